@@ -1,0 +1,50 @@
+// Geometry of the balance triangle: G/P/L shares to pixels, and its graduated grid and labels.
+#pragma once
+
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "dessin/canevas.h"
+#include "model/point.h"
+
+namespace Dessin {
+
+using Complexe = std::complex<float>;
+
+// One sixtieth of the canvas width: the unit every size of the diagram is a multiple of.
+double UniteDessin(const Canevas &canevas);
+
+// Truncates toward zero, saturating into a range every later pixel computation can hold;
+// NaN gives 0.
+std::int32_t VersPixel(double v);
+
+class Triangle {
+public:
+    // cote: side vector from the Protides corner to the Lipides corner; centre: centroid;
+    // labels of the Glucides, Lipides and Protides corners.
+    Triangle(Canevas &canevas, TPoint cote, TPoint centre, std::string etiquette0,
+             std::string etiquette1, std::string etiquette2);
+
+    // Pixel of a composition with g % carbohydrate and l % fat (protein is the rest).
+    TPoint Point(float g, float l) const;
+    void DessineGrille(Complexe decalage, TCouleur couleur);
+    void DessineFaisceau(Complexe a, Complexe b, Complexe decalage, TCouleur couleur);
+    void DessineEtiquettes();
+
+    Complexe Sommet() const { return sommet; }
+
+private:
+    Canevas *canevas;
+    Complexe centre;
+    Complexe sommet;
+    Complexe cote;
+    Complexe rot30;
+    Complexe rot60;
+    Complexe rot120;
+    float pi;
+    float racine3;
+    std::vector<std::string> etiquettes;
+};
+
+} // namespace Dessin

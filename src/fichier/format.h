@@ -1,0 +1,36 @@
+// Food file: a flat run of 40-byte records, no header, little-endian.
+//   0..19  name, Windows-1252, padded with spaces (0x20), cut after 20 bytes, no terminating zero
+//  20..23  glucides  (IEEE-754 single)
+//  24..27  protides
+//  28..31  lipides
+//  32..35  quantite
+//  36      groupe (0..6, 7 = no particular group)
+//  37..39  padding, written as zeros, ignored when read
+#pragma once
+
+#include <cstdint>
+
+#include "model/aliment.h"
+#include "model/tableau.h"
+
+constexpr int kTailleEnregistrement = 40;
+
+// A read or write primitive over a file handle: returns the bytes transferred.
+using PrimitiveTransfert = int (*)(int handle, void *tampon, int nombre);
+
+// Moves one record between `aliment` and the file; returns the bytes transferred (40 when whole).
+// The name is padded or cut to 20 bytes in place.
+int TransfereAliment(PrimitiveTransfert primitive, TAliment &aliment, int handle);
+
+// Writes one record per entry, in key order. False when a record was not written in full.
+bool EcritTableau(const TTableau_aliments &tableau, int handle);
+
+struct LectureTableau {
+    int enregistrements = 0; // whole records read
+    bool fragment = false;   // the file ended in a piece shorter than a record (not read)
+    bool interrompue = false; // the file gave fewer bytes than its length announced
+};
+
+// Reads the whole records of a file of `longueur` bytes into the table (not cleared first);
+// the first record of a name wins. Stops at the first short read.
+LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t longueur);

@@ -1,0 +1,78 @@
+#include "model/aliment.h"
+
+TAliment::TAliment() : aliment("Inconnu", TAliment_contenu()) {}
+
+TAliment::TAliment(std::string nom, float g, float p, float l, float q, groupe_d_aliment groupe)
+    : aliment(std::move(nom), TAliment_contenu(g, p, l, q, groupe)) {}
+
+TAliment::TAliment(TAliment_nomme nomme) : aliment(std::move(nomme)) {}
+
+TAliment::TAliment(std::string nom, TAliment_contenu contenu)
+    : aliment(std::move(nom), contenu) {}
+
+TAliment TAliment::operator+(const TAliment &b) const {
+    TAliment r(b);
+    r.Glucides() = Glucides() + b.Glucides();
+    r.Protides() = Protides() + b.Protides();
+    r.Lipides() = Lipides() + b.Lipides();
+    r.Quantite() = Quantite() + b.Quantite();
+    return r;
+}
+
+TAliment TAliment::operator-(const TAliment &b) const {
+    TAliment r(b);
+    r.Glucides() = Glucides() - b.Glucides();
+    r.Protides() = Protides() - b.Protides();
+    r.Lipides() = Lipides() - b.Lipides();
+    r.Quantite() = Quantite() - b.Quantite();
+    return r;
+}
+
+void TAliment::FixeQuantite(float x) {
+    // NaN fails both comparisons and so falls back to the floor as well.
+    const float nouvelle = x > 0.001f ? x : 0.001f;
+    const float ancienne = Quantite() > 0 ? Quantite() : 0.001f;
+    const float k = nouvelle / ancienne;
+    Glucides() *= k;
+    Protides() *= k;
+    Lipides() *= k;
+    Quantite() = nouvelle;
+}
+
+static bool EnKiloJoules() { return TAliment::UniteEnergie() == kUniteKJ; }
+
+double TAliment::ValeurEnergetique() const {
+    float e = 4 * Glucides() + 4 * Protides() + 9 * Lipides();
+    if (EnKiloJoules())
+        e = static_cast<float>(static_cast<double>(e) * 4.18);
+    return static_cast<double>(e) + 0.01;
+}
+
+float TAliment::Masse() const { return Glucides() + Protides() + Lipides() + 0.01f; }
+
+double TAliment::Pourcentage(float valeur, float facteur) const {
+    if (BasePourcentage() == kBaseMasse)
+        return 100.0 * valeur / Masse();
+    if (EnKiloJoules())
+        facteur = static_cast<float>(facteur * 4.18);
+    return 100.0 * valeur * facteur / ValeurEnergetique();
+}
+
+double TAliment::PourcentageGlucides() const { return Pourcentage(Glucides(), 4); }
+double TAliment::PourcentageProtides() const { return Pourcentage(Protides(), 4); }
+double TAliment::PourcentageLipides() const { return Pourcentage(Lipides(), 9); }
+
+std::string &TAliment::UniteEnergie() {
+    static std::string unite = kUniteKJ;
+    return unite;
+}
+
+std::string &TAliment::BasePourcentage() {
+    static std::string base = kBaseEnergie;
+    return base;
+}
+
+void TAliment::UnitesParDefaut() {
+    UniteEnergie() = kUniteKJ;
+    BasePourcentage() = kBaseEnergie;
+}

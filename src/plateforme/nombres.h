@@ -1,0 +1,16 @@
+// Number patterns and decimal parsing with the locale's decimal separator, as pure functions.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Formats with a pattern such as "000.0", "000.0 ", "00.0", ".0", "00.", "0 " or "######":
+// '0' a digit always shown, '#' a digit shown when significant, '.' the separator, anything else
+// copied; rounded half away from zero to the decimals shown; a leading '-' for negative values.
+std::string FormatMotif(double valeur, std::string_view motif, char separateur);
+
+// Reads an optional sign, digits, the separator, an optional exponent, with surrounding blanks.
+// Nothing (not converting) for any other text, the empty text, or a value that is not a finite
+// 32-bit float.
+std::optional<float> LitDecimal(std::string_view texte, char separateur);

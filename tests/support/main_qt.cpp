@@ -1,0 +1,9 @@
+// GoogleTest entry point for tests that need a QApplication (offscreen platform under CTest).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv) {
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
