@@ -1,0 +1,294 @@
+#include "app/Nutrigon1.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/Apropos.h"
+#include "app/fenetres.h"
+#include "app/icones.h"
+
+// ---- Module state -------------------------------------------------------------------------
+
+TTableau_aliments TableauDisponibles;
+TTableau_aliments TableauRepas;
+TAliment AlimentChoisi;
+TAliment TotalRepas;
+TAliment TotalAvantChoix;
+TAliment ResteRepas;
+TAliment EquilibreAffiche;
+const TAliment EquilibreReference("Equilibre", 61.4f, 20.4f, 18.2f, 100, laitages);
+std::int32_t PasIncrement = 5;
+
+void ReinitialiseEtatModule() {
+    TableauDisponibles.clear();
+    TableauRepas.clear();
+    AlimentChoisi = TotalRepas = TotalAvantChoix = ResteRepas = EquilibreAffiche = TAliment();
+    PasIncrement = 5;
+}
+
+// ---- Paint box ----------------------------------------------------------------------------
+
+TBoiteDessin::TBoiteDessin(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TBoiteDessin::FixeDessinateur(std::function<void()> d) { dessinateur = std::move(d); }
+
+void TBoiteDessin::AjusteImage() {
+    if (image.size() != size())
+        image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+}
+
+void TBoiteDessin::Redessine() {
+    AjusteImage();
+    if (dessinateur)
+        dessinateur();
+    else
+        image.fill(QColor(192, 192, 192));
+    update();
+}
+
+void TBoiteDessin::resizeEvent(QResizeEvent *) { Redessine(); }
+
+void TBoiteDessin::paintEvent(QPaintEvent *) {
+    if (image.size() != size())
+        Redessine();
+    QPainter peintre(this);
+    peintre.drawImage(0, 0, image);
+}
+
+// ---- Main window --------------------------------------------------------------------------
+
+namespace {
+QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    QFont police(QStringLiteral("MS Sans Serif"));
+    police.setStyleHint(QFont::SansSerif);
+    police.setPixelSize(11);
+    setFont(police);
+
+    CreeActions();
+    CreeBarres();
+    CreeControles();
+
+    resize(613, 428);
+    move(31, 112);
+}
+
+QAction *TForm1::NouvelleAction(const char *nom, const QString &libelle, const QString &categorie,
+                                int image, bool actif) {
+    auto *action = new QAction(libelle, ActionManager1);
+    action->setObjectName(QString::fromLatin1(nom));
+    action->setProperty("Categorie", categorie);
+    if (image >= 0)
+        action->setIcon(ImageAction(image));
+    action->setEnabled(actif);
+    return action;
+}
+
+void TForm1::FixeHint(QAction *action, const QString &hint) {
+    const qsizetype barre = hint.indexOf(QLatin1Char('|'));
+    action->setToolTip(barre < 0 ? hint : hint.left(barre));
+    action->setStatusTip(barre < 0 ? hint : hint.mid(barre + 1));
+    action->setProperty("Hint", hint);
+}
+
+void TForm1::CreeActions() {
+    ActionManager1 = new QObject(this);
+    ActionManager1->setObjectName(QStringLiteral("ActionManager1"));
+    const QString fichier = U("Fichier"), outils = U("Outils"), parametres = U("Paramètres"),
+                  langage = U("Language"), aide = U("Aide"), aucune;
+
+    FileOpen1 = NouvelleAction("FileOpen1", U("&Ouvrir..."), fichier, 51, true);
+    FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    FixeHint(FileOpen1, U("Ouvrir|Ouvrir un fichier existant"));
+    Enregistre = NouvelleAction("Enregistre", U("&Enregistre"), fichier, 8, false);
+    FileSaveAs1 = NouvelleAction("FileSaveAs1", U("Enregistrer &sous..."), fichier, 52, true);
+    FixeHint(FileSaveAs1, U("Enregistrer sous|Enregistrer le fichier actif sous un nouveau nom"));
+    FileExit1 = NouvelleAction("FileExit1", U("&Quitter"), fichier, 48, true);
+    FixeHint(FileExit1, U("Quitter|Quitter l'application"));
+    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+
+    AlimentsDisponibles =
+        NouvelleAction("AlimentsDisponibles", U("&Aliments Disponibles"), outils, 56, false);
+    AlimentsDisponibles->setCheckable(true);
+    BilanRepas = NouvelleAction("BilanRepas", U("&Bilan Repas"), outils, 55, false);
+    BilanRepas->setCheckable(true);
+    BoiteSaisie = NouvelleAction("BoiteSaisie", U("&Editeur d'aliment"), outils, 12, false);
+
+    EnergieEn = NouvelleAction("EnergieEn", U("&EnergieEn"), parametres, -1, false);
+    PourcentEn = NouvelleAction("PourcentEn", U("&PourcentEn"), parametres, -1, false);
+
+    Francais = NouvelleAction("Francais", U("&Français"), langage, 53, false);
+    Anglais = NouvelleAction("Anglais", U("&English"), langage, 54, false);
+
+    HelpContents1 = NouvelleAction("HelpContents1", U("&Rubriques d'aide"), aide, 50, true);
+    FixeHint(HelpContents1, U("Rubriques d'aide"));
+    Action1 = NouvelleAction("Action1", U("&A propos"), aide, 45, false);
+    connect(Action1, &QAction::triggered, this, [this] { Action1Execute(Action1); });
+
+    initialisation = NouvelleAction("initialisation", U("initialisation"), aucune, -1, true);
+    Rafraichit = NouvelleAction("Rafraichit", U("Rafraichit"), aucune, -1, true);
+    RafraichitEtape2 = NouvelleAction("RafraichitEtape2", U("RafraichitEtape2"), aucune, -1, true);
+    Charge = NouvelleAction("Charge", U("Charge"), aucune, -1, true);
+    SauveSous = NouvelleAction("SauveSous", U("SauveSous"), aucune, -1, true);
+    ChoixAliment = NouvelleAction("ChoixAliment", U("ChoixAliment"), aucune, -1, true);
+    ActiveChoisit = NouvelleAction("ActiveChoisit", U("ActiveChoisit"), aucune, -1, true);
+    ActiveModifie = NouvelleAction("ActiveModifie", U("ActiveModifie"), aucune, -1, true);
+    PurgeRepas = NouvelleAction("PurgeRepas", U("PurgeRepas"), aucune, -1, true);
+    AjusteValeurEnergetique = NouvelleAction("AjusteValeurEnergetique",
+                                             U("AjusteValeurEnergetique"), aucune, -1, true);
+    Ajoute = NouvelleAction("Ajoute", U("Ajoute"), aucune, -1, true);
+    Enleve = NouvelleAction("Enleve", U("Enleve"), aucune, -1, true);
+    Fixe_increment = NouvelleAction("Fixe_increment", U("Fixe_increment"), aucune, -1, true);
+}
+
+void TForm1::CreeBarres() {
+    auto *barres = new QWidget(this);
+    barres->setObjectName(QStringLiteral("Barres"));
+    auto *disposition = new QVBoxLayout(barres);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+
+    ActionMainMenuBar1 = new QMenuBar(barres);
+    ActionMainMenuBar1->setObjectName(QStringLiteral("ActionMainMenuBar1"));
+    ActionMainMenuBar1->setNativeMenuBar(false);
+    ActionMainMenuBar1->setFixedHeight(29);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setStyleHint(QFont::SansSerif);
+    tahoma.setPixelSize(11);
+    ActionMainMenuBar1->setFont(tahoma);
+
+    const auto menu = [this](const char *nom, const QString &titre,
+                             std::initializer_list<QAction *> actions) {
+        QMenu *m = ActionMainMenuBar1->addMenu(titre);
+        m->setObjectName(QString::fromLatin1(nom));
+        m->addActions(actions);
+        m->setToolTipsVisible(true);
+    };
+    menu("MenuFichier", U("&Fichier"), {FileOpen1, Enregistre, FileSaveAs1, FileExit1});
+    menu("MenuOutils", U("&Outils"), {AlimentsDisponibles, BilanRepas, BoiteSaisie});
+    menu("MenuParametres", U("&Paramètres"), {EnergieEn, PourcentEn});
+    menu("MenuLangage", U("&Langage"), {Francais, Anglais});
+    menu("MenuAide", U("&Aide"), {HelpContents1, Action1});
+
+    ActionToolBar1 = new QToolBar(barres);
+    ActionToolBar1->setObjectName(QStringLiteral("ActionToolBar1"));
+    ActionToolBar1->setFixedHeight(26);
+    ActionToolBar1->setMovable(false);
+    ActionToolBar1->setFloatable(false);
+    ActionToolBar1->setIconSize(QSize(16, 16));
+    ActionToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ActionToolBar1->addActions({FileOpen1, Enregistre, BilanRepas, AlimentsDisponibles, FileExit1});
+
+    disposition->addWidget(ActionMainMenuBar1);
+    disposition->addWidget(ActionToolBar1);
+    barres->setFixedHeight(kHauteurBarres);
+    setMenuWidget(barres);
+}
+
+void TForm1::CreeControles() {
+    zoneClient = new QWidget(this);
+    zoneClient->setObjectName(QStringLiteral("ZoneClient"));
+    setCentralWidget(zoneClient);
+
+    // Places are given in client coordinates of the whole window, bars included.
+    const auto place = [](QWidget *w, const char *nom, int x, int y, int largeur, int hauteur) {
+        w->setObjectName(QString::fromLatin1(nom));
+        w->setGeometry(x, y - kHauteurBarres, largeur, hauteur);
+    };
+
+    BoitChoixAlim = new QComboBox(zoneClient);
+    BoitChoixAlim->setEditable(true);
+    BoitChoixAlim->setInsertPolicy(QComboBox::NoInsert);
+    BoitChoixAlim->setEditText(U("ChoixAliment"));
+    place(BoitChoixAlim, "BoitChoixAlim", 8, 72, 145, 21);
+
+    const auto bouton = [&](const char *nom, const char *texte, int x, int y, int l, int h) {
+        auto *b = new QPushButton(U(texte), zoneClient);
+        b->setAutoDefault(false);
+        place(b, nom, x, y, l, h);
+        return b;
+    };
+    Choisir = bouton("Choisir", "Choisir", 152, 72, 49, 25);
+    Modif = bouton("Modif", "Modif", 152, 104, 49, 25);
+    Purge = bouton("Purge", "Purge", 152, 136, 49, 25);
+    Ajuste = bouton("Ajuste", "Ajuste", 152, 168, 49, 25);
+    Boutmoins = bouton("Boutmoins", "-", 8, 104, 65, 25);
+    QFont grand = Boutmoins->font();
+    grand.setPixelSize(16);
+    Boutmoins->setFont(grand);
+    Boutplus = bouton("Boutplus", "+", 80, 104, 65, 25);
+
+    AjusteValEn = new QLineEdit(U("AjusteValEn"), zoneClient);
+    place(AjusteValEn, "AjusteValEn", 152, 200, 49, 21);
+
+    Increment = new QGroupBox(U("Valeur de l'increment"), zoneClient);
+    place(Increment, "Increment", 8, 136, 137, 41);
+    // Three columns in 137 pixels: a small indicator keeps "10 g" and "50 g" whole.
+    Increment->setStyleSheet(QStringLiteral(
+        "QRadioButton { spacing: 3px; } QRadioButton::indicator { width: 11px; height: 11px; }"));
+    IncrementElements = new QButtonGroup(Increment);
+    IncrementElements->setObjectName(QStringLiteral("IncrementElements"));
+    const char *const elements[] = {"5 g", "10 g", "50 g"};
+    for (int i = 0; i < 3; ++i) {
+        auto *radio = new QRadioButton(U(elements[i]), Increment);
+        radio->setObjectName(QStringLiteral("Increment%1").arg(i));
+        radio->setGeometry(4 + i * 43, 18, 43, 19);
+        IncrementElements->addButton(radio, i);
+    }
+
+    PoidsRepasUnite = new QLabel(U("PoidsRepasUnite"), zoneClient);
+    place(PoidsRepasUnite, "PoidsRepasUnite", 136, 239, 82, 13);
+
+    PoidsRepas = new QProgressBar(zoneClient);
+    PoidsRepas->setOrientation(Qt::Vertical);
+    PoidsRepas->setTextVisible(false);
+    PoidsRepas->setRange(0, 100);
+    PoidsRepas->setValue(0);
+    place(PoidsRepas, "PoidsRepas", 184, 256, 17, 169);
+
+    Ecran1 = new TBoiteDessin(zoneClient);
+    place(Ecran1, "Ecran1", 206, 72, 400, 350);
+    zoneClient->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *objet, QEvent *event) {
+    if (objet == zoneClient && event->type() == QEvent::Resize) {
+        // The paint box keeps its design margins on every side: 206 left, 7 right, 6 bottom.
+        const QSize client = zoneClient->size();
+        Ecran1->setGeometry(206, 72 - kHauteurBarres, std::max(1, client.width() - 206 - 7),
+                            std::max(1, client.height() - (72 - kHauteurBarres) - 6));
+    }
+    return QMainWindow::eventFilter(objet, event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    event->accept();
+    // Closing the main window ends the program, whatever other window is open.
+    QCoreApplication::quit();
+}
+
+TAliment TForm1::TotalGroupe(const TTableau_aliments &tableau, groupe_d_aliment g) const {
+    return ::TotalGroupe(tableau, g);
+}
+
+void TForm1::Action1Execute(QObject *) { AboutBox->exec(); }

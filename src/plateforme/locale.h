@@ -1,0 +1,16 @@
+// The user's locale as the program sees it: native language name and decimal separator.
+// Tests replace it with SimuleLocale.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Native name of the language of the user's locale, in Windows-1252 ("français" for French);
+// empty when it cannot be told.
+std::string NomLangueNative();
+// Decimal separator of the user's locale (one byte).
+char SeparateurDecimalLocal();
+
+// Makes the two queries above answer with the given values (tests); nullopt goes back to the
+// system's locale.
+void SimuleLocale(std::optional<std::string> nomLangue, std::optional<char> separateur);

@@ -1,0 +1,9 @@
+// Food editor window (TForm2): adds, modifies, renames and deletes foods of the food table.
+#pragma once
+
+#include <QDialog>
+
+class TForm2 : public QDialog {
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+};
