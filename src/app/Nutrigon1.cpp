@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +22,8 @@
 #include "app/Apropos.h"
 #include "app/fenetres.h"
 #include "app/icones.h"
+#include "dessin/diagramme.h"
+#include "plateforme/dialogue_fichier.h"
 
 // ---- Module state -------------------------------------------------------------------------
 
@@ -49,8 +53,10 @@ TBoiteDessin::TBoiteDessin(QWidget *parent) : QWidget(parent) {
 void TBoiteDessin::FixeDessinateur(std::function<void()> d) { dessinateur = std::move(d); }
 
 void TBoiteDessin::AjusteImage() {
-    if (image.size() != size())
+    if (image.size() != size()) {
         image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        image.fill(QColor(192, 192, 192));
+    }
 }
 
 void TBoiteDessin::Redessine() {
@@ -88,9 +94,99 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     CreeActions();
     CreeBarres();
     CreeControles();
+    CreeDialogues();
+    Relie();
 
     resize(613, 428);
     move(31, 112);
+}
+
+TForm1::~TForm1() {
+    delete DialogueOuvrir;
+    delete DialogueEnregistrer;
+}
+
+void TForm1::CreeDialogues() {
+    DialogueOuvrir = new TDialogueFichier(TDialogueFichier::Ouvrir, this);
+    DialogueOuvrir->DefaultExt = QStringLiteral("ngon");
+    DialogueOuvrir->Filter = U("Fichier d'aliments|*.ngon");
+    DialogueEnregistrer = new TDialogueFichier(TDialogueFichier::Enregistrer, this);
+    DialogueEnregistrer->DefaultExt = QStringLiteral("ngon");
+    DialogueEnregistrer->FileName = U("Sans titre");
+    DialogueEnregistrer->Filter = U("fichiers d'aliments|*.ngon");
+}
+
+void TForm1::Relie() {
+    const auto relie = [this](QAction *action, void (TForm1::*gestionnaire)(QObject *)) {
+        connect(action, &QAction::triggered, this,
+                [this, action, gestionnaire] { (this->*gestionnaire)(action); });
+    };
+    connect(FileOpen1, &QAction::triggered, this, [this] {
+        if (DialogueOuvrir->Execute())
+            ChargeExecute(FileOpen1);
+    });
+    connect(FileSaveAs1, &QAction::triggered, this, [this] {
+        if (DialogueEnregistrer->Execute())
+            SauveSousExecute(FileSaveAs1);
+    });
+    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+    relie(Enregistre, &TForm1::EnregistreExecute);
+    // The two report actions set their check marks themselves: undo Qt's own toggle first.
+    for (QAction *rapport : {AlimentsDisponibles, BilanRepas})
+        connect(rapport, &QAction::triggered, this, [this, rapport](bool coche) {
+            rapport->setChecked(!coche);
+            if (rapport == BilanRepas)
+                BilanRepasExecute(rapport);
+            else
+                AlimentsDisponiblesExecute(rapport);
+        });
+    relie(BoiteSaisie, &TForm1::BoiteSaisieExecute);
+    relie(EnergieEn, &TForm1::EnergieEnExecute);
+    relie(PourcentEn, &TForm1::PourcentEnExecute);
+    relie(Francais, &TForm1::FrancaisExecute);
+    relie(Anglais, &TForm1::AnglaisExecute);
+    relie(HelpContents1, &TForm1::HelpContents1Execute);
+    relie(Action1, &TForm1::Action1Execute);
+    relie(initialisation, &TForm1::initialisationExecute);
+    relie(Rafraichit, &TForm1::RafraichitExecute);
+    relie(RafraichitEtape2, &TForm1::RafraichitEtape2Execute);
+    relie(Charge, &TForm1::ChargeExecute);
+    relie(SauveSous, &TForm1::SauveSousExecute);
+    relie(ChoixAliment, &TForm1::ChoixAlimentExecute);
+    relie(ActiveChoisit, &TForm1::ActiveChoisitExecute);
+    relie(ActiveModifie, &TForm1::ActiveModifieExecute);
+    relie(PurgeRepas, &TForm1::PurgeRepasExecute);
+    relie(AjusteValeurEnergetique, &TForm1::AjusteValeurEnergetiqueExecute);
+    relie(Ajoute, &TForm1::AjouteExecute);
+    relie(Enleve, &TForm1::EnleveExecute);
+    relie(Fixe_increment, &TForm1::Fixe_incrementExecute);
+
+    // The controls call their handlers directly, not through the actions.
+    const auto clic = [this](QPushButton *bouton, void (TForm1::*gestionnaire)(QObject *)) {
+        connect(bouton, &QPushButton::clicked, this,
+                [this, bouton, gestionnaire] { (this->*gestionnaire)(bouton); });
+    };
+    clic(Choisir, &TForm1::ActiveChoisitExecute);
+    clic(Modif, &TForm1::ActiveModifieExecute);
+    clic(Purge, &TForm1::PurgeRepasExecute);
+    clic(Ajuste, &TForm1::AjusteValeurEnergetiqueExecute);
+    clic(Boutmoins, &TForm1::EnleveExecute);
+    clic(Boutplus, &TForm1::AjouteExecute);
+    connect(IncrementElements, &QButtonGroup::idClicked, this,
+            [this] { Fixe_incrementExecute(Increment); });
+    // Only the user's choices run the choice handler, not the refills of the list.
+    connect(BoitChoixAlim, &QComboBox::activated, this,
+            [this] { ChoixAlimentExecute(BoitChoixAlim); });
+    connect(BoitChoixAlim->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &texte) {
+        const int index = BoitChoixAlim->findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0) {
+            BoitChoixAlim->setCurrentIndex(index);
+            ChoixAlimentExecute(BoitChoixAlim);
+        }
+    });
+    Ecran1->FixeDessinateur([] { Dessin::DessineDiagramme(); });
+    // In modify mode + and - change the quantity whichever control has the focus.
+    qApp->installEventFilter(this);
 }
 
 QAction *TForm1::NouvelleAction(const char *nom, const QString &libelle, const QString &categorie,
@@ -125,7 +221,6 @@ void TForm1::CreeActions() {
     FixeHint(FileSaveAs1, U("Enregistrer sous|Enregistrer le fichier actif sous un nouveau nom"));
     FileExit1 = NouvelleAction("FileExit1", U("&Quitter"), fichier, 48, true);
     FixeHint(FileExit1, U("Quitter|Quitter l'application"));
-    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
 
     AlimentsDisponibles =
         NouvelleAction("AlimentsDisponibles", U("&Aliments Disponibles"), outils, 56, false);
@@ -143,7 +238,6 @@ void TForm1::CreeActions() {
     HelpContents1 = NouvelleAction("HelpContents1", U("&Rubriques d'aide"), aide, 50, true);
     FixeHint(HelpContents1, U("Rubriques d'aide"));
     Action1 = NouvelleAction("Action1", U("&A propos"), aide, 45, false);
-    connect(Action1, &QAction::triggered, this, [this] { Action1Execute(Action1); });
 
     initialisation = NouvelleAction("initialisation", U("initialisation"), aucune, -1, true);
     Rafraichit = NouvelleAction("Rafraichit", U("Rafraichit"), aucune, -1, true);
@@ -272,6 +366,15 @@ void TForm1::CreeControles() {
 }
 
 bool TForm1::eventFilter(QObject *objet, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && objet->isWidgetType() &&
+        static_cast<QWidget *>(objet)->window() == this && !Modif->isEnabled()) {
+        const QString texte = static_cast<QKeyEvent *>(event)->text();
+        if (texte == QStringLiteral("+") || texte == QStringLiteral("-")) {
+            char touche = static_cast<char>(texte[0].unicode());
+            AjouteEnleve(objet, touche);
+            return true;
+        }
+    }
     if (objet == zoneClient && event->type() == QEvent::Resize) {
         // The paint box keeps its design margins on every side: 206 left, 7 right, 6 bottom.
         const QSize client = zoneClient->size();
@@ -279,12 +382,6 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event) {
                             std::max(1, client.height() - (72 - kHauteurBarres) - 6));
     }
     return QMainWindow::eventFilter(objet, event);
-}
-
-void TForm1::closeEvent(QCloseEvent *event) {
-    event->accept();
-    // Closing the main window ends the program, whatever other window is open.
-    QCoreApplication::quit();
 }
 
 TAliment TForm1::TotalGroupe(const TTableau_aliments &tableau, groupe_d_aliment g) const {

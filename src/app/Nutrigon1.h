@@ -22,6 +22,7 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QToolBar;
+class TDialogueFichier;
 
 // Module state, constructed before any window in this order and destroyed in reverse.
 extern TTableau_aliments TableauDisponibles; // every known food, with the balanced reference
@@ -62,6 +63,7 @@ private:
 class TForm1 : public QMainWindow {
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // Controls, named as their objects.
     QMenuBar *ActionMainMenuBar1 = nullptr;
@@ -118,19 +120,63 @@ public:
 
     void Action1Execute(QObject *Sender);
 
+    // Start-up and refresh (every caption in the current language).
+    void initialisationExecute(QObject *Sender);
+    void RafraichitExecute(QObject *Sender);
+    void EnergieEnExecute(QObject *Sender);
+    void PourcentEnExecute(QObject *Sender);
+
+    // The meal.
+    void ChoixAlimentExecute(QObject *Sender);
+    void ActiveChoisitExecute(QObject *Sender);
+    void ActiveModifieExecute(QObject *Sender);
+    void AjouteEnleve(QObject *Sender, char &Key);
+    void AjouteExecute(QObject *Sender);
+    void EnleveExecute(QObject *Sender);
+    void Fixe_incrementExecute(QObject *Sender);
+    void PurgeRepasExecute(QObject *Sender);
+    void AjusteValeurEnergetiqueExecute(QObject *Sender);
+    // Energy bar and diagram; also the paint handler of the window.
+    void RafraichitEtape2Execute(QObject *Sender);
+
+    // Languages and help.
+    void FrancaisExecute(QObject *Sender);
+    void AnglaisExecute(QObject *Sender);
+    void HelpContents1Execute(QObject *Sender);
+
+    // Food files.
+    void ChargeExecute(QObject *Sender);
+    void SauveSousExecute(QObject *Sender);
+    void EnregistreExecute(QObject *Sender);
+    void SauveFichier();
+    TDialogueFichier *DialogueOuvrir = nullptr;     // the dialog of FileOpen1
+    TDialogueFichier *DialogueEnregistrer = nullptr; // the dialog of FileSaveAs1
+    // Whether the food table was changed by the user since it was last loaded or saved.
+    bool TableModifiee = false;
+
+    // The food editor and the report window.
+    void BoiteSaisieExecute(QObject *Sender);
+    void BilanRepasExecute(QObject *Sender);
+    void AlimentsDisponiblesExecute(QObject *Sender);
+
     // Sets a hint "short|long": the short part is the tool tip, the long part the status tip.
     static void FixeHint(QAction *action, const QString &hint);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
+    // Saves to the current file (through the dialog when untitled); true when saved.
+    bool Enregistre_();
     QAction *NouvelleAction(const char *nom, const QString &libelle, const QString &categorie,
                             int image, bool actif);
     void CreeActions();
     void CreeBarres();
     void CreeControles();
+    void CreeDialogues();
+    void Relie();
 
     QWidget *zoneClient = nullptr;
 };

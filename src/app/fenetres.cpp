@@ -12,6 +12,8 @@ TBilan *Bilan = nullptr;
 
 void CreeFenetres() {
     Form1 = new TForm1();
+    // The creation event of the main window: it starts up alone, before the other windows exist.
+    Form1->initialisationExecute(Form1);
     AboutBox = new TAboutBox(Form1);
     Form2 = new TForm2(Form1);
     Bilan = new TBilan(Form1);

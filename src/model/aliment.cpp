@@ -1,5 +1,8 @@
 #include "model/aliment.h"
 
+#include <cfloat>
+#include <limits>
+
 TAliment::TAliment() : aliment("Inconnu", TAliment_contenu()) {}
 
 TAliment::TAliment(std::string nom, float g, float p, float l, float q, groupe_d_aliment groupe)
@@ -44,7 +47,7 @@ static bool EnKiloJoules() { return TAliment::UniteEnergie() == kUniteKJ; }
 double TAliment::ValeurEnergetique() const {
     float e = 4 * Glucides() + 4 * Protides() + 9 * Lipides();
     if (EnKiloJoules())
-        e = static_cast<float>(static_cast<double>(e) * 4.18);
+        e = VersFloat(static_cast<double>(e) * 4.18);
     return static_cast<double>(e) + 0.01;
 }
 
@@ -75,4 +78,12 @@ std::string &TAliment::BasePourcentage() {
 void TAliment::UnitesParDefaut() {
     UniteEnergie() = kUniteKJ;
     BasePourcentage() = kBaseEnergie;
+}
+
+float VersFloat(double v) {
+    if (v > FLT_MAX)
+        return std::numeric_limits<float>::infinity();
+    if (v < -FLT_MAX)
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v); // NaN stays NaN
 }

@@ -89,6 +89,9 @@ private:
     TAliment_nomme aliment;
 };
 
+// Narrows to a 32-bit float; values beyond its range become infinities (never undefined).
+float VersFloat(double v);
+
 // Texts of the unit settings, in Windows-1252.
 inline const std::string kUniteKJ = "kJ";
 inline const std::string kUniteKcal = "kcal";

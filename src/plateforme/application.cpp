@@ -22,8 +22,18 @@ bool TApplication::notify(QObject *receiver, QEvent *event) {
     return false;
 }
 
+namespace {
+QString &DossierSimule() {
+    static QString dossier;
+    return dossier;
+}
+} // namespace
+
+void TApplication::SimuleDossierExecutable(const QString &dossier) { DossierSimule() = dossier; }
+
 QString TApplication::DossierExecutable() {
-    QString dossier = QCoreApplication::applicationDirPath();
+    QString dossier =
+        DossierSimule().isEmpty() ? QCoreApplication::applicationDirPath() : DossierSimule();
     if (!dossier.endsWith(QLatin1Char('/')))
         dossier += QLatin1Char('/');
     return dossier;

@@ -11,6 +11,8 @@ public:
 
     // Folder of the running executable, with its trailing separator.
     static QString DossierExecutable();
+    // Makes DossierExecutable answer `dossier` (tests); an empty text goes back to the real one.
+    static void SimuleDossierExecutable(const QString &dossier);
 };
 
 // The standard exception box: the message of the exception, the program's name as title.

@@ -3,7 +3,12 @@
 
 #include <QDialog>
 
+#include "model/tableau.h"
+
 class TForm2 : public QDialog {
 public:
     explicit TForm2(QWidget *parent = nullptr);
+
+    void FixeTableauSaisie(TTableau_aliments *tableau);
+    void CreeFicheExecute(QObject *Sender);
 };

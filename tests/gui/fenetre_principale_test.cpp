@@ -17,7 +17,7 @@
 
 #include "app/Apropos.h"
 #include "bilan/BilanRepas.h"
-#include "fenetres_fixture.h"
+#include "support/fenetres_fixture.h"
 #include "plateforme/application.h"
 #include "saisie/saisie.h"
 
@@ -74,21 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.nom); });
 
 TEST_F(FenetrePrincipaleTest, WindowAndControlTextsAtDesign) {
-    EXPECT_EQ(Form1->size(), QSize(613, 428));
-    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Form1"));
-    EXPECT_EQ(Form1->font().pixelSize(), 11);
-    EXPECT_EQ(Form1->BoitChoixAlim->currentText(), QStringLiteral("ChoixAliment"));
-    EXPECT_TRUE(Form1->BoitChoixAlim->isEditable());
-    EXPECT_EQ(Form1->Boutmoins->text(), QStringLiteral("-"));
-    EXPECT_EQ(Form1->Boutmoins->font().pixelSize(), 16);
-    EXPECT_EQ(Form1->Boutplus->text(), QStringLiteral("+"));
-    EXPECT_EQ(Form1->AjusteValEn->text(), QStringLiteral("AjusteValEn"));
-    EXPECT_EQ(Form1->PoidsRepas->orientation(), Qt::Vertical);
-    EXPECT_EQ(Form1->PoidsRepas->minimum(), 0);
-    EXPECT_EQ(Form1->PoidsRepas->maximum(), 100);
-    EXPECT_EQ(Form1->IncrementElements->checkedId(), -1); // no item selected
+    const TForm1 f; // as built, before its start-up runs
+    EXPECT_EQ(f.size(), QSize(613, 428));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(f.font().pixelSize(), 11);
+    EXPECT_EQ(f.BoitChoixAlim->currentText(), QStringLiteral("ChoixAliment"));
+    EXPECT_TRUE(f.BoitChoixAlim->isEditable());
+    EXPECT_EQ(f.Boutmoins->text(), QStringLiteral("-"));
+    EXPECT_EQ(f.Boutmoins->font().pixelSize(), 16);
+    EXPECT_EQ(f.Boutplus->text(), QStringLiteral("+"));
+    EXPECT_EQ(f.AjusteValEn->text(), QStringLiteral("AjusteValEn"));
+    EXPECT_EQ(f.PoidsRepas->orientation(), Qt::Vertical);
+    EXPECT_EQ(f.PoidsRepas->minimum(), 0);
+    EXPECT_EQ(f.PoidsRepas->maximum(), 100);
+    EXPECT_EQ(f.IncrementElements->checkedId(), -1); // no item selected
+    EXPECT_TRUE(f.NomFichier.isEmpty());
+    EXPECT_FALSE(f.Initialise);
     QStringList elements;
-    for (QAbstractButton *b : Form1->IncrementElements->buttons())
+    for (QAbstractButton *b : f.IncrementElements->buttons())
         elements << b->text();
     EXPECT_EQ(elements, (QStringList{QStringLiteral("5 g"), QStringLiteral("10 g"),
                                      QStringLiteral("50 g")}));
@@ -108,7 +111,8 @@ class ActionTest : public FenetresTest, public ::testing::WithParamInterface<Act
 
 TEST_P(ActionTest, CaptionCategoryStateAndPictureAtDesign) {
     const Action a = GetParam();
-    auto *action = Form1->findChild<QAction *>(QString::fromLatin1(a.nom));
+    const TForm1 conception; // as built, before its start-up runs
+    auto *action = conception.findChild<QAction *>(QString::fromLatin1(a.nom));
     ASSERT_NE(action, nullptr) << a.nom;
     EXPECT_EQ(action->text(), QString::fromUtf8(a.libelle));
     EXPECT_EQ(action->property("Categorie").toString(), QString::fromUtf8(a.categorie));
@@ -153,8 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.nom); });
 
 TEST_F(FenetrePrincipaleTest, HintsAndShortcut) {
-    const auto tips = [](const char *nom) {
-        auto *a = Form1->findChild<QAction *>(QString::fromLatin1(nom));
+    const TForm1 f;
+    const auto tips = [&f](const char *nom) {
+        auto *a = f.findChild<QAction *>(QString::fromLatin1(nom));
         return a->toolTip() + QLatin1Char('|') + a->statusTip();
     };
     EXPECT_EQ(tips("FileExit1"), QStringLiteral("Quitter|Quitter l'application"));
@@ -162,16 +167,17 @@ TEST_F(FenetrePrincipaleTest, HintsAndShortcut) {
     EXPECT_EQ(tips("FileSaveAs1"),
               QStringLiteral("Enregistrer sous|Enregistrer le fichier actif sous un nouveau nom"));
     EXPECT_EQ(tips("HelpContents1"), QStringLiteral("Rubriques d'aide|Rubriques d'aide"));
-    EXPECT_EQ(Form1->FileOpen1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(f.FileOpen1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     // The design's shortcut value 16463 is Ctrl (0x4000) with the key 'O' (0x4F).
     EXPECT_EQ(16463 & 0x4000, 0x4000);
-    EXPECT_EQ(Form1->FileOpen1->shortcut()[0].key(), Qt::Key(16463 & 0xFF));
+    EXPECT_EQ(f.FileOpen1->shortcut()[0].key(), Qt::Key(16463 & 0xFF));
 }
 
 TEST_F(FenetrePrincipaleTest, MenusAndToolBarListTheActionsInOrder) {
+    const TForm1 f;
     QStringList menus;
     QList<QStringList> elements;
-    for (QAction *titre : Form1->ActionMainMenuBar1->actions()) {
+    for (QAction *titre : f.ActionMainMenuBar1->actions()) {
         menus << titre->text();
         QStringList noms;
         for (QAction *a : titre->menu()->actions())
@@ -194,11 +200,11 @@ TEST_F(FenetrePrincipaleTest, MenusAndToolBarListTheActionsInOrder) {
                                   liste({"Francais", "Anglais"}),
                                   liste({"HelpContents1", "Action1"})}));
     QStringList outils;
-    for (QAction *a : Form1->ActionToolBar1->actions())
+    for (QAction *a : f.ActionToolBar1->actions())
         outils << a->objectName();
     EXPECT_EQ(outils, liste({"FileOpen1", "Enregistre", "BilanRepas", "AlimentsDisponibles",
                              "FileExit1"}));
-    EXPECT_EQ(Form1->ActionToolBar1->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(f.ActionToolBar1->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
 
 TEST_F(FenetrePrincipaleTest, NothingClippedAtPixelFontEleven) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -13,11 +15,16 @@
 
 class FenetresTest : public ::testing::Test {
 protected:
+    // Before the windows are made: the executable's folder is a fresh temporary folder, the
+    // user's language French and the decimal separator a comma, unless a test says otherwise.
     void SetUp() override;
     void TearDown() override;
 
     // Runs `action` on the next modal dialog that opens (then the dialog is closed if still open).
     static void SurProchainDialogue(std::function<void(QWidget *)> action);
+
+    std::unique_ptr<QTemporaryDir> dossier;
+    QString Chemin(const QString &nom) const { return dossier->filePath(nom); }
 };
 
 // Global position of a widget's top-left corner in the client area of its window.

@@ -1,16 +1,25 @@
-#include "fenetres_fixture.h"
+#include "support/fenetres_fixture.h"
 
 #include <QDialog>
+
+#include "plateforme/application.h"
+#include "plateforme/locale.h"
 
 void FenetresTest::SetUp() {
     ReinitialiseEtatModule();
     TAliment::UnitesParDefaut();
     Traducteur::LangueCourante() = francais;
+    SimuleLocale(std::string("fran\xE7" "ais"), ',');
+    dossier = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(dossier->isValid());
+    TApplication::SimuleDossierExecutable(dossier->path());
     CreeFenetres();
 }
 
 void FenetresTest::TearDown() {
     DetruitFenetres();
+    TApplication::SimuleDossierExecutable(QString());
+    SimuleLocale(std::nullopt, std::nullopt);
     ReinitialiseEtatModule();
     TAliment::UnitesParDefaut();
     Traducteur::LangueCourante() = francais;
@@ -31,5 +40,6 @@ void FenetresTest::SurProchainDialogue(std::function<void(QWidget *)> action) {
     });
     minuterie->start();
 }
+
 
 QPoint PlaceDansFenetre(const QWidget *w) { return w->mapTo(w->window(), QPoint(0, 0)); }

@@ -1,0 +1,98 @@
+// Start-up of the main window, the refresh of its texts, and the two unit commands.
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "app/Nutrigon1.h"
+#include "fichier/commandes.h"
+#include "langues/langue.h"
+#include "plateforme/application.h"
+#include "plateforme/dialogue_fichier.h"
+#include "plateforme/locale.h"
+#include "plateforme/nombres.h"
+#include "plateforme/texte_qt.h"
+
+namespace {
+QString Tr(const Traducteur &t, const std::string &cle) { return VersQString(t.Traduit(cle)); }
+} // namespace
+
+void TForm1::initialisationExecute(QObject *) {
+    DetecteLangue();
+    if (NomFichier.isEmpty()) {
+        const Traducteur t;
+        const QString dossier = DossierFichierParDefaut();
+        NomFichier = dossier + Tr(t, "Defaut") + QStringLiteral(".ngon");
+        DialogueOuvrir->InitialDir = dossier;
+        DialogueOuvrir->FileName = NomFichier;
+        ChargeExecute(this);
+    }
+    ActiveChoisitExecute(this);
+    for (QAction *action :
+         {Anglais, Francais, BoiteSaisie, BilanRepas, AlimentsDisponibles, Action1, Enregistre,
+          EnergieEn, PourcentEn})
+        action->setEnabled(true);
+    RafraichitExecute(this);
+    ChoixAlimentExecute(this);
+    Initialise = true;
+}
+
+void TForm1::RafraichitExecute(QObject *) {
+    const Traducteur t;
+    setWindowTitle(Tr(t, "Nutrigon"));
+    TraduitBarres(this);
+    FixeHint(FileExit1, Tr(t, "Quitter"));
+    DialogueEnregistrer->FileName = NomFichier;
+    EnergieEn->setText(Tr(t, "\xE9nergie") + QLatin1Char(' ') +
+                       VersQString(TAliment::UniteEnergie()));
+    PourcentEn->setText(Tr(t, "Pourcentage de ") + Tr(t, TAliment::BasePourcentage()));
+    FixeHint(BilanRepas, Tr(t, "Bilan repas"));
+    FixeHint(AlimentsDisponibles, Tr(t, "Aliments disponibles"));
+    Choisir->setText(Tr(t, "Choisit"));
+    Choisir->setToolTip(Tr(t, "Choisit") + QLatin1Char(' ') +
+                        Tr(t, "parmi les aliments diponibles"));
+    Modif->setText(Tr(t, "Modifie"));
+    Modif->setToolTip(Tr(t, "Modifie") + Tr(t, " la quantit\xE9 de l'aliment choisi"));
+    Increment->setTitle(Tr(t, "Valeur de l'incr\xE9ment"));
+    if (IncrementElements->checkedId() < 0)
+        IncrementElements->button(0)->setChecked(true);
+    Purge->setText(Tr(t, "Purge"));
+
+    const int b = TAliment::UniteEnergie() == kUniteKJ ? 1 : 0;
+    const int maximum = static_cast<int>((b * 3.18 + 1) * 5000);
+    PoidsRepas->setRange(0, maximum);
+    PoidsRepas->setProperty("Pas", 100);
+    PoidsRepasUnite->setText(
+        VersQString(FormatMotif(maximum / 100 * 100, "######", SeparateurDecimalLocal())) +
+        QLatin1Char(' ') + VersQString(TAliment::UniteEnergie()));
+
+    Ajuste->setText(Tr(t, "Ajuste"));
+    Ajuste->setToolTip(Tr(t, "Ajuste") +
+                       Tr(t, " La valeur \xE9nerg\xE9tique totale du repas en cours"));
+
+    InsereEquilibre(TableauDisponibles, EquilibreAffiche, EquilibreReference);
+    if (!TableauDisponibles.empty()) {
+        // Refilling the list must not run the choice handler.
+        const QSignalBlocker bloque(BoitChoixAlim);
+        BoitChoixAlim->clear();
+        for (const auto &[nom, contenu] : TableauDisponibles)
+            BoitChoixAlim->addItem(VersQString(nom));
+        BoitChoixAlim->setCurrentIndex(0);
+    }
+    RafraichitEtape2Execute(this);
+}
+
+void TForm1::EnergieEnExecute(QObject *) {
+    TAliment::UniteEnergie() = TAliment::UniteEnergie() == kUniteKcal ? kUniteKJ : kUniteKcal;
+    AppliqueLangue(this, Traducteur::LangueCourante());
+}
+
+void TForm1::PourcentEnExecute(QObject *) {
+    TAliment::BasePourcentage() =
+        TAliment::BasePourcentage() == kBaseMasse ? kBaseEnergie : kBaseMasse;
+    AppliqueLangue(this, Traducteur::LangueCourante());
+}

@@ -1,0 +1,160 @@
+// The meal: choosing a food, the two modes, adding and removing grams, purge, scaling to a target
+// energy, and the energy bar.
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/Nutrigon1.h"
+#include "app/fenetres.h"
+#include "bilan/BilanRepas.h"
+#include "dessin/diagramme.h"
+#include "langues/langue.h"
+#include "plateforme/locale.h"
+#include "plateforme/nombres.h"
+#include "plateforme/texte_qt.h"
+
+// Steps on the module state.
+void RecalculeTotal() { TotalRepas = ResteRepas + AlimentChoisi; }
+
+void AugmenteQuantite() {
+    AlimentChoisi.FixeQuantite(AlimentChoisi.Quantite() + static_cast<float>(PasIncrement));
+    RecalculeTotal();
+}
+
+void DiminueQuantite() {
+    AlimentChoisi.FixeQuantite(AlimentChoisi.Quantite() - static_cast<float>(PasIncrement));
+    RecalculeTotal();
+}
+
+namespace {
+// The report window shows the meal again after each change of it.
+void SuitLeRepas(TForm1 *fenetre) {
+    if (fenetre->BilanRepas->isChecked() && Bilan)
+        FixeTableauBilan(fenetre, &TableauRepas);
+}
+} // namespace
+
+void TForm1::ChoixAlimentExecute(QObject *) {
+    const int index = Form1->BoitChoixAlim->currentIndex();
+    if (index >= 0) {
+        const std::string nom = DepuisQStringApprox(Form1->BoitChoixAlim->itemText(index));
+        if (const auto disponible = TableauDisponibles.find(nom);
+            disponible != TableauDisponibles.end()) {
+            AlimentChoisi = TAliment(*disponible);
+            AlimentChoisi.FixeQuantite(0);
+            if (const auto mange = TableauRepas.find(nom);
+                mange != TableauRepas.end() && mange->second.quantite > 0)
+                AlimentChoisi = TAliment(*mange);
+        }
+    }
+    ResteRepas = TotalAvantChoix - AlimentChoisi;
+    SuitLeRepas(this);
+}
+
+void TForm1::ActiveChoisitExecute(QObject *) {
+    Choisir->setEnabled(false);
+    Modif->setEnabled(true);
+    BoitChoixAlim->setEnabled(true);
+    TotalAvantChoix = TotalRepas;
+    Boutplus->hide();
+    Boutmoins->hide();
+    Increment->hide();
+}
+
+void TForm1::ActiveModifieExecute(QObject *) {
+    Choisir->setEnabled(true);
+    Modif->setEnabled(false);
+    BoitChoixAlim->setEnabled(false);
+    Boutplus->show();
+    Boutmoins->show();
+    Increment->show();
+}
+
+void TForm1::AjouteEnleve(QObject *, char &Key) {
+    if (Modif->isEnabled())
+        return;
+    if (Key == '+')
+        AugmenteQuantite();
+    else if (Key == '-')
+        DiminueQuantite();
+    TableauRepas[AlimentChoisi.Nom()] = AlimentChoisi.Contenu();
+    SuitLeRepas(this);
+    RafraichitEtape2Execute(this);
+}
+
+void TForm1::AjouteExecute(QObject *Sender) {
+    char touche = '+';
+    AjouteEnleve(Sender, touche);
+}
+
+void TForm1::EnleveExecute(QObject *Sender) {
+    char touche = '-';
+    AjouteEnleve(Sender, touche);
+}
+
+void TForm1::Fixe_incrementExecute(QObject *) {
+    switch (IncrementElements->checkedId()) {
+    case 1: PasIncrement = 10; break;
+    case 2: PasIncrement = 50; break;
+    default: PasIncrement = 5; break;
+    }
+}
+
+void TForm1::PurgeRepasExecute(QObject *Sender) {
+    TableauRepas.clear();
+    AlimentChoisi = TotalAvantChoix = TotalRepas = TAliment();
+    AppliqueLangue(this, Traducteur::LangueCourante());
+    ChoixAlimentExecute(Sender);
+}
+
+void TForm1::AjusteValeurEnergetiqueExecute(QObject *) {
+    const float cible =
+        LitDecimal(DepuisQStringApprox(AjusteValEn->text()), SeparateurDecimalLocal())
+            .value_or(0.0f);
+    if (TableauRepas.empty() || !(cible > 0))
+        return;
+    const double energie = TotalGroupe(TableauRepas, tous_les_groupes).ValeurEnergetique();
+    const float k = VersFloat(cible / energie);
+    for (auto &entree : TableauRepas) {
+        TAliment aliment(entree);
+        aliment.FixeQuantite(aliment.Quantite() * k);
+        entree.second = aliment.Contenu();
+    }
+    for (TAliment *total : {&TotalAvantChoix, &ResteRepas, &TotalRepas, &AlimentChoisi})
+        total->FixeQuantite(total->Quantite() * k);
+    AppliqueLangue(this, Traducteur::LangueCourante());
+}
+
+void TForm1::RafraichitEtape2Execute(QObject *) {
+    const bool v = !TableauRepas.empty();
+    const float energie = VersFloat(TotalRepas.ValeurEnergetique());
+    PoidsRepas->setVisible(v);
+    PoidsRepasUnite->setVisible(v);
+    // Beyond the scale the bar shows full rather than keeping its old place.
+    PoidsRepas->setValue(std::clamp(Dessin::VersPixel(energie), PoidsRepas->minimum(),
+                                    PoidsRepas->maximum()));
+    AjusteValEn->setVisible(v);
+    AjusteValEn->setText(
+        VersQString(FormatMotif(energie, "######", SeparateurDecimalLocal())));
+    Ajuste->setVisible(v);
+    Ecran1->Redessine();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+    const QString texte = event->text();
+    if (texte.size() == 1 && texte[0].unicode() >= 0x20) {
+        std::string touche = DepuisQStringApprox(texte);
+        AjouteEnleve(this, touche[0]);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}

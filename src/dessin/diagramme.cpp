@@ -1,0 +1,82 @@
+#include "dessin/diagramme.h"
+
+#include "app/Nutrigon1.h"
+#include "app/fenetres.h"
+#include "langues/traducteur.h"
+#include "plateforme/canevas_image.h"
+
+namespace Dessin {
+
+namespace {
+TPoint PointAliment(const TAliment &aliment, const Triangle &triangle) {
+    return triangle.Point(VersFloat(aliment.PourcentageGlucides()),
+                          VersFloat(aliment.PourcentageLipides()));
+}
+} // namespace
+
+void EffaceFond(Canevas &canevas) {
+    canevas.CouleurPinceau(kArgent);
+    canevas.PinceauPlein(true);
+    canevas.Remplissage({5, 5}, kFuchsia);
+}
+
+void DessineMarqueur(Canevas &canevas, std::int8_t sorte, TPoint p) {
+    int r = VersPixel(UniteDessin(canevas));
+    canevas.CouleurCrayon(kBlanc);
+    switch (sorte) {
+    case 0:
+    case 1:
+    case 2:
+    case 4: {
+        const TCouleur couleurs[] = {kRouge, kVert, kGris, 0, kCitron};
+        canevas.CouleurPinceau(couleurs[sorte]);
+        canevas.Ellipse(p.x - r, p.y - r, p.x + r, p.y + r);
+        break;
+    }
+    case 3:
+        canevas.CouleurPinceau(kJaune);
+        canevas.Ellipse(p.x - 2 * r, p.y - 2 * r, p.x + 2 * r, p.y + 2 * r);
+        r = VersPixel(UniteDessin(canevas));
+        canevas.PinceauPlein(false);
+        canevas.Ellipse(p.x - r, p.y - r, p.x + r, p.y + r);
+        canevas.PinceauPlein(true);
+        break;
+    default: break;
+    }
+}
+
+void DessineAliment(Canevas &canevas, std::int8_t sorte, const TAliment &aliment,
+                    const Triangle &triangle) {
+    const Marqueur marqueur(sorte, PointAliment(aliment, triangle));
+    if (aliment.Quantite() > 0.1f)
+        marqueur.Dessine(canevas);
+}
+
+void DessineDiagramme() {
+    CanevasImage canevas(Form1->Ecran1->Image(), Form1->Ecran1->font());
+    const float u = static_cast<float>(UniteDessin(canevas));
+    const Traducteur traducteur;
+    EffaceFond(canevas);
+    const TPoint cote{VersPixel(46.0 * u), 0};
+    const TPoint centre{VersPixel(30.0 * u), VersPixel(32.0 * u)};
+    Triangle triangle(canevas, cote, centre, traducteur.Traduit("Glucides"),
+                      traducteur.Traduit("Lipides"), traducteur.Traduit("Protides"));
+    triangle.DessineGrille({1, 1}, kGris);
+    triangle.DessineGrille({0, 0}, kBlanc);
+    if (TableauRepas.empty())
+        return;
+    for (const auto &entree : TableauRepas) {
+        const TAliment aliment(entree);
+        if (aliment.Quantite() > 0)
+            DessineAliment(canevas, 1, aliment, triangle);
+    }
+    canevas.CouleurCrayon(kGris);
+    canevas.DeplaceVers(PointAliment(TotalAvantChoix, triangle));
+    canevas.LigneVers(PointAliment(AlimentChoisi, triangle));
+    DessineAliment(canevas, 3, TotalRepas, triangle);
+    DessineAliment(canevas, 4, AlimentChoisi, triangle);
+    DessineAliment(canevas, 2, TotalAvantChoix, triangle);
+    DessineAliment(canevas, 0, EquilibreAffiche, triangle);
+}
+
+} // namespace Dessin

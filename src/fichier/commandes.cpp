@@ -1,0 +1,161 @@
+#include "fichier/commandes.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/Nutrigon1.h"
+#include "fichier/format.h"
+#include "langues/langue.h"
+#include "plateforme/application.h"
+#include "plateforme/dialogue_fichier.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/messages.h"
+#include "plateforme/sauvegarde.h"
+#include "plateforme/texte_qt.h"
+
+namespace {
+
+std::string CheminSysteme(const QString &nom) { return QFile::encodeName(nom).toStdString(); }
+
+bool Existe(const QString &nom) {
+    struct stat etat {};
+    return ::stat(CheminSysteme(nom).c_str(), &etat) == 0 || errno != ENOENT;
+}
+
+bool EcritDans(const QString &nom) {
+    return RemplaceFichier(CheminSysteme(nom),
+                           [](int handle) { return EcritTableau(TableauDisponibles, handle); });
+}
+
+// Texts of our own that the translation table does not hold, in the current language (UTF-8).
+QString Texte(const char *enFrancais, const char *enAnglais) {
+    return QString::fromUtf8(Traducteur::LangueCourante() == francais ? enFrancais : enAnglais);
+}
+
+} // namespace
+
+QString DossierFichierParDefaut() {
+    const QString dossier = TApplication::DossierExecutable();
+    if (::access(QFile::encodeName(dossier).constData(), W_OK) == 0)
+        return dossier;
+    QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(donnees);
+    if (!donnees.endsWith(QLatin1Char('/')))
+        donnees += QLatin1Char('/');
+    return donnees;
+}
+
+void MessageErreurFichier() {
+    MessageBox(nullptr,
+               QString::fromUtf8("Impossible de réaliser l'une des opérations de fichier "
+                                 "suivantes : ouverture, recherche, lecture, fermeture."),
+               QStringLiteral("Erreur de fichier"), MB_OKCANCEL);
+}
+
+void TForm1::ChargeExecute(QObject *Sender) {
+    const Traducteur traducteur;
+    TAliment::UnitesParDefaut();
+    const QString nom = DialogueOuvrir->FileName;
+    const int handle = FichierOuvre(CheminSysteme(nom), kFichierLecture);
+    bool fragment = false;
+    if (handle < 0) {
+        // A file that is there but cannot be read is left alone; only a missing one is created.
+        if (Existe(nom)) {
+            MessageErreurFichier();
+            return;
+        }
+        TableauDisponibles.clear();
+        InsereEquilibre(TableauDisponibles, EquilibreAffiche, EquilibreReference);
+        DialogueEnregistrer->FileName = nom;
+        if (!EcritDans(DialogueEnregistrer->FileName)) {
+            MessageErreurFichier();
+            return;
+        }
+    } else {
+        // Read into a table of its own, so that a read that fails keeps the current foods.
+        TTableau_aliments lus;
+        const std::int64_t longueur = FichierPositionne(handle, 0, kDepuisFin);
+        const bool positionne = longueur >= 0 && FichierPositionne(handle, 0, kDepuisDebut) == 0;
+        const LectureTableau lecture =
+            positionne ? LitTableau(lus, handle, longueur) : LectureTableau{};
+        FichierFerme(handle);
+        if (!positionne || lecture.interrompue) {
+            MessageErreurFichier();
+            return;
+        }
+        TableauDisponibles.swap(lus);
+        fragment = lecture.fragment;
+    }
+    NomFichier = nom;
+    TableModifiee = false;
+    InsereEquilibre(TableauDisponibles, EquilibreAffiche, EquilibreReference);
+    AppliqueLangue(this, Traducteur::LangueCourante());
+    ChoixAlimentExecute(Sender);
+    if (fragment)
+        MessageBox(isVisible() ? this : nullptr,
+                   Texte("Le fichier « %1 » est endommagé : sa fin, plus courte qu'un aliment, "
+                         "a été ignorée.",
+                         "The file \u201c%1\u201d is damaged: its end, shorter than one food, "
+                         "was left out.")
+                       .arg(QDir::toNativeSeparators(nom)),
+                   VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
+}
+
+void TForm1::SauveFichier() {
+    if (!EcritDans(DialogueEnregistrer->FileName)) {
+        MessageErreurFichier();
+        return;
+    }
+    NomFichier = DialogueEnregistrer->FileName;
+    TableModifiee = false;
+}
+
+void TForm1::SauveSousExecute(QObject *) { SauveFichier(); }
+
+bool TForm1::Enregistre_() {
+    const Traducteur traducteur;
+    if (NomFichier == VersQString(traducteur.Traduit("Sans titre"))) {
+        if (!DialogueEnregistrer->Execute())
+            return false;
+        SauveSousExecute(FileSaveAs1);
+    } else {
+        DialogueEnregistrer->FileName = NomFichier;
+        SauveFichier();
+    }
+    return !TableModifiee;
+}
+
+void TForm1::EnregistreExecute(QObject *) { Enregistre_(); }
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    if (TableModifiee) {
+        const Traducteur traducteur;
+        QMessageBox question(QMessageBox::Question, VersQString(traducteur.Traduit("Nutrigon")),
+                             Texte("La liste des aliments a été modifiée.\n"
+                                   "Voulez-vous enregistrer les modifications ?",
+                                   "The food list has been changed.\n"
+                                   "Do you want to save the changes?"),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        question.setObjectName(QStringLiteral("QuestionEnregistrer"));
+        question.setDefaultButton(QMessageBox::Save);
+        question.button(QMessageBox::Save)->setText(Texte("&Enregistrer", "&Save"));
+        question.button(QMessageBox::Discard)->setText(Texte("&Ne pas enregistrer", "&Don't save"));
+        question.button(QMessageBox::Cancel)->setText(Texte("Annuler", "Cancel"));
+        const int reponse = question.exec();
+        if (reponse == QMessageBox::Cancel || (reponse == QMessageBox::Save && !Enregistre_())) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    // Closing the main window ends the program, whatever other window is open.
+    QCoreApplication::quit();
+}

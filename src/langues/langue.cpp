@@ -1,0 +1,58 @@
+#include "langues/langue.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "app/Nutrigon1.h"
+#include "app/fenetres.h"
+#include "bilan/BilanRepas.h"
+#include "plateforme/aide.h"
+#include "plateforme/locale.h"
+#include "plateforme/texte_qt.h"
+#include "saisie/saisie.h"
+
+void DetecteLangue() {
+    Traducteur::LangueCourante() = NomLangueNative() == "fran\xE7" "ais" ? francais : anglais;
+}
+
+void AppliqueLangue(TForm1 *fenetre, langues langue) {
+    if (!fenetre->Initialise)
+        return;
+    Traducteur::LangueCourante() = langue;
+    fenetre->RafraichitExecute(fenetre);
+    if (Form2)
+        Form2->CreeFicheExecute(fenetre);
+    if (Bilan)
+        RafraichitBilan(Bilan, fenetre);
+}
+
+void TraduitElement(QAction *element) {
+    if (!element || element->isSeparator())
+        return;
+    const Traducteur traducteur;
+    const std::string libelle = DepuisQStringApprox(element->text());
+    element->setText(VersQString(traducteur.TraduitLibelle(libelle)));
+}
+
+void TraduitBarres(TForm1 *fenetre) {
+    for (QAction *titre : fenetre->ActionMainMenuBar1->actions()) {
+        TraduitElement(titre);
+        if (QMenu *menu = titre->menu())
+            for (QAction *element : menu->actions())
+                TraduitElement(element);
+    }
+    // The tool bar shares its actions with the menus; its items are translated all the same.
+    for (QAction *element : fenetre->ActionToolBar1->actions())
+        TraduitElement(element);
+}
+
+void TForm1::FrancaisExecute(QObject *) { AppliqueLangue(this, francais); }
+
+void TForm1::AnglaisExecute(QObject *) { AppliqueLangue(this, anglais); }
+
+void TForm1::HelpContents1Execute(QObject *) {
+    const Traducteur traducteur;
+    MontreAide(this, CheminAide(VersQString(traducteur.Traduit("Nutrigon.hlp"))));
+}

@@ -1,0 +1,66 @@
+#include "plateforme/aide.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "plateforme/application.h"
+#include "plateforme/messages.h"
+
+QStringList DossiersAide() {
+    QStringList dossiers{TApplication::DossierExecutable()};
+    const QString installe = QDir::cleanPath(TApplication::DossierExecutable() +
+                                             QStringLiteral("../share/nutrigon"));
+    dossiers << installe + QLatin1Char('/');
+    for (const QString &d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        dossiers << d + QStringLiteral("/nutrigon/");
+    return dossiers;
+}
+
+QString CheminAide(const QString &nomFichier) {
+    const QStringList dossiers = DossiersAide();
+    for (const QString &dossier : dossiers)
+        if (QFileInfo::exists(dossier + nomFichier))
+            return dossier + nomFichier;
+    return dossiers.constFirst() + nomFichier;
+}
+
+void MontreAide(QWidget *parent, const QString &chemin) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        MessageBox(parent,
+                   QString::fromUtf8("Le fichier d'aide « %1 » est introuvable ou illisible.\n"
+                                     "The help file “%1” cannot be found or read.")
+                       .arg(QDir::toNativeSeparators(chemin)),
+                   QCoreApplication::applicationName(), MB_OK);
+        return;
+    }
+    const QString contenu = QString::fromUtf8(fichier.readAll());
+
+    auto *fenetre = new QDialog(parent);
+    fenetre->setObjectName(QStringLiteral("FenetreAide"));
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->resize(560, 520);
+    auto *disposition = new QVBoxLayout(fenetre);
+    auto *texte = new QTextBrowser(fenetre);
+    texte->setObjectName(QStringLiteral("TexteAide"));
+    texte->setOpenExternalLinks(false);
+    texte->setSearchPaths({QFileInfo(chemin).absolutePath()});
+    texte->setHtml(contenu);
+    fenetre->setWindowTitle(texte->documentTitle().isEmpty() ? QFileInfo(chemin).fileName()
+                                                             : texte->documentTitle());
+    disposition->addWidget(texte);
+    auto *boutons = new QDialogButtonBox(QDialogButtonBox::Close, fenetre);
+    QObject::connect(boutons, &QDialogButtonBox::rejected, fenetre, &QDialog::close);
+    disposition->addWidget(boutons);
+    // Opened at its table of contents: the top of the file.
+    texte->scrollToAnchor(QStringLiteral("sommaire"));
+    fenetre->show();
+}

@@ -1,0 +1,17 @@
+#include "plateforme/messages.h"
+
+#include <QApplication>
+
+QMessageBox::StandardButton MessageBox(QWidget *parent, const QString &texte, const QString &titre,
+                                       int boutons) {
+    QMessageBox boite(QMessageBox::NoIcon, titre, texte,
+                      boutons == MB_OKCANCEL ? QMessageBox::Ok | QMessageBox::Cancel
+                                             : QMessageBox::Ok,
+                      parent);
+    boite.setObjectName(QStringLiteral("BoiteMessage"));
+    return static_cast<QMessageBox::StandardButton>(boite.exec());
+}
+
+void ShowMessage(const QString &texte) {
+    MessageBox(QApplication::activeWindow(), texte, QCoreApplication::applicationName(), MB_OK);
+}

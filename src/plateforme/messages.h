@@ -1,0 +1,16 @@
+// Message boxes of the program.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+constexpr int MB_OK = 0;
+constexpr int MB_OKCANCEL = 1;
+
+// A box with the given buttons and no icon; returns the button pressed.
+QMessageBox::StandardButton MessageBox(QWidget *parent, const QString &texte, const QString &titre,
+                                       int boutons);
+// A text with an OK button, under the program's name.
+void ShowMessage(const QString &texte);
