@@ -8,8 +8,6 @@
 
 int main(int argc, char **argv) {
     TApplication application(argc, argv);
-    // The main window ends the program when it closes, even with the report window open.
-    application.setQuitOnLastWindowClosed(false);
     int code = 0;
     try {
         CreeFenetres();

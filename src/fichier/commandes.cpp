@@ -1,6 +1,7 @@
 #include "fichier/commandes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMessageBox>
@@ -156,6 +157,9 @@ void TForm1::closeEvent(QCloseEvent *event) {
         }
     }
     event->accept();
-    // Closing the main window ends the program, whatever other window is open.
-    QCoreApplication::quit();
+    // Closing the main window ends the program: the other windows close with it, and the last
+    // window closed ends the event loop.
+    for (QWidget *fenetre : QApplication::topLevelWidgets())
+        if (fenetre != this && fenetre->isVisible())
+            fenetre->close();
 }

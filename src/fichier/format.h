@@ -4,7 +4,7 @@
 //  24..27  protides
 //  28..31  lipides
 //  32..35  quantite
-//  36      groupe (0..6, 7 = no particular group)
+//  36      groupe (0..6, 7 = no particular group; any byte is read back as is)
 //  37..39  padding, written as zeros, ignored when read
 #pragma once
 
@@ -22,15 +22,17 @@ using PrimitiveTransfert = int (*)(int handle, void *tampon, int nombre);
 // The name is padded or cut to 20 bytes in place.
 int TransfereAliment(PrimitiveTransfert primitive, TAliment &aliment, int handle);
 
-// Writes one record per entry, in key order. False when a record was not written in full.
+// Writes one record per entry, in key order; stops at the first record not accepted in full
+// and returns false. Bytes still in the handle's buffer can fail later: see FichierFerme.
 bool EcritTableau(const TTableau_aliments &tableau, int handle);
 
 struct LectureTableau {
-    int enregistrements = 0; // whole records read
-    bool fragment = false;   // the file ended in a piece shorter than a record (not read)
+    int enregistrements = 0;  // whole records read (duplicates included)
+    bool fragment = false;    // the file ended in a piece shorter than a record (not kept)
     bool interrompue = false; // the file gave fewer bytes than its length announced
 };
 
 // Reads the whole records of a file of `longueur` bytes into the table (not cleared first);
-// the first record of a name wins. Stops at the first short read.
+// trailing spaces of names are removed and the first record of a name wins. Stops at the first
+// short read. Allocates only for the records actually read, whatever `longueur` says.
 LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t longueur);

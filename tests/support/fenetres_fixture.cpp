@@ -4,6 +4,10 @@
 
 #include "plateforme/application.h"
 #include "plateforme/locale.h"
+#include "plateforme/texte_qt.h"
+
+#include <QComboBox>
+#include <QFile>
 
 void FenetresTest::SetUp() {
     ReinitialiseEtatModule();
@@ -17,6 +21,7 @@ void FenetresTest::SetUp() {
 }
 
 void FenetresTest::TearDown() {
+    ArreteAttentes();
     DetruitFenetres();
     TApplication::SimuleDossierExecutable(QString());
     SimuleLocale(std::nullopt, std::nullopt);
@@ -25,8 +30,23 @@ void FenetresTest::TearDown() {
     Traducteur::LangueCourante() = francais;
 }
 
+namespace {
+// Owns the timers that wait for dialogs, so that none outlives its test.
+QObject *&Attentes() {
+    static QObject *attentes = nullptr;
+    return attentes;
+}
+} // namespace
+
+void FenetresTest::ArreteAttentes() {
+    delete Attentes();
+    Attentes() = new QObject();
+}
+
 void FenetresTest::SurProchainDialogue(std::function<void(QWidget *)> action) {
-    auto *minuterie = new QTimer(qApp);
+    if (!Attentes())
+        Attentes() = new QObject();
+    auto *minuterie = new QTimer(Attentes());
     minuterie->setInterval(10);
     QObject::connect(minuterie, &QTimer::timeout, minuterie, [minuterie, action] {
         QWidget *modal = QApplication::activeModalWidget();
@@ -43,3 +63,25 @@ void FenetresTest::SurProchainDialogue(std::function<void(QWidget *)> action) {
 
 
 QPoint PlaceDansFenetre(const QWidget *w) { return w->mapTo(w->window(), QPoint(0, 0)); }
+
+void FenetresTest::RedemarreAvecLocale(const std::string &nomLangue, char separateur) {
+    DetruitFenetres();
+    ReinitialiseEtatModule();
+    TAliment::UnitesParDefaut();
+    SimuleLocale(nomLangue, separateur);
+    QFile::remove(Chemin(QStringLiteral("Defaut.ngon")));
+    QFile::remove(Chemin(QStringLiteral("Default.ngon")));
+    CreeFenetres();
+}
+
+void FenetresTest::FixeAliments(const TTableau_aliments &aliments) {
+    TableauDisponibles = aliments;
+    Form1->RafraichitExecute(Form1);
+}
+
+void FenetresTest::Choisit(const std::string &nom) {
+    const int index = Form1->BoitChoixAlim->findText(VersQString(nom));
+    ASSERT_GE(index, 0) << nom;
+    Form1->BoitChoixAlim->setCurrentIndex(index);
+    emit Form1->BoitChoixAlim->activated(index);
+}

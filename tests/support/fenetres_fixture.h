@@ -22,6 +22,14 @@ protected:
 
     // Runs `action` on the next modal dialog that opens (then the dialog is closed if still open).
     static void SurProchainDialogue(std::function<void(QWidget *)> action);
+    // Forgets the dialogs still awaited (none opened).
+    static void ArreteAttentes();
+    // Starts the program again (new windows, start values) under another user locale.
+    void RedemarreAvecLocale(const std::string &nomLangue, char separateur);
+    // Replaces the food table and refreshes the main window, as a load would.
+    static void FixeAliments(const TTableau_aliments &aliments);
+    // The user picks a food in the choice box.
+    static void Choisit(const std::string &nom);
 
     std::unique_ptr<QTemporaryDir> dossier;
     QString Chemin(const QString &nom) const { return dossier->filePath(nom); }

@@ -1,0 +1,188 @@
+// Pixels of the balance diagram painted in the main window's paint box.
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "dessin/diagramme.h"
+#include "plateforme/canevas_image.h"
+#include "support/fenetres_fixture.h"
+
+namespace {
+
+constexpr QRgb kRouge = qRgb(255, 0, 0);
+constexpr QRgb kJaune = qRgb(255, 255, 0);
+constexpr QRgb kCitron = qRgb(0, 255, 0);
+constexpr QRgb kVert = qRgb(0, 128, 0);
+constexpr QRgb kGris = qRgb(128, 128, 128);
+constexpr QRgb kArgent = qRgb(192, 192, 192);
+constexpr QRgb kBlanc = qRgb(255, 255, 255);
+
+struct Tache {
+    int nombre = 0;
+    double x = 0, y = 0; // centre of the pixels
+    int largeur = 0;     // extent in x
+};
+
+Tache Cherche(const QImage &image, QRgb couleur) {
+    Tache t;
+    int gauche = image.width(), droite = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF)) {
+                ++t.nombre;
+                t.x += x;
+                t.y += y;
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+    if (t.nombre) {
+        t.x /= t.nombre;
+        t.y /= t.nombre;
+        t.largeur = droite - gauche + 1;
+    }
+    return t;
+}
+
+class DiagrammeTest : public FenetresTest {
+protected:
+    void SetUp() override {
+        FenetresTest::SetUp();
+        Form1->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+        TTableau_aliments aliments = TableauDisponibles;
+        aliments["Sucre"] = {100, 0, 0, 100, sucres};
+        aliments["Beurre"] = {0.5f, 0.7f, 82, 100, corps_gras};
+        aliments["Steak"] = {0, 26, 10, 100, aliments_protidiques};
+        FixeAliments(aliments);
+    }
+    static QImage Image() { return Form1->Ecran1->Image(); }
+    // Where the diagram puts a composition, for the paint box's current width.
+    static TPoint Attendu(float g, float l) {
+        QImage image(Form1->Ecran1->width(), 10, QImage::Format_RGB32);
+        CanevasImage canevas(image);
+        const float u = static_cast<float>(Dessin::UniteDessin(canevas));
+        Dessin::Triangle t(canevas, {Dessin::VersPixel(46.0 * u), 0},
+                           {Dessin::VersPixel(30.0 * u), Dessin::VersPixel(32.0 * u)}, "", "", "");
+        return t.Point(g, l);
+    }
+    static void Mange(const std::string &nom, int fois) {
+        QTest::mouseClick(Form1->Choisir, Qt::LeftButton);
+        Choisit(nom);
+        QTest::mouseClick(Form1->Modif, Qt::LeftButton);
+        for (int i = 0; i < fois; ++i)
+            QTest::mouseClick(Form1->Boutplus, Qt::LeftButton);
+    }
+};
+
+TEST_F(DiagrammeTest, EmptyMealShowsOnlyBackgroundGridAndLabels) {
+    const QImage image = Image();
+    EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, kArgent & 0xFFFFFF);
+    EXPECT_GT(Cherche(image, kBlanc).nombre, 1000);
+    EXPECT_GT(Cherche(image, kGris).nombre, 1000); // the shifted copy
+    for (QRgb marque : {kRouge, kJaune, kCitron, kVert})
+        EXPECT_EQ(Cherche(image, marque).nombre, 0);
+    // The grid's Protides corner, one pixel down-right in gray under the white one.
+    const TPoint p = Attendu(0, 0);
+    EXPECT_EQ(image.pixel(p.x + 5, p.y) & 0xFFFFFF, kBlanc & 0xFFFFFF);
+    EXPECT_EQ(image.pixel(p.x + 5, p.y + 1) & 0xFFFFFF, kGris & 0xFFFFFF);
+}
+
+struct CasReference {
+    const char *base;
+    float g, l;
+};
+
+class ReferenceTest : public DiagrammeTest, public ::testing::WithParamInterface<CasReference> {};
+
+TEST_P(ReferenceTest, BalancedReferenceDiscSitsAtItsShares) {
+    const CasReference c = GetParam();
+    TAliment::BasePourcentage() = c.base;
+    Mange("Steak", 1);
+    const Tache rouge = Cherche(Image(), kRouge);
+    const TPoint attendu = Attendu(c.g, c.l);
+    ASSERT_GT(rouge.nombre, 50);
+    EXPECT_NEAR(rouge.x, attendu.x, 1.0);
+    EXPECT_NEAR(rouge.y, attendu.y, 1.0);
+    EXPECT_NEAR(rouge.largeur, 12, 2); // r = 6 on a 400-pixel paint box, white outline
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, ReferenceTest,
+                         ::testing::Values(CasReference{"masse", 61.4f, 18.2f},
+                                           CasReference{"\xE9nergie", 50.0f, 33.4f}));
+
+TEST_F(DiagrammeTest, MealTotalIsAYellowRingAroundAWhiteCircle) {
+    Mange("Sucre", 2);
+    const QImage image = Image();
+    const Tache jaune = Cherche(image, kJaune);
+    const TPoint total = Attendu(static_cast<float>(TotalRepas.PourcentageGlucides()),
+                                 static_cast<float>(TotalRepas.PourcentageLipides()));
+    ASSERT_GT(jaune.nombre, 100);
+    EXPECT_NEAR(jaune.largeur, 24, 2);
+    // The selected food and the meal total coincide here: lime covers the ring's middle.
+    EXPECT_EQ(image.pixel(total.x, total.y) & 0xFFFFFF, kCitron & 0xFFFFFF);
+}
+
+TEST_F(DiagrammeTest, SelectedFoodAtAMilligramHasNoDiscButTheSegment) {
+    Mange("Sucre", 4);
+    QTest::mouseClick(Form1->Choisir, Qt::LeftButton);
+    Choisit("Beurre"); // 0.001 g: not drawn
+    Form1->RafraichitEtape2Execute(Form1);
+    const QImage image = Image();
+    EXPECT_EQ(Cherche(image, kCitron).nombre, 0);
+    // The gray segment runs from the meal before the choice (pure sugar) towards the butter.
+    const TPoint avant = Attendu(100, 0);
+    const TPoint beurre = Attendu(static_cast<float>(AlimentChoisi.PourcentageGlucides()),
+                                  static_cast<float>(AlimentChoisi.PourcentageLipides()));
+    const double mx = (avant.x + beurre.x) / 2.0, my = (avant.y + beurre.y) / 2.0;
+    int gris = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            gris += (image.pixel(static_cast<int>(mx) + dx, static_cast<int>(my) + dy) & 0xFFFFFF) ==
+                    (kGris & 0xFFFFFF);
+    EXPECT_GT(gris, 0);
+    // The meal before the choice is the gray disc at the sugar corner.
+    EXPECT_EQ(image.pixel(avant.x, avant.y + 3) & 0xFFFFFF, kGris & 0xFFFFFF);
+}
+
+TEST_F(DiagrammeTest, SwitchingTheBasisMovesThePointsAtTheNextPaint) {
+    Mange("Steak", 2);
+    const Tache avant = Cherche(Image(), kCitron);
+    Form1->PourcentEn->trigger();
+    const Tache apres = Cherche(Image(), kCitron);
+    ASSERT_GT(avant.nombre, 0);
+    ASSERT_GT(apres.nombre, 0);
+    EXPECT_GT(std::hypot(avant.x - apres.x, avant.y - apres.y), 5);
+}
+
+TEST_F(DiagrammeTest, TwiceTheWidthScalesTheDiagram) {
+    Mange("Steak", 1);
+    const Tache petit = Cherche(Image(), kRouge);
+    Form1->resize(613 + 400, 428);
+    QTest::qWait(20);
+    ASSERT_EQ(Form1->Ecran1->width(), 800);
+    const Tache grand = Cherche(Image(), kRouge);
+    const TPoint attendu = Attendu(50.0f, 33.4f);
+    EXPECT_NEAR(grand.x, attendu.x, 1.0);
+    EXPECT_NEAR(grand.y, attendu.y, 1.0);
+    EXPECT_NEAR(grand.x, 2 * petit.x, 3.0);
+    EXPECT_NEAR(grand.largeur, 2 * 13, 2); // r = trunc(800 / 60) = 13
+    // Only taller: nothing moves.
+    Form1->resize(613 + 400, 700);
+    QTest::qWait(20);
+    const Tache haut = Cherche(Image(), kRouge);
+    EXPECT_EQ(haut.x, grand.x);
+    EXPECT_EQ(haut.y, grand.y);
+}
+
+TEST_F(DiagrammeTest, LabelsFollowTheLanguage) {
+    const QImage francais = Image();
+    Form1->Anglais->trigger();
+    const QImage anglais = Image();
+    EXPECT_NE(francais, anglais);
+    Form1->Francais->trigger();
+    EXPECT_EQ(Image(), francais);
+}
+
+} // namespace

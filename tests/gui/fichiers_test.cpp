@@ -1,0 +1,267 @@
+// The food file commands of the main window: default file, open, save, save as, failures, and
+// the question about unsaved changes.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "plateforme/dialogue_fichier.h"
+#include "support/fenetres_fixture.h"
+
+namespace {
+
+QByteArray Enregistrement(const char *nom, float g, float p, float l, float q, unsigned groupe) {
+    QByteArray r(40, '\0');
+    const std::size_t n = std::strlen(nom);
+    std::memset(r.data(), ' ', 20);
+    std::memcpy(r.data(), nom, std::min<std::size_t>(n, 20));
+    const float valeurs[] = {g, p, l, q};
+    std::memcpy(r.data() + 20, valeurs, 16);
+    r[36] = static_cast<char>(groupe);
+    return r;
+}
+
+QByteArray Lit(const QString &chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Ecrit(const QString &chemin, const QByteArray &octets) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+class FichiersTest : public FenetresTest {
+protected:
+    // Runs `commande` and returns the text of the file error message it showed, if any.
+    QString MessageDe(const std::function<void()> &commande) {
+        QString message;
+        SurProchainDialogue([&](QWidget *w) {
+            if (auto *boite = qobject_cast<QMessageBox *>(w))
+                message = boite->windowTitle() + QLatin1Char('|') + boite->text();
+        });
+        commande();
+        ArreteAttentes(); // when no box came
+        return message;
+    }
+    void Ouvre(const QString &chemin) {
+        Form1->DialogueOuvrir->FileName = chemin;
+        Form1->ChargeExecute(Form1);
+    }
+    static const QString kErreur;
+};
+
+const QString FichiersTest::kErreur = QString::fromUtf8(
+    "Erreur de fichier|Impossible de réaliser l'une des opérations de fichier suivantes : "
+    "ouverture, recherche, lecture, fermeture.");
+
+struct CasDefaut {
+    const char *langue;
+    const char *fichier;
+    const char *reference;
+};
+
+class FichierParDefautTest : public FichiersTest, public ::testing::WithParamInterface<CasDefaut> {};
+
+TEST_P(FichierParDefautTest, FirstStartCreatesTheDefaultFileWithTheBalancedReference) {
+    const CasDefaut c = GetParam();
+    RedemarreAvecLocale(c.langue, ',');
+    const QString chemin = Chemin(QString::fromLatin1(c.fichier));
+    EXPECT_EQ(Form1->NomFichier, chemin);
+    EXPECT_EQ(Lit(chemin), Enregistrement(c.reference, 61.4f, 20.4f, 18.2f, 100, 1));
+    EXPECT_EQ(Form1->BoitChoixAlim->itemText(0), QString::fromLatin1(c.reference));
+    EXPECT_FALSE(Form1->TableModifiee);
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, FichierParDefautTest,
+                         ::testing::Values(CasDefaut{"fran\xE7" "ais", "Defaut.ngon", "Equilibre"},
+                                           CasDefaut{"English", "Default.ngon", "Balance"}));
+
+TEST_F(FichiersTest, OpenReplacesTheTableKeepsTheMealAndResetsTheUnits) {
+    TableauRepas["Reste du repas"] = {1, 2, 3, 10, sucres};
+    TAliment::UniteEnergie() = "kcal";
+    TAliment::BasePourcentage() = "masse";
+    const QString autre = Chemin(QStringLiteral("autre.ngon"));
+    Ecrit(autre, Enregistrement("Pain", 55, 8.5f, 1.2f, 100, 2) +
+                     Enregistrement("Equilibre", 50, 25, 25, 100, 6));
+    Ouvre(autre);
+    EXPECT_EQ(Form1->NomFichier, autre);
+    EXPECT_EQ(TableauDisponibles.size(), 2u);
+    EXPECT_FLOAT_EQ(TableauDisponibles["Pain"].glucides, 55);
+    // The file's own balanced reference is the one shown.
+    EXPECT_FLOAT_EQ(EquilibreAffiche.Glucides(), 50);
+    EXPECT_EQ(TableauRepas.count("Reste du repas"), 1u);
+    EXPECT_EQ(TAliment::UniteEnergie(), "kJ");
+    EXPECT_EQ(TAliment::BasePourcentage(), "\xE9nergie");
+    EXPECT_EQ(Form1->EnergieEn->text(), QStringLiteral("énergie kJ"));
+    EXPECT_EQ(Form1->BoitChoixAlim->count(), 2);
+    EXPECT_EQ(AlimentChoisi.Nom(), "Equilibre");
+}
+
+TEST_F(FichiersTest, OpenThroughTheDialogAndCtrlO) {
+    const QString autre = Chemin(QStringLiteral("dialogue.ngon"));
+    Ecrit(autre, Enregistrement("Riz", 77, 7, 0.6f, 100, 2));
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    QString filtres;
+    SurProchainDialogue([&](QWidget *w) {
+        auto *dialogue = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dialogue, nullptr);
+        filtres = dialogue->nameFilters().join(QLatin1Char(';'));
+        dialogue->selectFile(autre);
+        static_cast<QDialog *>(dialogue)->accept();
+    });
+    QTest::keyClick(Form1, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(filtres, QStringLiteral("Fichier d'aliments (*.ngon)"));
+    EXPECT_EQ(Form1->NomFichier, autre);
+    EXPECT_EQ(TableauDisponibles.count("Riz"), 1u);
+}
+
+TEST_F(FichiersTest, SaveSaveAsAndSaveAgain) {
+    TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
+    Form1->Enregistre->trigger(); // straight to the default file, no dialog
+    const QByteArray attendu = Enregistrement("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1) +
+                               Enregistrement("Pain", 55, 8.5f, 1.2f, 100, 2);
+    EXPECT_EQ(Lit(Chemin(QStringLiteral("Defaut.ngon"))), attendu);
+
+    const QString nouveau = Chemin(QStringLiteral("nouveau.ngon"));
+    Form1->DialogueEnregistrer->FileName = nouveau;
+    Form1->SauveSousExecute(Form1);
+    EXPECT_EQ(Form1->NomFichier, nouveau);
+    TableauDisponibles.erase("Pain");
+    Form1->Enregistre->trigger();
+    EXPECT_EQ(Lit(nouveau), attendu.left(40));
+    EXPECT_EQ(Lit(Chemin(QStringLiteral("Defaut.ngon"))), attendu);
+    // After a switch the save dialog still proposes the current file.
+    Form1->Anglais->trigger();
+    EXPECT_EQ(Form1->DialogueEnregistrer->FileName, nouveau);
+}
+
+TEST_F(FichiersTest, SaveAsThroughTheDialogAddsTheExtension) {
+    Form1->show();
+    SurProchainDialogue([&](QWidget *w) {
+        auto *dialogue = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dialogue, nullptr);
+        EXPECT_EQ(dialogue->nameFilters().join(QLatin1Char(';')),
+                  QStringLiteral("fichiers d'aliments (*.ngon)"));
+        dialogue->selectFile(Chemin(QStringLiteral("sans_extension")));
+        static_cast<QDialog *>(dialogue)->accept();
+    });
+    Form1->FileSaveAs1->trigger();
+    EXPECT_EQ(Form1->NomFichier, Chemin(QStringLiteral("sans_extension.ngon")));
+    EXPECT_EQ(Lit(Form1->NomFichier).size(), 40);
+}
+
+TEST_F(FichiersTest, AFailedSaveShowsTheMessageAndKeepsTheOldFileAndName) {
+    const QString courant = Form1->NomFichier;
+    const QByteArray avant = Lit(courant);
+    Ecrit(Chemin(QStringLiteral("simple")), "x");
+    const QString impossibles[] = {Chemin(QStringLiteral("simple/dessous.ngon")),
+                                   Chemin(QStringLiteral("absent/f.ngon"))};
+    for (const QString &cible : impossibles) {
+        Form1->DialogueEnregistrer->FileName = cible;
+        EXPECT_EQ(MessageDe([] { Form1->SauveSousExecute(Form1); }), kErreur);
+        EXPECT_EQ(Form1->NomFichier, courant);
+    }
+    // A folder in the way of the current file: refused, left as it is.
+    const QString dossier = Chemin(QStringLiteral("dossier.ngon"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(dossier).constData(), 0700), 0);
+    Form1->DialogueEnregistrer->FileName = dossier;
+    EXPECT_EQ(MessageDe([] { Form1->SauveSousExecute(Form1); }), kErreur);
+    EXPECT_EQ(Lit(courant), avant);
+}
+
+TEST_F(FichiersTest, AFileThatExistsButCannotBeReadIsLeftAsItWas) {
+    TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
+    const QString tube = Chemin(QStringLiteral("tube.ngon"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const QString courant = Form1->NomFichier;
+    EXPECT_EQ(MessageDe([&] { Ouvre(tube); }), kErreur);
+    struct stat etat {};
+    ASSERT_EQ(::stat(QFile::encodeName(tube).constData(), &etat), 0);
+    EXPECT_TRUE(S_ISFIFO(etat.st_mode));
+    EXPECT_EQ(Form1->NomFichier, courant);
+    EXPECT_EQ(TableauDisponibles.count("Pain"), 1u); // the foods in memory are kept
+}
+
+TEST_F(FichiersTest, OpeningAMissingFileCreatesItAndMakesItCurrent) {
+    const QString absent = Chemin(QStringLiteral("absent.ngon"));
+    Ouvre(absent);
+    EXPECT_EQ(Lit(absent), Enregistrement("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1));
+    EXPECT_EQ(Form1->NomFichier, absent);
+    EXPECT_EQ(TableauDisponibles.size(), 1u);
+}
+
+TEST_F(FichiersTest, ADamagedFileLoadsItsWholeRecordsAndWarnsOnce) {
+    const QString abime = Chemin(QStringLiteral("abime.ngon"));
+    Ecrit(abime, Enregistrement("Pain", 55, 8.5f, 1.2f, 100, 2) + QByteArray(17, 'z'));
+    int boites = 0;
+    QString message;
+    SurProchainDialogue([&](QWidget *w) {
+        ++boites;
+        message = qobject_cast<QMessageBox *>(w)->text();
+    });
+    Ouvre(abime);
+    QTest::qWait(30);
+    EXPECT_EQ(boites, 1);
+    EXPECT_TRUE(message.contains(QStringLiteral("abime.ngon"))) << message.toStdString();
+    EXPECT_EQ(TableauDisponibles.count("Pain"), 1u);
+    EXPECT_EQ(TableauDisponibles.size(), 2u); // with the balanced reference
+    EXPECT_EQ(Form1->NomFichier, abime);
+}
+
+struct CasFermeture {
+    QMessageBox::StandardButton reponse;
+    bool ferme;
+    bool enregistre;
+};
+
+class FermetureTest : public FichiersTest, public ::testing::WithParamInterface<CasFermeture> {};
+
+TEST_P(FermetureTest, UnsavedChangesAskBeforeClosing) {
+    const CasFermeture c = GetParam();
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    const QByteArray avant = Lit(Form1->NomFichier);
+    TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
+    Form1->TableModifiee = true;
+    QString question;
+    SurProchainDialogue([&](QWidget *w) {
+        auto *boite = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(boite, nullptr);
+        question = boite->text();
+        boite->button(c.reponse)->click();
+    });
+    Form1->close();
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ(!Form1->isVisible(), c.ferme);
+    EXPECT_EQ(Lit(Form1->NomFichier) != avant, c.enregistre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reponses, FermetureTest,
+                         ::testing::Values(CasFermeture{QMessageBox::Save, true, true},
+                                           CasFermeture{QMessageBox::Discard, true, false},
+                                           CasFermeture{QMessageBox::Cancel, false, false}));
+
+TEST_F(FichiersTest, WithoutChangesClosingAsksNothing) {
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    // Re-entering the balanced reference is not a change of the user's.
+    Form1->Anglais->trigger();
+    EXPECT_FALSE(Form1->TableModifiee);
+    bool demande = false;
+    SurProchainDialogue([&](QWidget *) { demande = true; });
+    Form1->FileExit1->trigger();
+    QTest::qWait(30);
+    EXPECT_FALSE(demande);
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// Replacing a file: the old content survives every failure, and a killed save leaves the old
+// or the new content, never a mix.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "plateforme/fichiers.h"
+#include "plateforme/sauvegarde.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SauvegardeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char modele[] = "/tmp/nutrigon-sauvegarde-XXXXXX";
+        ASSERT_NE(::mkdtemp(modele), nullptr);
+        dossier = modele;
+    }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    static void Ecrit(const fs::path &chemin, const std::string &contenu) {
+        std::ofstream(chemin, std::ios::binary) << contenu;
+    }
+    static std::string Lit(const fs::path &chemin) {
+        std::ifstream f(chemin, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    static std::function<bool(int)> Contenu(const std::string &octets) {
+        return [octets](int h) {
+            return FichierEcrit(h, octets.data(), static_cast<int>(octets.size())) ==
+                   static_cast<int>(octets.size());
+        };
+    }
+    // Runs a save in a child process limited to `limite` bytes per file; its result.
+    static bool SauveAvecLimite(const fs::path &chemin, const std::string &octets, rlim_t limite) {
+        const pid_t enfant = ::fork();
+        if (enfant == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{limite, limite};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+            ::_exit(RemplaceFichier(chemin, Contenu(octets)) ? 0 : 1);
+        }
+        int etat = 0;
+        ::waitpid(enfant, &etat, 0);
+        return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+    }
+    std::size_t FichiersDuDossier() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dossier), {}));
+    }
+
+    fs::path dossier;
+};
+
+TEST_F(SauvegardeTest, ReplacesTheContentAndKeepsThePermissions) {
+    const fs::path f = dossier / "a.ngon";
+    Ecrit(f, "ancien contenu plus long que le nouveau");
+    ::chmod(f.c_str(), 0640);
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("neuf")));
+    EXPECT_EQ(Lit(f), "neuf");
+    struct stat etat {};
+    ::stat(f.c_str(), &etat);
+    EXPECT_EQ(etat.st_mode & 0777, 0640u);
+    EXPECT_EQ(FichiersDuDossier(), 1u); // no temporary file left behind
+}
+
+TEST_F(SauvegardeTest, CreatesAMissingFileAndWritesEmptyContent) {
+    const fs::path f = dossier / "nouveau.ngon";
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("")));
+    EXPECT_TRUE(fs::exists(f));
+    EXPECT_EQ(fs::file_size(f), 0u);
+}
+
+TEST_F(SauvegardeTest, WriterThatFailsLeavesTheOldFile) {
+    const fs::path f = dossier / "a.ngon";
+    Ecrit(f, "ancien");
+    EXPECT_FALSE(RemplaceFichier(f, [](int) { return false; }));
+    EXPECT_EQ(Lit(f), "ancien");
+    EXPECT_EQ(FichiersDuDossier(), 1u);
+}
+
+TEST_F(SauvegardeTest, FileSizeLimitFailsTheSaveAndKeepsTheOldBytes) {
+    const std::string ancien(100, 'a');
+    // Small content that fits in the write buffer, and content larger than it.
+    for (std::size_t taille : {41u, 4000u, 200000u}) {
+        const fs::path f = dossier / ("limite" + std::to_string(taille));
+        Ecrit(f, ancien);
+        EXPECT_FALSE(SauveAvecLimite(f, std::string(taille, 'n'), 40)) << taille;
+        EXPECT_EQ(Lit(f), ancien) << taille;
+    }
+    EXPECT_EQ(FichiersDuDossier(), 3u);
+    // Within the limit the same save goes through.
+    EXPECT_TRUE(SauveAvecLimite(dossier / "petit", std::string(30, 'n'), 40));
+}
+
+TEST_F(SauvegardeTest, RefusesTargetsThatAreNotRegularFilesOrCannotBeMade) {
+    const fs::path sousDossier = dossier / "dossier.ngon";
+    fs::create_directory(sousDossier);
+    EXPECT_FALSE(RemplaceFichier(sousDossier, Contenu("x")));
+    EXPECT_TRUE(fs::is_directory(sousDossier));
+
+    const fs::path fifo = dossier / "tube.ngon";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(RemplaceFichier(fifo, Contenu("x")));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    const fs::path fichier = dossier / "simple";
+    Ecrit(fichier, "x");
+    EXPECT_FALSE(RemplaceFichier(fichier / "dessous.ngon", Contenu("x"))); // folder is a file
+    EXPECT_FALSE(RemplaceFichier(dossier / "absent" / "f.ngon", Contenu("x")));
+    EXPECT_FALSE(RemplaceFichier("", Contenu("x")));
+    EXPECT_EQ(Lit(fichier), "x");
+}
+
+TEST_F(SauvegardeTest, ThroughASymbolicLinkTheTargetIsReplacedAndTheLinkKept) {
+    const fs::path cible = dossier / "vrai.ngon";
+    const fs::path lien = dossier / "lien.ngon";
+    Ecrit(cible, "ancien");
+    fs::create_symlink(cible, lien);
+    ASSERT_TRUE(RemplaceFichier(lien, Contenu("neuf")));
+    EXPECT_TRUE(fs::is_symlink(lien));
+    EXPECT_EQ(Lit(cible), "neuf");
+}
+
+TEST_F(SauvegardeTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewContent) {
+    const fs::path f = dossier / "tue.ngon";
+    const std::string a(300000, 'A');
+    const std::string b(300000, 'B');
+    Ecrit(f, a);
+    std::mt19937 alea(12345);
+    for (int essai = 0; essai < 40; ++essai) {
+        const pid_t enfant = ::fork();
+        if (enfant == 0) {
+            for (int i = 0;; ++i)
+                RemplaceFichier(f, Contenu(i % 2 ? a : b));
+        }
+        ::usleep(std::uniform_int_distribution<int>(0, 20000)(alea));
+        ::kill(enfant, SIGKILL);
+        ::waitpid(enfant, nullptr, 0);
+        const std::string lu = Lit(f);
+        EXPECT_TRUE(lu == a || lu == b) << "essai " << essai << ", " << lu.size() << " octets";
+    }
+}
+
+} // namespace
