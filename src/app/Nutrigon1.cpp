@@ -122,7 +122,8 @@ void TForm1::Relie() {
                 [this, action, gestionnaire] { (this->*gestionnaire)(action); });
     };
     connect(FileOpen1, &QAction::triggered, this, [this] {
-        if (DialogueOuvrir->Execute())
+        // Another table replaces this one: its unsaved changes are offered for saving first.
+        if (PeutAbandonnerModifications() && DialogueOuvrir->Execute())
             ChargeExecute(FileOpen1);
     });
     connect(FileSaveAs1, &QAction::triggered, this, [this] {

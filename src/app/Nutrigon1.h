@@ -170,6 +170,9 @@ protected:
 private:
     // Saves to the current file (through the dialog when untitled); true when saved.
     bool Enregistre_();
+    // With unsaved changes, asks whether to save them; false when the user cancels or the
+    // save fails.
+    bool PeutAbandonnerModifications();
     QAction *NouvelleAction(const char *nom, const QString &libelle, const QString &categorie,
                             int image, bool actif);
     void CreeActions();

@@ -136,25 +136,31 @@ bool TForm1::Enregistre_() {
 
 void TForm1::EnregistreExecute(QObject *) { Enregistre_(); }
 
+bool TForm1::PeutAbandonnerModifications() {
+    if (!TableModifiee)
+        return true;
+    const Traducteur traducteur;
+    QMessageBox question(QMessageBox::Question, VersQString(traducteur.Traduit("Nutrigon")),
+                         Texte("La liste des aliments a été modifiée.\n"
+                               "Voulez-vous enregistrer les modifications ?",
+                               "The food list has been changed.\n"
+                               "Do you want to save the changes?"),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("QuestionEnregistrer"));
+    question.setDefaultButton(QMessageBox::Save);
+    question.button(QMessageBox::Save)->setText(Texte("&Enregistrer", "&Save"));
+    question.button(QMessageBox::Discard)->setText(Texte("&Ne pas enregistrer", "&Don't save"));
+    question.button(QMessageBox::Cancel)->setText(Texte("Annuler", "Cancel"));
+    const int reponse = question.exec();
+    if (reponse == QMessageBox::Discard)
+        return true;
+    return reponse == QMessageBox::Save && Enregistre_();
+}
+
 void TForm1::closeEvent(QCloseEvent *event) {
-    if (TableModifiee) {
-        const Traducteur traducteur;
-        QMessageBox question(QMessageBox::Question, VersQString(traducteur.Traduit("Nutrigon")),
-                             Texte("La liste des aliments a été modifiée.\n"
-                                   "Voulez-vous enregistrer les modifications ?",
-                                   "The food list has been changed.\n"
-                                   "Do you want to save the changes?"),
-                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-        question.setObjectName(QStringLiteral("QuestionEnregistrer"));
-        question.setDefaultButton(QMessageBox::Save);
-        question.button(QMessageBox::Save)->setText(Texte("&Enregistrer", "&Save"));
-        question.button(QMessageBox::Discard)->setText(Texte("&Ne pas enregistrer", "&Don't save"));
-        question.button(QMessageBox::Cancel)->setText(Texte("Annuler", "Cancel"));
-        const int reponse = question.exec();
-        if (reponse == QMessageBox::Cancel || (reponse == QMessageBox::Save && !Enregistre_())) {
-            event->ignore();
-            return;
-        }
+    if (!PeutAbandonnerModifications()) {
+        event->ignore();
+        return;
     }
     event->accept();
     // Closing the main window ends the program: the other windows close with it, and the last

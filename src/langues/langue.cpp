@@ -1,6 +1,7 @@
 #include "langues/langue.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -10,6 +11,7 @@
 #include "bilan/BilanRepas.h"
 #include "plateforme/aide.h"
 #include "plateforme/locale.h"
+#include "plateforme/messages.h"
 #include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"
 
@@ -54,5 +56,12 @@ void TForm1::AnglaisExecute(QObject *) { AppliqueLangue(this, anglais); }
 
 void TForm1::HelpContents1Execute(QObject *) {
     const Traducteur traducteur;
-    MontreAide(this, CheminAide(VersQString(traducteur.Traduit("Nutrigon.hlp"))));
+    const QString chemin = CheminAide(VersQString(traducteur.Traduit("Nutrigon.hlp")));
+    if (!MontreAide(this, chemin))
+        MessageBox(this,
+                   QString::fromUtf8(Traducteur::LangueCourante() == francais
+                                         ? "Le fichier d'aide « %1 » est introuvable ou illisible."
+                                         : "The help file \u201c%1\u201d cannot be found or read.")
+                       .arg(QDir::toNativeSeparators(chemin)),
+                   VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
 }

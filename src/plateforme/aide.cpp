@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "plateforme/application.h"
-#include "plateforme/messages.h"
 
 QStringList DossiersAide() {
     QStringList dossiers{TApplication::DossierExecutable()};
@@ -32,16 +31,10 @@ QString CheminAide(const QString &nomFichier) {
     return dossiers.constFirst() + nomFichier;
 }
 
-void MontreAide(QWidget *parent, const QString &chemin) {
+bool MontreAide(QWidget *parent, const QString &chemin) {
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        MessageBox(parent,
-                   QString::fromUtf8("Le fichier d'aide « %1 » est introuvable ou illisible.\n"
-                                     "The help file “%1” cannot be found or read.")
-                       .arg(QDir::toNativeSeparators(chemin)),
-                   QCoreApplication::applicationName(), MB_OK);
-        return;
-    }
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
     const QString contenu = QString::fromUtf8(fichier.readAll());
 
     auto *fenetre = new QDialog(parent);
@@ -63,4 +56,5 @@ void MontreAide(QWidget *parent, const QString &chemin) {
     // Opened at its table of contents: the top of the file.
     texte->scrollToAnchor(QStringLiteral("sommaire"));
     fenetre->show();
+    return true;
 }

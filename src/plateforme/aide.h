@@ -11,5 +11,5 @@ class QWidget;
 QStringList DossiersAide();
 // The first existing file of that name in DossiersAide(), or the name in the executable's folder.
 QString CheminAide(const QString &nomFichier);
-// Shows the file in the help window, or a message naming it when it cannot be read.
-void MontreAide(QWidget *parent, const QString &chemin);
+// Shows the file in the help window; false (and nothing shown) when it cannot be read.
+bool MontreAide(QWidget *parent, const QString &chemin);

@@ -5,6 +5,9 @@
 #include "plateforme/application.h"
 
 int main(int argc, char **argv) {
+    // Also when CTest runs the program only to list its tests.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

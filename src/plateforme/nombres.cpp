@@ -1,0 +1,259 @@
+#include "plateforme/nombres.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool EstChiffreMotif(char c) {
+    return c == '0' || c == '#';
+}
+bool EstChiffre(char c) {
+    return c >= '0' && c <= '9';
+}
+bool EstBlanc(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// |valeur| in decimal, first taken to 15 significant digits (what a double holds faithfully),
+// then rounded half away from zero to `decimales` decimals. Integer part without leading zeros
+// ("" for zero), fraction of exactly `decimales` digits.
+void Decimales(double valeur, int decimales, std::string &entiers, std::string &fraction) {
+    char tampon[40];
+    std::snprintf(tampon, sizeof tampon, "%.14e", std::fabs(valeur));
+    std::string chiffres;
+    const char *c = tampon;
+    for (; *c != 'e'; ++c) {
+        if (EstChiffre(*c)) {
+            chiffres += *c;
+        }
+    }
+    const int exposant = std::atoi(c + 1);
+
+    // chiffres = d0 d1 ... d14 with the value d0.d1...d14 x 10^exposant.
+    // Digit i stands for 10^(exposant - i); keep those down to 10^-decimales.
+    const int garde = exposant + 1 + decimales; // count of digits kept from d0
+    std::string gardes;                         // kept digits, most significant first
+    bool arrondiHaut = false;
+    if (garde <= 0) {
+        arrondiHaut = garde == 0 && chiffres[0] >= '5';
+    } else {
+        for (int i = 0; i < garde; ++i) {
+            gardes += i < static_cast<int>(chiffres.size()) ? chiffres[i] : '0';
+        }
+        arrondiHaut = garde < static_cast<int>(chiffres.size()) && chiffres[garde] >= '5';
+    }
+    if (arrondiHaut) {
+        int i = static_cast<int>(gardes.size()) - 1;
+        for (; i >= 0 && gardes[i] == '9'; --i) {
+            gardes[i] = '0';
+        }
+        if (i >= 0) {
+            ++gardes[i];
+        } else {
+            gardes.insert(gardes.begin(), '1');
+        }
+    }
+    // gardes is the value times 10^decimales; pad so that every decimal has its digit.
+    if (static_cast<int>(gardes.size()) < decimales) {
+        gardes.insert(0, decimales - gardes.size(), '0');
+    }
+    entiers = gardes.substr(0, gardes.size() - decimales);
+    fraction = gardes.substr(gardes.size() - decimales);
+    const auto premier = entiers.find_first_not_of('0');
+    entiers = premier == std::string::npos ? std::string() : entiers.substr(premier);
+}
+
+} // namespace
+
+std::string FormatMotif(double valeur, std::string_view motif, char separateur) {
+    if (std::isnan(valeur)) {
+        return "NAN";
+    }
+    if (std::isinf(valeur)) {
+        return valeur < 0 ? "-INF" : "INF";
+    }
+
+    const auto point = motif.find('.');
+    const std::string_view partieEntiere = motif.substr(0, point);
+    const std::string_view partieDecimale =
+        point == std::string_view::npos ? std::string_view() : motif.substr(point + 1);
+
+    // Integer placeholders, and how many are forced (from the first '0' on).
+    int placesEntieres = 0;
+    int minimumEntier = 0;
+    for (char c : partieEntiere) {
+        if (EstChiffreMotif(c)) {
+            ++placesEntieres;
+            if (c == '0' || minimumEntier > 0) {
+                ++minimumEntier;
+            }
+        }
+    }
+    // Decimal placeholders, and how many are forced (up to the last '0').
+    int decimales = 0;
+    int minimumDecimal = 0;
+    for (char c : partieDecimale) {
+        if (EstChiffreMotif(c)) {
+            ++decimales;
+            if (c == '0') {
+                minimumDecimal = decimales;
+            }
+        }
+    }
+
+    std::string entiers;
+    std::string fraction;
+    Decimales(valeur, decimales, entiers, fraction);
+    const bool nul = entiers.empty() && fraction.find_first_not_of('0') == std::string::npos;
+
+    if (static_cast<int>(entiers.size()) < minimumEntier) {
+        entiers.insert(0, minimumEntier - entiers.size(), '0');
+    }
+    int decimalesMontrees = decimales;
+    while (decimalesMontrees > minimumDecimal && fraction[decimalesMontrees - 1] == '0') {
+        --decimalesMontrees;
+    }
+
+    std::string resultat;
+    if (valeur < 0 && !nul) {
+        resultat += '-';
+    }
+    // Integer placeholder i (from the left) shows the digit of rank placesEntieres - 1 - i;
+    // the first one also shows every digit beyond the pattern's count.
+    const int longueur = static_cast<int>(entiers.size());
+    int place = 0;
+    for (char c : partieEntiere) {
+        if (!EstChiffreMotif(c)) {
+            resultat += c;
+            continue;
+        }
+        const int rang = placesEntieres - 1 - place;
+        if (place == 0 && longueur > placesEntieres) {
+            resultat.append(entiers, 0, longueur - placesEntieres);
+        }
+        if (rang < longueur) {
+            resultat += entiers[longueur - 1 - rang];
+        }
+        ++place;
+    }
+    if (placesEntieres == 0) {
+        resultat += entiers; // no integer placeholder: the digits still show, before the point
+    }
+    if (point != std::string_view::npos) {
+        if (decimalesMontrees > 0) {
+            resultat += separateur;
+        }
+        place = 0;
+        for (char c : partieDecimale) {
+            if (!EstChiffreMotif(c)) {
+                resultat += c;
+                continue;
+            }
+            if (place < decimalesMontrees) {
+                resultat += fraction[place];
+            }
+            ++place;
+        }
+    }
+    return resultat;
+}
+
+std::optional<float> LitDecimal(std::string_view texte, char separateur) {
+    while (!texte.empty() && EstBlanc(texte.front())) {
+        texte.remove_prefix(1);
+    }
+    while (!texte.empty() && EstBlanc(texte.back())) {
+        texte.remove_suffix(1);
+    }
+
+    // Checks the form and copies it with '.' as the point, which from_chars reads.
+    std::string normalise;
+    bool negatif = false;
+    std::size_t i = 0;
+    if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) {
+        negatif = texte[i] == '-';
+        if (negatif) {
+            normalise += '-';
+        }
+        ++i;
+    }
+    int chiffresEntiers = 0;
+    int zerosDeTete = 0; // leading zeros of the mantissa, before its first significant digit
+    bool significatif = false;
+    int rangPremierSignificatif = 0; // power of ten of the first significant digit
+    for (; i < texte.size() && EstChiffre(texte[i]); ++i, ++chiffresEntiers) {
+        normalise += texte[i];
+        if (!significatif && texte[i] == '0') {
+            ++zerosDeTete;
+        } else {
+            significatif = true;
+        }
+    }
+    int chiffresDecimaux = 0;
+    if (i < texte.size() && texte[i] == separateur) {
+        normalise += '.';
+        for (++i; i < texte.size() && EstChiffre(texte[i]); ++i, ++chiffresDecimaux) {
+            normalise += texte[i];
+            if (!significatif) {
+                if (texte[i] == '0') {
+                    ++zerosDeTete;
+                } else {
+                    significatif = true;
+                }
+            }
+        }
+    }
+    if (chiffresEntiers + chiffresDecimaux == 0) {
+        return std::nullopt;
+    }
+    rangPremierSignificatif = chiffresEntiers - 1 - zerosDeTete;
+    long long exposant = 0;
+    if (i < texte.size() && (texte[i] == 'e' || texte[i] == 'E')) {
+        normalise += 'e';
+        ++i;
+        bool exposantNegatif = false;
+        if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) {
+            exposantNegatif = texte[i] == '-';
+            normalise += texte[i];
+            ++i;
+        }
+        const std::size_t debut = i;
+        for (; i < texte.size() && EstChiffre(texte[i]); ++i) {
+            normalise += texte[i];
+            if (exposant < 1'000'000'000) {
+                exposant = exposant * 10 + (texte[i] - '0');
+            }
+        }
+        if (i == debut) {
+            return std::nullopt;
+        }
+        if (exposantNegatif) {
+            exposant = -exposant;
+        }
+    }
+    if (i != texte.size()) {
+        return std::nullopt;
+    }
+
+    double valeur = 0;
+    const auto [fin, erreur] =
+        std::from_chars(normalise.data(), normalise.data() + normalise.size(), valeur);
+    if (fin != normalise.data() + normalise.size()) {
+        return std::nullopt;
+    }
+    if (erreur == std::errc::result_out_of_range) {
+        // Too small for a double is zero; too large does not convert.
+        if (significatif && rangPremierSignificatif + exposant >= 0) {
+            return std::nullopt;
+        }
+        return negatif ? -0.0f : 0.0f;
+    }
+    if (erreur != std::errc() || !std::isfinite(valeur) || std::fabs(valeur) > FLT_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<float>(valeur);
+}
