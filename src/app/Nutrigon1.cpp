@@ -23,6 +23,7 @@
 #include "app/fenetres.h"
 #include "app/icones.h"
 #include "dessin/diagramme.h"
+#include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
 
 // ---- Module state -------------------------------------------------------------------------
@@ -86,10 +87,7 @@ QString U(const char *utf8) { return QString::fromUtf8(utf8); }
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setStyleHint(QFont::SansSerif);
-    police.setPixelSize(11);
-    setFont(police);
+    setFont(PoliceDesFenetres());
 
     CreeActions();
     CreeBarres();
@@ -175,14 +173,18 @@ void TForm1::Relie() {
     clic(Boutplus, &TForm1::AjouteExecute);
     connect(IncrementElements, &QButtonGroup::idClicked, this,
             [this] { Fixe_incrementExecute(Increment); });
-    // Only the user's choices run the choice handler, not the refills of the list.
-    connect(BoitChoixAlim, &QComboBox::activated, this,
-            [this] { ChoixAlimentExecute(BoitChoixAlim); });
+    // Only the user's choices run the choice handler, not the refills of the list. The window
+    // is painted again once the list has closed, which shows the new choice.
+    connect(BoitChoixAlim, &QComboBox::activated, this, [this] {
+        ChoixAlimentExecute(BoitChoixAlim);
+        RafraichitEtape2Execute(this);
+    });
     connect(BoitChoixAlim->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &texte) {
         const int index = BoitChoixAlim->findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0) {
             BoitChoixAlim->setCurrentIndex(index);
             ChoixAlimentExecute(BoitChoixAlim);
+            RafraichitEtape2Execute(this);
         }
     });
     Ecran1->FixeDessinateur([] { Dessin::DessineDiagramme(); });
@@ -267,10 +269,7 @@ void TForm1::CreeBarres() {
     ActionMainMenuBar1->setObjectName(QStringLiteral("ActionMainMenuBar1"));
     ActionMainMenuBar1->setNativeMenuBar(false);
     ActionMainMenuBar1->setFixedHeight(29);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setStyleHint(QFont::SansSerif);
-    tahoma.setPixelSize(11);
-    ActionMainMenuBar1->setFont(tahoma);
+    ActionMainMenuBar1->setFont(PoliceDesFenetres());
 
     const auto menu = [this](const char *nom, const QString &titre,
                              std::initializer_list<QAction *> actions) {

@@ -9,6 +9,15 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(NUTRIGON_VERSION));
     // The same look on every desktop, so the design's pixel places hold.
     setStyle(QStringLiteral("Fusion"));
+    setFont(PoliceDesFenetres());
+}
+
+QFont PoliceDesFenetres() {
+    // Liberation Sans has the widths of the classic Windows dialog fonts the layout was made for.
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setStyleHint(QFont::SansSerif);
+    police.setPixelSize(11);
+    return police;
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event) {

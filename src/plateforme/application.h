@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
 #include <QString>
 
 class TApplication : public QApplication {
@@ -14,6 +15,9 @@ public:
     // Makes DossierExecutable answer `dossier` (tests); an empty text goes back to the real one.
     static void SimuleDossierExecutable(const QString &dossier);
 };
+
+// The font of every window: a sans-serif of 11 pixels.
+QFont PoliceDesFenetres();
 
 // The standard exception box: the message of the exception, the program's name as title.
 void MontreException(const QString &message);

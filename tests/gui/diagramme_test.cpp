@@ -128,7 +128,6 @@ TEST_F(DiagrammeTest, SelectedFoodAtAMilligramHasNoDiscButTheSegment) {
     Mange("Sucre", 4);
     QTest::mouseClick(Form1->Choisir, Qt::LeftButton);
     Choisit("Beurre"); // 0.001 g: not drawn
-    Form1->RafraichitEtape2Execute(Form1);
     const QImage image = Image();
     EXPECT_EQ(Cherche(image, kCitron).nombre, 0);
     // The gray segment runs from the meal before the choice (pure sugar) towards the butter.
