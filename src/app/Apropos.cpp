@@ -56,11 +56,11 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent) {
     version->setObjectName(QStringLiteral("Version"));
     version->setGeometry(90, 40, 196, 16);
 
-    auto *description = new QLabel(
-        QString::fromUtf8("Composez un repas et jugez de son équilibre nutritionnel : "
-                          "glucides, protides et lipides, énergie en kcal ou en kJ, "
-                          "comparés à un repas équilibré de référence."),
-        this);
+    auto *description =
+        new QLabel(QString::fromUtf8("Composez un repas et jugez de son équilibre nutritionnel : "
+                                     "glucides, protides et lipides, énergie en kcal ou en kJ, "
+                                     "comparés à un repas équilibré de référence."),
+                   this);
     description->setObjectName(QStringLiteral("Comments"));
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);

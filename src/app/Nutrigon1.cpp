@@ -1,11 +1,11 @@
 #include "app/Nutrigon1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,7 +51,9 @@ TBoiteDessin::TBoiteDessin(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TBoiteDessin::FixeDessinateur(std::function<void()> d) { dessinateur = std::move(d); }
+void TBoiteDessin::FixeDessinateur(std::function<void()> d) {
+    dessinateur = std::move(d);
+}
 
 void TBoiteDessin::AjusteImage() {
     if (image.size() != size()) {
@@ -69,7 +71,9 @@ void TBoiteDessin::Redessine() {
     update();
 }
 
-void TBoiteDessin::resizeEvent(QResizeEvent *) { Redessine(); }
+void TBoiteDessin::resizeEvent(QResizeEvent *) {
+    Redessine();
+}
 
 void TBoiteDessin::paintEvent(QPaintEvent *) {
     if (image.size() != size())
@@ -81,7 +85,9 @@ void TBoiteDessin::paintEvent(QPaintEvent *) {
 // ---- Main window --------------------------------------------------------------------------
 
 namespace {
-QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+QString U(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
@@ -251,8 +257,8 @@ void TForm1::CreeActions() {
     ActiveChoisit = NouvelleAction("ActiveChoisit", U("ActiveChoisit"), aucune, -1, true);
     ActiveModifie = NouvelleAction("ActiveModifie", U("ActiveModifie"), aucune, -1, true);
     PurgeRepas = NouvelleAction("PurgeRepas", U("PurgeRepas"), aucune, -1, true);
-    AjusteValeurEnergetique = NouvelleAction("AjusteValeurEnergetique",
-                                             U("AjusteValeurEnergetique"), aucune, -1, true);
+    AjusteValeurEnergetique =
+        NouvelleAction("AjusteValeurEnergetique", U("AjusteValeurEnergetique"), aucune, -1, true);
     Ajoute = NouvelleAction("Ajoute", U("Ajoute"), aucune, -1, true);
     Enleve = NouvelleAction("Enleve", U("Enleve"), aucune, -1, true);
     Fixe_increment = NouvelleAction("Fixe_increment", U("Fixe_increment"), aucune, -1, true);
@@ -388,4 +394,6 @@ TAliment TForm1::TotalGroupe(const TTableau_aliments &tableau, groupe_d_aliment 
     return ::TotalGroupe(tableau, g);
 }
 
-void TForm1::Action1Execute(QObject *) { AboutBox->exec(); }
+void TForm1::Action1Execute(QObject *) {
+    AboutBox->exec();
+}

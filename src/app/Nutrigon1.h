@@ -1,4 +1,5 @@
-// Main window (TForm1) and the module state of a run: the food tables and the meal's running totals.
+// Main window (TForm1) and the module state of a run: the food tables and the meal's running
+// totals.
 #pragma once
 
 #include <QImage>
@@ -149,7 +150,7 @@ public:
     void SauveSousExecute(QObject *Sender);
     void EnregistreExecute(QObject *Sender);
     void SauveFichier();
-    TDialogueFichier *DialogueOuvrir = nullptr;     // the dialog of FileOpen1
+    TDialogueFichier *DialogueOuvrir = nullptr;      // the dialog of FileOpen1
     TDialogueFichier *DialogueEnregistrer = nullptr; // the dialog of FileSaveAs1
     // Whether the food table was changed by the user since it was last loaded or saved.
     bool TableModifiee = false;

@@ -122,21 +122,42 @@ void Liste(QPainter &p) {
 
 bool Dessine(QPainter &p, int index) {
     switch (index) {
-    case 51: Dossier(p); return true;
-    case 8: Disquette(p, QColor(60, 110, 190)); return true;
+    case 51:
+        Dossier(p);
+        return true;
+    case 8:
+        Disquette(p, QColor(60, 110, 190));
+        return true;
     case 52:
         Disquette(p, QColor(60, 110, 190));
         Crayon(p);
         return true;
-    case 48: Sortie(p); return true;
-    case 56: Liste(p); return true;
-    case 55: Balance(p); return true;
-    case 12: Crayon(p); return true;
-    case 53: Drapeau(p, true); return true;
-    case 54: Drapeau(p, false); return true;
-    case 50: Bulle(p, QColor(40, 110, 200), QStringLiteral("?")); return true;
-    case 45: Bulle(p, QColor(30, 140, 90), QStringLiteral("i")); return true;
-    default: return false;
+    case 48:
+        Sortie(p);
+        return true;
+    case 56:
+        Liste(p);
+        return true;
+    case 55:
+        Balance(p);
+        return true;
+    case 12:
+        Crayon(p);
+        return true;
+    case 53:
+        Drapeau(p, true);
+        return true;
+    case 54:
+        Drapeau(p, false);
+        return true;
+    case 50:
+        Bulle(p, QColor(40, 110, 200), QStringLiteral("?"));
+        return true;
+    case 45:
+        Bulle(p, QColor(30, 140, 90), QStringLiteral("i"));
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -18,7 +18,9 @@
 #include "plateforme/texte_qt.h"
 
 namespace {
-QString Tr(const Traducteur &t, const std::string &cle) { return VersQString(t.Traduit(cle)); }
+QString Tr(const Traducteur &t, const std::string &cle) {
+    return VersQString(t.Traduit(cle));
+}
 } // namespace
 
 void TForm1::initialisationExecute(QObject *) {
@@ -32,9 +34,8 @@ void TForm1::initialisationExecute(QObject *) {
         ChargeExecute(this);
     }
     ActiveChoisitExecute(this);
-    for (QAction *action :
-         {Anglais, Francais, BoiteSaisie, BilanRepas, AlimentsDisponibles, Action1, Enregistre,
-          EnergieEn, PourcentEn})
+    for (QAction *action : {Anglais, Francais, BoiteSaisie, BilanRepas, AlimentsDisponibles,
+                            Action1, Enregistre, EnergieEn, PourcentEn})
         action->setEnabled(true);
     RafraichitExecute(this);
     ChoixAlimentExecute(this);

@@ -22,7 +22,9 @@
 #include "plateforme/texte_qt.h"
 
 // Steps on the module state.
-void RecalculeTotal() { TotalRepas = ResteRepas + AlimentChoisi; }
+void RecalculeTotal() {
+    TotalRepas = ResteRepas + AlimentChoisi;
+}
 
 void AugmenteQuantite() {
     AlimentChoisi.FixeQuantite(AlimentChoisi.Quantite() + static_cast<float>(PasIncrement));
@@ -102,9 +104,15 @@ void TForm1::EnleveExecute(QObject *Sender) {
 
 void TForm1::Fixe_incrementExecute(QObject *) {
     switch (IncrementElements->checkedId()) {
-    case 1: PasIncrement = 10; break;
-    case 2: PasIncrement = 50; break;
-    default: PasIncrement = 5; break;
+    case 1:
+        PasIncrement = 10;
+        break;
+    case 2:
+        PasIncrement = 50;
+        break;
+    default:
+        PasIncrement = 5;
+        break;
     }
 }
 
@@ -139,11 +147,10 @@ void TForm1::RafraichitEtape2Execute(QObject *) {
     PoidsRepas->setVisible(v);
     PoidsRepasUnite->setVisible(v);
     // Beyond the scale the bar shows full rather than keeping its old place.
-    PoidsRepas->setValue(std::clamp(Dessin::VersPixel(energie), PoidsRepas->minimum(),
-                                    PoidsRepas->maximum()));
+    PoidsRepas->setValue(
+        std::clamp(Dessin::VersPixel(energie), PoidsRepas->minimum(), PoidsRepas->maximum()));
     AjusteValEn->setVisible(v);
-    AjusteValEn->setText(
-        VersQString(FormatMotif(energie, "######", SeparateurDecimalLocal())));
+    AjusteValEn->setText(VersQString(FormatMotif(energie, "######", SeparateurDecimalLocal())));
     Ajuste->setVisible(v);
     Ecran1->Redessine();
 }

@@ -41,7 +41,8 @@ void DessineMarqueur(Canevas &canevas, std::int8_t sorte, TPoint p) {
         canevas.Ellipse(p.x - r, p.y - r, p.x + r, p.y + r);
         canevas.PinceauPlein(true);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
 #include <sys/stat.h>
@@ -24,7 +24,9 @@
 
 namespace {
 
-std::string CheminSysteme(const QString &nom) { return QFile::encodeName(nom).toStdString(); }
+std::string CheminSysteme(const QString &nom) {
+    return QFile::encodeName(nom).toStdString();
+}
 
 bool Existe(const QString &nom) {
     struct stat etat {};
@@ -119,7 +121,9 @@ void TForm1::SauveFichier() {
     TableModifiee = false;
 }
 
-void TForm1::SauveSousExecute(QObject *) { SauveFichier(); }
+void TForm1::SauveSousExecute(QObject *) {
+    SauveFichier();
+}
 
 bool TForm1::Enregistre_() {
     const Traducteur traducteur;
@@ -134,7 +138,9 @@ bool TForm1::Enregistre_() {
     return !TableModifiee;
 }
 
-void TForm1::EnregistreExecute(QObject *) { Enregistre_(); }
+void TForm1::EnregistreExecute(QObject *) {
+    Enregistre_();
+}
 
 bool TForm1::PeutAbandonnerModifications() {
     if (!TableModifiee)

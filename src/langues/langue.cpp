@@ -16,7 +16,10 @@
 #include "saisie/saisie.h"
 
 void DetecteLangue() {
-    Traducteur::LangueCourante() = NomLangueNative() == "fran\xE7" "ais" ? francais : anglais;
+    Traducteur::LangueCourante() = NomLangueNative() == "fran\xE7"
+                                                        "ais"
+                                       ? francais
+                                       : anglais;
 }
 
 void AppliqueLangue(TForm1 *fenetre, langues langue) {
@@ -50,9 +53,13 @@ void TraduitBarres(TForm1 *fenetre) {
         TraduitElement(element);
 }
 
-void TForm1::FrancaisExecute(QObject *) { AppliqueLangue(this, francais); }
+void TForm1::FrancaisExecute(QObject *) {
+    AppliqueLangue(this, francais);
+}
 
-void TForm1::AnglaisExecute(QObject *) { AppliqueLangue(this, anglais); }
+void TForm1::AnglaisExecute(QObject *) {
+    AppliqueLangue(this, anglais);
+}
 
 void TForm1::HelpContents1Execute(QObject *) {
     const Traducteur traducteur;

@@ -53,7 +53,9 @@ constexpr Ligne kLignes[] = {
     {"Purge", "Clear"},
     {"aliments protidiques", "Meat & Meat alternative"},
     {"laitages", "Milk & milk products"},
-    {"f\xE9" "culents", "Grain, bread & cereals"},
+    {"f\xE9"
+     "culents",
+     "Grain, bread & cereals"},
     {"corps gras", "fat"},
     {"crudit\xE9s", "fruits"},
     {"cuidit\xE9s", "vegetables"},
@@ -63,7 +65,9 @@ constexpr Ligne kLignes[] = {
     {"Ajuste", "Adjust"},
     {" La valeur \xE9nerg\xE9tique totale du repas en cours", " to a new calorific value"},
     {"Impression", "Print"},
-    {"R\xE9" "capitulation", "Recap form"},
+    {"R\xE9"
+     "capitulation",
+     "Recap form"},
     {"Nutrigon.hlp", "Mealgon.hlp"},
     {"Valeur de l'incr\xE9ment", "Increment step"},
 };

@@ -7,7 +7,8 @@
 
 enum langues : std::uint8_t { francais = 0, anglais = 1 };
 
-// French wording is the key; texts are Windows-1252 bytes. Short-lived: build one where texts are shown.
+// French wording is the key; texts are Windows-1252 bytes. Short-lived: build one where texts are
+// shown.
 class Traducteur {
 public:
     Traducteur();

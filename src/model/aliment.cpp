@@ -10,8 +10,7 @@ TAliment::TAliment(std::string nom, float g, float p, float l, float q, groupe_d
 
 TAliment::TAliment(TAliment_nomme nomme) : aliment(std::move(nomme)) {}
 
-TAliment::TAliment(std::string nom, TAliment_contenu contenu)
-    : aliment(std::move(nom), contenu) {}
+TAliment::TAliment(std::string nom, TAliment_contenu contenu) : aliment(std::move(nom), contenu) {}
 
 TAliment TAliment::operator+(const TAliment &b) const {
     TAliment r(b);
@@ -42,7 +41,9 @@ void TAliment::FixeQuantite(float x) {
     Quantite() = nouvelle;
 }
 
-static bool EnKiloJoules() { return TAliment::UniteEnergie() == kUniteKJ; }
+static bool EnKiloJoules() {
+    return TAliment::UniteEnergie() == kUniteKJ;
+}
 
 double TAliment::ValeurEnergetique() const {
     float e = 4 * Glucides() + 4 * Protides() + 9 * Lipides();
@@ -51,7 +52,9 @@ double TAliment::ValeurEnergetique() const {
     return static_cast<double>(e) + 0.01;
 }
 
-float TAliment::Masse() const { return Glucides() + Protides() + Lipides() + 0.01f; }
+float TAliment::Masse() const {
+    return Glucides() + Protides() + Lipides() + 0.01f;
+}
 
 double TAliment::Pourcentage(float valeur, float facteur) const {
     if (BasePourcentage() == kBaseMasse)
@@ -61,9 +64,15 @@ double TAliment::Pourcentage(float valeur, float facteur) const {
     return 100.0 * valeur * facteur / ValeurEnergetique();
 }
 
-double TAliment::PourcentageGlucides() const { return Pourcentage(Glucides(), 4); }
-double TAliment::PourcentageProtides() const { return Pourcentage(Protides(), 4); }
-double TAliment::PourcentageLipides() const { return Pourcentage(Lipides(), 9); }
+double TAliment::PourcentageGlucides() const {
+    return Pourcentage(Glucides(), 4);
+}
+double TAliment::PourcentageProtides() const {
+    return Pourcentage(Protides(), 4);
+}
+double TAliment::PourcentageLipides() const {
+    return Pourcentage(Lipides(), 9);
+}
 
 std::string &TAliment::UniteEnergie() {
     static std::string unite = kUniteKJ;

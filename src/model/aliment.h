@@ -1,4 +1,5 @@
-// Nutrient record and named food: the arithmetic, energy and percentages every Part of the program uses.
+// Nutrient record and named food: the arithmetic, energy and percentages every Part of the program
+// uses.
 #pragma once
 
 #include <cstdint>

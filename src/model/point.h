@@ -11,4 +11,6 @@ struct TPoint {
 
 using TCouleur = std::uint32_t; // 0xRRGGBB
 
-constexpr TCouleur RGB(unsigned r, unsigned g, unsigned b) { return (r << 16) | (g << 8) | b; }
+constexpr TCouleur RGB(unsigned r, unsigned g, unsigned b) {
+    return (r << 16) | (g << 8) | b;
+}

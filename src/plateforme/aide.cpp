@@ -15,8 +15,8 @@
 
 QStringList DossiersAide() {
     QStringList dossiers{TApplication::DossierExecutable()};
-    const QString installe = QDir::cleanPath(TApplication::DossierExecutable() +
-                                             QStringLiteral("../share/nutrigon"));
+    const QString installe =
+        QDir::cleanPath(TApplication::DossierExecutable() + QStringLiteral("../share/nutrigon"));
     dossiers << installe + QLatin1Char('/');
     for (const QString &d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         dossiers << d + QStringLiteral("/nutrigon/");

@@ -38,7 +38,9 @@ QString &DossierSimule() {
 }
 } // namespace
 
-void TApplication::SimuleDossierExecutable(const QString &dossier) { DossierSimule() = dossier; }
+void TApplication::SimuleDossierExecutable(const QString &dossier) {
+    DossierSimule() = dossier;
+}
 
 QString TApplication::DossierExecutable() {
     QString dossier =

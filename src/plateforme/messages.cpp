@@ -4,10 +4,9 @@
 
 QMessageBox::StandardButton MessageBox(QWidget *parent, const QString &texte, const QString &titre,
                                        int boutons) {
-    QMessageBox boite(QMessageBox::NoIcon, titre, texte,
-                      boutons == MB_OKCANCEL ? QMessageBox::Ok | QMessageBox::Cancel
-                                             : QMessageBox::Ok,
-                      parent);
+    QMessageBox boite(
+        QMessageBox::NoIcon, titre, texte,
+        boutons == MB_OKCANCEL ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
     boite.setObjectName(QStringLiteral("BoiteMessage"));
     return static_cast<QMessageBox::StandardButton>(boite.exec());
 }

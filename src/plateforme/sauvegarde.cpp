@@ -29,8 +29,7 @@ bool SynchroniseDossier(const std::string &dossier) {
 
 } // namespace
 
-bool RemplaceFichier(const std::string &nomDonne,
-                     const std::function<bool(int handle)> &ecrit) {
+bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int handle)> &ecrit) {
     if (nomDonne.empty())
         return false;
     // Through a symbolic link, the file it points to is the one replaced.

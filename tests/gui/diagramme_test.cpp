@@ -138,8 +138,8 @@ TEST_F(DiagrammeTest, SelectedFoodAtAMilligramHasNoDiscButTheSegment) {
     int gris = 0;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            gris += (image.pixel(static_cast<int>(mx) + dx, static_cast<int>(my) + dy) & 0xFFFFFF) ==
-                    (kGris & 0xFFFFFF);
+            gris += (image.pixel(static_cast<int>(mx) + dx, static_cast<int>(my) + dy) &
+                     0xFFFFFF) == (kGris & 0xFFFFFF);
     EXPECT_GT(gris, 0);
     // The meal before the choice is the gray disc at the sugar corner.
     EXPECT_EQ(image.pixel(avant.x, avant.y + 3) & 0xFFFFFF, kGris & 0xFFFFFF);

@@ -17,9 +17,9 @@
 
 #include "app/Apropos.h"
 #include "bilan/BilanRepas.h"
-#include "support/fenetres_fixture.h"
 #include "plateforme/application.h"
 #include "saisie/saisie.h"
+#include "support/fenetres_fixture.h"
 
 namespace {
 
@@ -60,17 +60,14 @@ TEST_P(PlaceControleTest, ControlAtItsDesignPlaceAndSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controles, PlaceControleTest,
-    ::testing::Values(Controle{"ActionMainMenuBar1", 0, 0, 613, 29},
-                      Controle{"ActionToolBar1", 0, 29, 613, 26},
-                      Controle{"BoitChoixAlim", 8, 72, 145, 21}, Controle{"Choisir", 152, 72, 49, 25},
-                      Controle{"Modif", 152, 104, 49, 25}, Controle{"Purge", 152, 136, 49, 25},
-                      Controle{"Ajuste", 152, 168, 49, 25},
-                      Controle{"AjusteValEn", 152, 200, 49, 21},
-                      Controle{"Boutmoins", 8, 104, 65, 25}, Controle{"Boutplus", 80, 104, 65, 25},
-                      Controle{"Increment", 8, 136, 137, 41},
-                      Controle{"PoidsRepasUnite", 136, 239, 82, 13},
-                      Controle{"PoidsRepas", 184, 256, 17, 169},
-                      Controle{"Ecran1", 206, 72, 400, 350}),
+    ::testing::Values(
+        Controle{"ActionMainMenuBar1", 0, 0, 613, 29}, Controle{"ActionToolBar1", 0, 29, 613, 26},
+        Controle{"BoitChoixAlim", 8, 72, 145, 21}, Controle{"Choisir", 152, 72, 49, 25},
+        Controle{"Modif", 152, 104, 49, 25}, Controle{"Purge", 152, 136, 49, 25},
+        Controle{"Ajuste", 152, 168, 49, 25}, Controle{"AjusteValEn", 152, 200, 49, 21},
+        Controle{"Boutmoins", 8, 104, 65, 25}, Controle{"Boutplus", 80, 104, 65, 25},
+        Controle{"Increment", 8, 136, 137, 41}, Controle{"PoidsRepasUnite", 136, 239, 82, 13},
+        Controle{"PoidsRepas", 184, 256, 17, 169}, Controle{"Ecran1", 206, 72, 400, 350}),
     [](const auto &info) { return std::string(info.param.nom); });
 
 TEST_F(FenetrePrincipaleTest, WindowAndControlTextsAtDesign) {
@@ -93,10 +90,9 @@ TEST_F(FenetrePrincipaleTest, WindowAndControlTextsAtDesign) {
     QStringList elements;
     for (QAbstractButton *b : f.IncrementElements->buttons())
         elements << b->text();
-    EXPECT_EQ(elements, (QStringList{QStringLiteral("5 g"), QStringLiteral("10 g"),
-                                     QStringLiteral("50 g")}));
+    EXPECT_EQ(elements,
+              (QStringList{QStringLiteral("5 g"), QStringLiteral("10 g"), QStringLiteral("50 g")}));
 }
-
 
 struct Action {
     const char *nom;
@@ -193,17 +189,16 @@ TEST_F(FenetrePrincipaleTest, MenusAndToolBarListTheActionsInOrder) {
             l << QString::fromLatin1(n);
         return l;
     };
-    EXPECT_EQ(elements,
-              (QList<QStringList>{liste({"FileOpen1", "Enregistre", "FileSaveAs1", "FileExit1"}),
-                                  liste({"AlimentsDisponibles", "BilanRepas", "BoiteSaisie"}),
-                                  liste({"EnergieEn", "PourcentEn"}),
-                                  liste({"Francais", "Anglais"}),
-                                  liste({"HelpContents1", "Action1"})}));
+    EXPECT_EQ(elements, (QList<QStringList>{
+                            liste({"FileOpen1", "Enregistre", "FileSaveAs1", "FileExit1"}),
+                            liste({"AlimentsDisponibles", "BilanRepas", "BoiteSaisie"}),
+                            liste({"EnergieEn", "PourcentEn"}), liste({"Francais", "Anglais"}),
+                            liste({"HelpContents1", "Action1"})}));
     QStringList outils;
     for (QAction *a : f.ActionToolBar1->actions())
         outils << a->objectName();
-    EXPECT_EQ(outils, liste({"FileOpen1", "Enregistre", "BilanRepas", "AlimentsDisponibles",
-                             "FileExit1"}));
+    EXPECT_EQ(outils,
+              liste({"FileOpen1", "Enregistre", "BilanRepas", "AlimentsDisponibles", "FileExit1"}));
     EXPECT_EQ(f.ActionToolBar1->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
 
@@ -226,8 +221,8 @@ TEST_F(FenetrePrincipaleTest, NothingClippedAtPixelFontEleven) {
         EXPECT_LE(radio->geometry().right(), Form1->Increment->contentsRect().right());
         EXPECT_LE(radio->geometry().bottom(), Form1->Increment->height());
     }
-    for (const QString &titre : {QString::fromUtf8("Valeur de l'incrément"),
-                                 QStringLiteral("Increment step")})
+    for (const QString &titre :
+         {QString::fromUtf8("Valeur de l'incrément"), QStringLiteral("Increment step")})
         EXPECT_LE(Form1->Increment->fontMetrics().horizontalAdvance(titre) + 16,
                   Form1->Increment->width());
     EXPECT_LE(Form1->PoidsRepasUnite->fontMetrics().horizontalAdvance(QStringLiteral("20900 kJ")),
@@ -270,8 +265,8 @@ TEST_F(FenetrePrincipaleTest, AboutBoxOpensModallyWithTheSameTextsInBothLanguage
         EXPECT_EQ(AboutBox->windowTitle(), QStringLiteral("A propos"));
         EXPECT_EQ(AboutBox->size(), QSize(298, 213));
         EXPECT_TRUE(textes.contains(QStringLiteral("Nutrigon")));
-        EXPECT_TRUE(textes.contains(QStringLiteral("Version ") +
-                                    QCoreApplication::applicationVersion()));
+        EXPECT_TRUE(
+            textes.contains(QStringLiteral("Version ") + QCoreApplication::applicationVersion()));
         EXPECT_EQ(textes.size(), 3);
     }
 }

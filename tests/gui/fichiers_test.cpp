@@ -68,7 +68,8 @@ struct CasDefaut {
     const char *reference;
 };
 
-class FichierParDefautTest : public FichiersTest, public ::testing::WithParamInterface<CasDefaut> {};
+class FichierParDefautTest : public FichiersTest,
+                             public ::testing::WithParamInterface<CasDefaut> {};
 
 TEST_P(FichierParDefautTest, FirstStartCreatesTheDefaultFileWithTheBalancedReference) {
     const CasDefaut c = GetParam();
@@ -81,7 +82,9 @@ TEST_P(FichierParDefautTest, FirstStartCreatesTheDefaultFileWithTheBalancedRefer
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, FichierParDefautTest,
-                         ::testing::Values(CasDefaut{"fran\xE7" "ais", "Defaut.ngon", "Equilibre"},
+                         ::testing::Values(CasDefaut{"fran\xE7"
+                                                     "ais",
+                                                     "Defaut.ngon", "Equilibre"},
                                            CasDefaut{"English", "Default.ngon", "Balance"}));
 
 TEST_F(FichiersTest, OpenReplacesTheTableKeepsTheMealAndResetsTheUnits) {

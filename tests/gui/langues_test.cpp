@@ -36,8 +36,8 @@ QStringList Liste(std::initializer_list<const char *> textes) {
 
 const QStringList kFrancais =
     Liste({"&Fichier", "&Ouvrir...", "&Enregistre", "Enregistrer &sous...", "&Quitter", "&Outils",
-           "&Aliments Disponibles", "&Bilan Repas", "&Editeur d'aliment", "&Paramètres",
-           "&Langage", "&Français", "&English", "&Aide", "&Rubriques d'aide", "&A propos"});
+           "&Aliments Disponibles", "&Bilan Repas", "&Editeur d'aliment", "&Paramètres", "&Langage",
+           "&Français", "&English", "&Aide", "&Rubriques d'aide", "&A propos"});
 const QStringList kAnglais =
     Liste({"&Files", "&Open...", "&Save", "Save &as...", "&Exit", "&Tools", "&Available foods",
            "&Meal balance", "&Foods manager", "&Parameters", "&Language", "&Français", "&English",
@@ -114,7 +114,8 @@ TEST_P(AideTest, HelpOpensTheFileOfTheCurrentLanguageFromTheExecutablesFolder) {
             fenetre = w;
     ASSERT_NE(fenetre, nullptr);
     EXPECT_EQ(fenetre->windowTitle(), QString::fromLatin1(c.titre));
-    EXPECT_TRUE(fenetre->findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("texte")));
+    EXPECT_TRUE(
+        fenetre->findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("texte")));
     fenetre->close();
 }
 

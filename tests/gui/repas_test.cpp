@@ -27,7 +27,9 @@ protected:
         FixeAliments(aliments);
     }
 
-    static void Pas(int element) { QTest::mouseClick(Form1->IncrementElements->button(element), Qt::LeftButton); }
+    static void Pas(int element) {
+        QTest::mouseClick(Form1->IncrementElements->button(element), Qt::LeftButton);
+    }
     static void Plus(int fois) {
         for (int i = 0; i < fois; ++i)
             QTest::mouseClick(Form1->Boutplus, Qt::LeftButton);
@@ -57,10 +59,11 @@ TEST_F(RepasTest, StartUpLeavesChooseModeWithTheFirstFoodAndAnEmptyMeal) {
     EXPECT_FALSE(Form1->Choisir->isEnabled());
     EXPECT_TRUE(Form1->Modif->isEnabled());
     EXPECT_TRUE(Form1->BoitChoixAlim->isEnabled());
-    for (QWidget *w : {static_cast<QWidget *>(Form1->Boutplus), static_cast<QWidget *>(Form1->Boutmoins),
-                       static_cast<QWidget *>(Form1->Increment), static_cast<QWidget *>(Form1->PoidsRepas),
-                       static_cast<QWidget *>(Form1->PoidsRepasUnite), static_cast<QWidget *>(Form1->AjusteValEn),
-                       static_cast<QWidget *>(Form1->Ajuste)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Form1->Boutplus), static_cast<QWidget *>(Form1->Boutmoins),
+          static_cast<QWidget *>(Form1->Increment), static_cast<QWidget *>(Form1->PoidsRepas),
+          static_cast<QWidget *>(Form1->PoidsRepasUnite),
+          static_cast<QWidget *>(Form1->AjusteValEn), static_cast<QWidget *>(Form1->Ajuste)})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     for (QAction *a : {Form1->Anglais, Form1->Francais, Form1->BoiteSaisie, Form1->BilanRepas,
                        Form1->AlimentsDisponibles, Form1->Action1, Form1->Enregistre,
@@ -101,17 +104,19 @@ TEST_P(LegendesTest, CaptionsAndHintsInTheDetectedLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Langues, LegendesTest,
     ::testing::Values(
-        Legendes{"fran\xE7" "ais", ',', "Nutrigon", "Choisit", "Modifie", "Purge", "Ajuste",
-                 "Valeur de l'incrément", "énergie kJ", "Pourcentage de énergie",
-                 "Modifie la quantité de l'aliment choisi",
+        Legendes{"fran\xE7"
+                 "ais",
+                 ',', "Nutrigon", "Choisit", "Modifie", "Purge", "Ajuste", "Valeur de l'incrément",
+                 "énergie kJ", "Pourcentage de énergie", "Modifie la quantité de l'aliment choisi",
                  "Ajuste La valeur énergétique totale du repas en cours"},
-        Legendes{"English", '.', "Mealgon", "Choose", "Change", "Clear", "Adjust",
-                 "Increment step", "energy kJ", "percent of energy",
-                 "Change the quantity of the selected food", "Adjust to a new calorific value"},
+        Legendes{"English", '.', "Mealgon", "Choose", "Change", "Clear", "Adjust", "Increment step",
+                 "energy kJ", "percent of energy", "Change the quantity of the selected food",
+                 "Adjust to a new calorific value"},
         // Only the exact French name counts as French.
-        Legendes{"Fran\xE7" "ais", ',', "Mealgon", "Choose", "Change", "Clear", "Adjust",
-                 "Increment step", "energy kJ", "percent of energy",
-                 "Change the quantity of the selected food",
+        Legendes{"Fran\xE7"
+                 "ais",
+                 ',', "Mealgon", "Choose", "Change", "Clear", "Adjust", "Increment step",
+                 "energy kJ", "percent of energy", "Change the quantity of the selected food",
                  "Adjust to a new calorific value"}));
 
 TEST_F(RepasTest, UnitAndBasisSwitchesRefreshCaptionsAndScale) {
@@ -150,7 +155,8 @@ TEST_F(RepasTest, ThreeStepsOfTenGramsGiveThirtyPointZeroZeroOne) {
     EXPECT_NEAR(TotalRepas.Quantite(), 30.0f, 1e-5);
     // The bar shows the meal's energy, truncated.
     EXPECT_TRUE(Form1->PoidsRepas->isVisible());
-    EXPECT_EQ(Form1->PoidsRepas->value(), static_cast<int>(static_cast<float>(TotalRepas.ValeurEnergetique())));
+    EXPECT_EQ(Form1->PoidsRepas->value(),
+              static_cast<int>(static_cast<float>(TotalRepas.ValeurEnergetique())));
     EXPECT_EQ(Form1->AjusteValEn->text(),
               QString::number(std::round(static_cast<float>(TotalRepas.ValeurEnergetique()))));
 }
@@ -203,7 +209,7 @@ TEST_F(RepasTest, PlusAndMinusWorkWhateverHasTheFocusButOnlyInModifyMode) {
 }
 
 TEST_F(RepasTest, ChoosingAFoodAlreadyEatenResumesItsQuantity) {
-    Mange("Pain", 1, 2); // 20 g
+    Mange("Pain", 1, 2);  // 20 g
     Mange("Sucre", 0, 1); // 5 g
     EXPECT_NEAR(TableauRepas["Pain"].quantite, 20.001f, 1e-5);
     Choisir();
@@ -235,7 +241,7 @@ TEST_F(RepasTest, PurgeEmptiesTheMealAndSelectsTheFirstFood) {
 
 TEST_F(RepasTest, AdjustScalesTheWholeMealToTheTarget) {
     Form1->EnergieEn->trigger(); // kcal
-    Mange("Sucre", 2, 5); // 250.001 g of sugar: 1000 kcal
+    Mange("Sucre", 2, 5);        // 250.001 g of sugar: 1000 kcal
     const float avant = TableauRepas["Sucre"].quantite;
     const double energie = TotalGroupe(TableauRepas, tous_les_groupes).ValeurEnergetique();
     Ajuste(QStringLiteral("2000"));

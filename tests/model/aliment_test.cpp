@@ -9,7 +9,9 @@ class AlimentTest : public ::testing::Test {
 protected:
     void SetUp() override { TAliment::UnitesParDefaut(); }
     void TearDown() override { TAliment::UnitesParDefaut(); }
-    static TAliment Equilibre() { return TAliment("Equilibre", 61.4f, 20.4f, 18.2f, 100, laitages); }
+    static TAliment Equilibre() {
+        return TAliment("Equilibre", 61.4f, 20.4f, 18.2f, 100, laitages);
+    }
 };
 
 TEST_F(AlimentTest, DefaultFoodIsUnknownAndEmpty) {
@@ -65,13 +67,13 @@ TEST_P(PourcentageTest, BalancedReferenceSharesToTheHundredth) {
     EXPECT_LT(e.PourcentageGlucides() + e.PourcentageProtides() + e.PourcentageLipides(), 100.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bases, PourcentageTest,
-    ::testing::Values(CasPourcentage{"\xE9nergie", "kcal", 50.02, 16.62, 33.36},
-                      CasPourcentage{"\xE9nergie", "kJ", 50.02, 16.62, 33.36},
-                      CasPourcentage{"masse", "kJ", 61.39, 20.40, 18.20},
-                      // anything but "masse" is by energy
-                      CasPourcentage{"Masse", "kcal", 50.02, 16.62, 33.36}));
+INSTANTIATE_TEST_SUITE_P(Bases, PourcentageTest,
+                         ::testing::Values(CasPourcentage{"\xE9nergie", "kcal", 50.02, 16.62,
+                                                          33.36},
+                                           CasPourcentage{"\xE9nergie", "kJ", 50.02, 16.62, 33.36},
+                                           CasPourcentage{"masse", "kJ", 61.39, 20.40, 18.20},
+                                           // anything but "masse" is by energy
+                                           CasPourcentage{"Masse", "kcal", 50.02, 16.62, 33.36}));
 
 struct CasQuantite {
     float depart; // quantity before

@@ -10,12 +10,15 @@ protected:
     static void Langue(langues l) { Traducteur::LangueCourante() = l; }
 };
 
-TEST_F(TraducteurTest, TableHasFiftyEightDistinctKeys) { EXPECT_EQ(Traducteur().NombreDeCles(), 58u); }
+TEST_F(TraducteurTest, TableHasFiftyEightDistinctKeys) {
+    EXPECT_EQ(Traducteur().NombreDeCles(), 58u);
+}
 
 TEST_F(TraducteurTest, FrenchReturnsAnyTextUnchanged) {
     Langue(francais);
     const Traducteur t;
-    for (const char *texte : {"Modifie", "modifie", "kcal", "", "n'importe quoi", "Pourcentage de "})
+    for (const char *texte :
+         {"Modifie", "modifie", "kcal", "", "n'importe quoi", "Pourcentage de "})
         EXPECT_EQ(t.Traduit(texte), texte);
 }
 
@@ -36,13 +39,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Cas{"Modifie", "Change"}, Cas{"Nutrigon", "Mealgon"},
                       Cas{"Nutrigon.hlp", "Mealgon.hlp"}, Cas{"Pourcentage de ", "percent of "},
                       Cas{" contient ", "  of  "}, Cas{"cuidit\xE9s", "vegetables"},
-                      Cas{"f\xE9" "culents", "Grain, bread & cereals"},
+                      Cas{"f\xE9"
+                          "culents",
+                          "Grain, bread & cereals"},
                       Cas{"\xE9nergie", "energy"}, Cas{"Qt\xE9", "Qty"},
                       Cas{"Impossible! existe d\xE9j\xE0!", "Try again! already present"},
                       Cas{" La valeur \xE9nerg\xE9tique totale du repas en cours",
                           " to a new calorific value"},
                       Cas{"Valeur de l'incr\xE9ment", "Increment step"},
-                      Cas{"R\xE9" "capitulation", "Recap form"}, Cas{"Defaut", "Default"},
+                      Cas{"R\xE9"
+                          "capitulation",
+                          "Recap form"},
+                      Cas{"Defaut", "Default"},
                       // not keys: empty, never the key
                       Cas{"modifie", ""}, Cas{"Pourcentage de", ""}, Cas{"kcal", ""},
                       Cas{"Energie", ""}, Cas{"", ""}));
@@ -61,20 +69,28 @@ TEST_P(TraduitLibelleTest, CaptionInEitherLanguageComesOutInTheCurrentOne) {
     EXPECT_EQ(Traducteur().TraduitLibelle(GetParam().libelle), GetParam().attendu);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Libelles, TraduitLibelleTest,
-    ::testing::Values(CasLibelle{"&Files", francais, "&Fichier"},
-                      CasLibelle{"&Files", anglais, "&Files"},
-                      CasLibelle{"&Fichier", anglais, "&Files"},
-                      CasLibelle{"&Fichier", francais, "&Fichier"},
-                      CasLibelle{"&About Nutrigon", francais, "&A propos"},
-                      CasLibelle{"&Param\xE8tres", anglais, "&Parameters"},
-                      CasLibelle{"&English", francais, "&English"},
-                      CasLibelle{"&English", anglais, "&English"},
-                      CasLibelle{"&Fran\xE7" "ais", francais, "&Fran\xE7" "ais"},
-                      CasLibelle{"&Fran\xE7" "ais", anglais, "&Fran\xE7" "ais"},
-                      CasLibelle{"&EnergieEn", anglais, "&EnergieEn"},
-                      CasLibelle{"", francais, ""}, CasLibelle{"", anglais, ""}));
+INSTANTIATE_TEST_SUITE_P(Libelles, TraduitLibelleTest,
+                         ::testing::Values(CasLibelle{"&Files", francais, "&Fichier"},
+                                           CasLibelle{"&Files", anglais, "&Files"},
+                                           CasLibelle{"&Fichier", anglais, "&Files"},
+                                           CasLibelle{"&Fichier", francais, "&Fichier"},
+                                           CasLibelle{"&About Nutrigon", francais, "&A propos"},
+                                           CasLibelle{"&Param\xE8tres", anglais, "&Parameters"},
+                                           CasLibelle{"&English", francais, "&English"},
+                                           CasLibelle{"&English", anglais, "&English"},
+                                           CasLibelle{"&Fran\xE7"
+                                                      "ais",
+                                                      francais,
+                                                      "&Fran\xE7"
+                                                      "ais"},
+                                           CasLibelle{"&Fran\xE7"
+                                                      "ais",
+                                                      anglais,
+                                                      "&Fran\xE7"
+                                                      "ais"},
+                                           CasLibelle{"&EnergieEn", anglais, "&EnergieEn"},
+                                           CasLibelle{"", francais, ""},
+                                           CasLibelle{"", anglais, ""}));
 
 TEST_F(TraducteurTest, FirstRowOfAKeyWins) {
     Langue(anglais);

@@ -13,7 +13,9 @@ void FenetresTest::SetUp() {
     ReinitialiseEtatModule();
     TAliment::UnitesParDefaut();
     Traducteur::LangueCourante() = francais;
-    SimuleLocale(std::string("fran\xE7" "ais"), ',');
+    SimuleLocale(std::string("fran\xE7"
+                             "ais"),
+                 ',');
     dossier = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dossier->isValid());
     TApplication::SimuleDossierExecutable(dossier->path());
@@ -61,8 +63,9 @@ void FenetresTest::SurProchainDialogue(std::function<void(QWidget *)> action) {
     minuterie->start();
 }
 
-
-QPoint PlaceDansFenetre(const QWidget *w) { return w->mapTo(w->window(), QPoint(0, 0)); }
+QPoint PlaceDansFenetre(const QWidget *w) {
+    return w->mapTo(w->window(), QPoint(0, 0));
+}
 
 void FenetresTest::RedemarreAvecLocale(const std::string &nomLangue, char separateur) {
     DetruitFenetres();

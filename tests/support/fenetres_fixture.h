@@ -3,11 +3,11 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <memory>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "app/Nutrigon1.h"
 #include "app/fenetres.h"
