@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <sys/stat.h>
 
+#include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
 #include "support/fenetres_fixture.h"
 
@@ -265,6 +267,28 @@ TEST_F(FichiersTest, WithoutChangesClosingAsksNothing) {
     QTest::qWait(30);
     EXPECT_FALSE(demande);
     EXPECT_FALSE(Form1->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FichiersTest, ADefaultFolderThatCannotBeWrittenGivesWayToTheUsersDataFolder) {
+    QTemporaryDir donnees;
+    const QByteArray ancien = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(donnees.path()));
+    TApplication::SimuleDossierExecutable(Chemin(QStringLiteral("absent/bin")));
+    RedemarreAvecLocale("fran\xE7"
+                        "ais",
+                        ',');
+    const QString attendu = donnees.path() + QStringLiteral("/Nutrigon/Defaut.ngon");
+    EXPECT_EQ(Form1->NomFichier, attendu);
+    EXPECT_EQ(Lit(attendu).size(), 40);
+    TApplication::SimuleDossierExecutable(dossier->path());
+    if (ancien.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", ancien);
 }
 
 } // namespace
