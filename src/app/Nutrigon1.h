@@ -154,6 +154,8 @@ public:
     TDialogueFichier *DialogueEnregistrer = nullptr; // the dialog of FileSaveAs1
     // Whether the food table was changed by the user since it was last loaded or saved.
     bool TableModifiee = false;
+    // How many times the food table has been replaced by a load (or a new file).
+    int ChargementsDeTable = 0;
 
     // The food editor and the report window.
     void BoiteSaisieExecute(QObject *Sender);

@@ -99,6 +99,7 @@ void TForm1::ChargeExecute(QObject *Sender) {
     }
     NomFichier = nom;
     TableModifiee = false;
+    ++ChargementsDeTable;
     InsereEquilibre(TableauDisponibles, EquilibreAffiche, EquilibreReference);
     AppliqueLangue(this, Traducteur::LangueCourante());
     ChoixAlimentExecute(Sender);

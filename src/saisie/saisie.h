@@ -1,14 +1,117 @@
-// Food editor window (TForm2): adds, modifies, renames and deletes foods of the food table.
+// Food editor window (TForm2): adds, modifies, renames and deletes foods of the food table,
+// with one level of undo, and shows the composition of the food being edited.
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
 
+#include "model/aliment.h"
 #include "model/tableau.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// What Annule can undo: the food as it stood before the last change (for an addition, the food
+// added) and the change, 0 nothing, 1 rename, 2 modification, 3 deletion, 4 addition.
+struct TSauvegarde {
+    TAliment aliment;
+    std::uint8_t operation = 0;
+};
+
+// Module state of the editor, constructed at program start.
+extern TTableau_aliments *TableauSaisie; // the table edited, set by FixeTableauSaisie
+extern TAliment AlimentSaisi;            // the food being edited
+extern TSauvegarde Sauvegarde;
+
+// Puts the editor's module state back to its start values.
+void ReinitialiseEtatSaisie();
+
+// Why a name cannot be kept by the food file (20 bytes of Windows-1252), in the current
+// language; nothing when it can. `complet` adds the check of a finished name: no trailing blank,
+// which the file would drop.
+std::optional<QString> NomRefuse(const QString &nom, bool complet);
 
 class TForm2 : public QDialog {
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
+    // Controls, named as their objects.
+    QLineEdit *FenNomAlim = nullptr;
+    QPushButton *Ajoute = nullptr;
+    QPushButton *Annule = nullptr;
+    QPushButton *Modifie = nullptr;
+    QLineEdit *GEdit = nullptr;
+    QComboBox *NomGroupe = nullptr;
+    QPushButton *Supprime = nullptr;
+    QLineEdit *PEdit = nullptr;
+    QLineEdit *LEdit = nullptr;
+    QPushButton *Renomme = nullptr;
+    QLineEdit *NouvNom = nullptr;
+    QLabel *EtNomAlim = nullptr;
+    QLabel *GLabel = nullptr;
+    QLabel *PLabel = nullptr;
+    QLabel *LLabel = nullptr;
+    QLabel *GLabPourCent = nullptr;
+    QLabel *PLabPourCent = nullptr;
+    QLabel *LLabPourCent = nullptr;
+    QLabel *GPourcent = nullptr;
+    QLabel *PPourcent = nullptr;
+    QLabel *LPourcent = nullptr;
+    QLabel *PourcentDe = nullptr;
+    QLabel *Effectif = nullptr;
+    QLabel *ValEnerg = nullptr;
+    QObject *ActionManager1 = nullptr; // owns the actions below
+
+    QAction *CreeFiche = nullptr;
+    QAction *nomchange = nullptr;
+    QAction *GChange = nullptr;
+    QAction *PChange = nullptr;
+    QAction *LChange = nullptr;
+    QAction *GroupeChange = nullptr;
+    QAction *AjouteAl = nullptr;
+    QAction *ModifieAl = nullptr;
+    QAction *SupprimeAl = nullptr;
+    QAction *RenommeAl = nullptr;
+    QAction *Annule_saisie = nullptr;
+
     void FixeTableauSaisie(TTableau_aliments *tableau);
+
+    // Texts in the current language and, when a table is set, the food to show.
     void CreeFicheExecute(QObject *Sender);
+    // The name field: loads the food of that name, or renames the food shown to a new one.
+    void nomchangeExecute(QObject *Sender);
+    // The number fields: G, P or L of the food shown, brought down so that G + P + L ≤ 100.
+    void GChangeExecute(QObject *Sender);
+    void PChangeExecute(QObject *Sender);
+    void LChangeExecute(QObject *Sender);
+    void GroupeChangeExecute(QObject *Sender);
+    // Changes to the table, each undoable once.
+    void AjouteAlExecute(QObject *Sender);
+    void ModifieAlExecute(QObject *Sender);
+    void SupprimeAlExecute(QObject *Sender);
+    // First press opens the new name field, the second renames.
+    void RenommeAlExecute(QObject *Sender);
+    void Annule_saisieExecute(QObject *Sender);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void CreeControles();
+    void CreeActions();
+    void Relie();
+    // The change rule of one number field.
+    void ChangeComposante(QLineEdit *champ, float &composante);
 };
+
+// Refresh after a change to the table: main window, report of the available foods, editor.
+void RafraichitApresSaisie(TAliment aliment);
+// Shows a food in the editor: fields, group, percentages, energy, file and count.
+void AfficheComposition(TAliment aliment);

@@ -45,18 +45,8 @@ Tache Cherche(const QImage &image, QRgb couleur) {
     return t;
 }
 
-class DiagrammeTest : public FenetresTest {
+class DiagrammeTest : public AlimentsTest {
 protected:
-    void SetUp() override {
-        FenetresTest::SetUp();
-        Form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        TTableau_aliments aliments = TableauDisponibles;
-        aliments["Sucre"] = {100, 0, 0, 100, sucres};
-        aliments["Beurre"] = {0.5f, 0.7f, 82, 100, corps_gras};
-        aliments["Steak"] = {0, 26, 10, 100, aliments_protidiques};
-        FixeAliments(aliments);
-    }
     static QImage Image() { return Form1->Ecran1->Image(); }
     // Where the diagram puts a composition, for the paint box's current width.
     static TPoint Attendu(float g, float l) {

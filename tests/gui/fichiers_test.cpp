@@ -123,6 +123,9 @@ TEST_F(FichiersTest, OpenThroughTheDialogAndCtrlO) {
         dialogue->selectFile(autre);
         static_cast<QDialog *>(dialogue)->accept();
     });
+    // A shortcut reaches only the active window.
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
     QTest::keyClick(Form1, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(filtres, QStringLiteral("Fichier d'aliments (*.ngon)"));
     EXPECT_EQ(Form1->NomFichier, autre);

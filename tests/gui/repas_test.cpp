@@ -14,18 +14,8 @@
 
 namespace {
 
-class RepasTest : public FenetresTest {
+class RepasTest : public AlimentsTest {
 protected:
-    void SetUp() override {
-        FenetresTest::SetUp();
-        Form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        TTableau_aliments aliments = TableauDisponibles;
-        aliments["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
-        aliments["Sucre"] = {100, 0, 0, 100, sucres};
-        aliments["Beurre"] = {0.5f, 0.7f, 82, 100, corps_gras};
-        FixeAliments(aliments);
-    }
 
     static void Pas(int element) {
         QTest::mouseClick(Form1->IncrementElements->button(element), Qt::LeftButton);

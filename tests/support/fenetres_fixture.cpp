@@ -5,12 +5,15 @@
 #include "plateforme/application.h"
 #include "plateforme/locale.h"
 #include "plateforme/texte_qt.h"
+#include "saisie/saisie.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QTest>
 
 void FenetresTest::SetUp() {
     ReinitialiseEtatModule();
+    ReinitialiseEtatSaisie();
     TAliment::UnitesParDefaut();
     Traducteur::LangueCourante() = francais;
     SimuleLocale(std::string("fran\xE7"
@@ -25,6 +28,7 @@ void FenetresTest::SetUp() {
 void FenetresTest::TearDown() {
     ArreteAttentes();
     DetruitFenetres();
+    ReinitialiseEtatSaisie();
     TApplication::SimuleDossierExecutable(QString());
     SimuleLocale(std::nullopt, std::nullopt);
     ReinitialiseEtatModule();
@@ -87,4 +91,16 @@ void FenetresTest::Choisit(const std::string &nom) {
     ASSERT_GE(index, 0) << nom;
     Form1->BoitChoixAlim->setCurrentIndex(index);
     emit Form1->BoitChoixAlim->activated(index);
+}
+
+void AlimentsTest::SetUp() {
+    FenetresTest::SetUp();
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    TTableau_aliments aliments = TableauDisponibles;
+    aliments["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
+    aliments["Sucre"] = {100, 0, 0, 100, sucres};
+    aliments["Beurre"] = {0.5f, 0.7f, 82, 100, corps_gras};
+    aliments["Steak"] = {0, 26, 10, 100, aliments_protidiques};
+    FixeAliments(aliments);
 }

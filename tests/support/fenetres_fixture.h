@@ -37,3 +37,9 @@ protected:
 
 // Global position of a widget's top-left corner in the client area of its window.
 QPoint PlaceDansFenetre(const QWidget *w);
+
+// The main window shown, with a few foods of known composition besides the balanced reference.
+class AlimentsTest : public FenetresTest {
+protected:
+    void SetUp() override;
+};
