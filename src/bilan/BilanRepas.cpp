@@ -1,42 +1,378 @@
 #include "bilan/BilanRepas.h"
 
+#include "plateforme/application.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "app/Nutrigon1.h"
+#include "app/fenetres.h"
+#include "langues/traducteur.h"
+#include "model/groupes.h"
+#include "plateforme/imprimante.h"
+#include "plateforme/locale.h"
+#include "plateforme/nombres.h"
+#include "plateforme/texte_qt.h"
+
 TTableau_aliments *TableauBilan = nullptr;
+
+namespace {
+
+const std::string kTab = "\t";
+
+// The list's tab stops are given in points; the screen has 96 pixels to the inch.
+constexpr double kPixelsParPoint = 96.0 / 72.0;
+// Column step of the labels: 30 points, the step of the list's tab stops.
+constexpr qreal kPasTabulation = 30 * kPixelsParPoint;
+constexpr int kHauteurEtiquette = 13;
+
+QString U(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+std::string Premiers3(const std::string &texte) {
+    return texte.substr(0, 3);
+}
+
+std::string F(double x) {
+    return FormatMotif(x, "000.0", SeparateurDecimalLocal());
+}
+std::string Fq(double x) {
+    return FormatMotif(x, "000.0 ", SeparateurDecimalLocal());
+}
+std::string Fp(double x) {
+    return FormatMotif(x, "00.0", SeparateurDecimalLocal());
+}
+
+const TTableau_aliments &TableAffichee() {
+    static const TTableau_aliments vide;
+    return TableauBilan ? *TableauBilan : vide;
+}
+
+// The low byte of the chosen item, as the food's group byte is compared with it.
+groupe_d_aliment Octet(int groupe) {
+    return static_cast<groupe_d_aliment>(static_cast<std::uint8_t>(groupe));
+}
+
+// One line of text laid out with the labels' tab columns.
+struct LigneTabulee {
+    QTextLayout miseEnPage;
+    QTextLine ligne;
+
+    LigneTabulee(const QString &texte, const QFont &police, const QPaintDevice *support)
+        : miseEnPage(texte, police, support) {
+        QTextOption option;
+        option.setTabStopDistance(kPasTabulation);
+        option.setWrapMode(QTextOption::NoWrap);
+        miseEnPage.setTextOption(option);
+        miseEnPage.beginLayout();
+        ligne = miseEnPage.createLine();
+        miseEnPage.endLayout();
+    }
+};
+
+} // namespace
+
+// ---- Labels with tab columns ----------------------------------------------------------------
+
+TEtiquette::TEtiquette(const QString &texte, QWidget *parent) : QLabel(texte, parent) {
+    setTextFormat(Qt::PlainText);
+}
+
+int TEtiquette::LargeurTexte() const {
+    LigneTabulee l(text(), font(), this);
+    return l.ligne.isValid() ? static_cast<int>(std::ceil(l.ligne.naturalTextWidth())) : 0;
+}
+
+QSize TEtiquette::sizeHint() const {
+    return QSize(LargeurTexte(), kHauteurEtiquette);
+}
+
+void TEtiquette::FixeTexte(const QString &texte) {
+    setText(texte);
+    if (LargeurTexte() > width())
+        resize(LargeurTexte(), height());
+}
+
+void TEtiquette::paintEvent(QPaintEvent *) {
+    LigneTabulee l(text(), font(), this);
+    if (!l.ligne.isValid())
+        return;
+    QPainter peintre(this);
+    peintre.setPen(palette().color(foregroundRole()));
+    // The line's box centred on the design height, whatever the label's height.
+    const qreal haut = std::floor((kHauteurEtiquette - l.ligne.height()) / 2);
+    l.miseEnPage.draw(&peintre, QPointF(0, haut));
+}
+
+// ---- The report window ----------------------------------------------------------------------
 
 TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Bilan"));
     setWindowTitle(QStringLiteral("Bilan"));
-    QFont police = font();
-    police.setPixelSize(11);
-    setFont(police);
+    // The windows' font has about the widths of the classic dialog font: the names and the
+    // captions of the printed summary keep within their columns.
+    setFont(PoliceDesFenetres());
     resize(343, 320);
     move(336, 44);
+
+    const auto place = [](QWidget *w, const char *nom, int x, int y, int largeur, int hauteur) {
+        w->setObjectName(QString::fromLatin1(nom));
+        w->setGeometry(x, y, largeur, hauteur);
+    };
+    const auto etiquette = [&](const char *nom, const char *texte, int x, int y, int largeur) {
+        auto *e = new TEtiquette(QString(), this);
+        place(e, nom, x, y, largeur, kHauteurEtiquette);
+        e->FixeTexte(U(texte));
+        return e;
+    };
+
+    Titres = etiquette(
+        "Titres", "Nom                             G             P            L              Qté",
+        16, 24, 264);
+
+    ListeAliments = new QTextEdit(this);
+    place(ListeAliments, "ListeAliments", 8, 48, 313, 153);
+    ListeAliments->setReadOnly(true);
+    ListeAliments->setAcceptRichText(false);
+    ListeAliments->setUndoRedoEnabled(false);
+    ListeAliments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The text starts at x 16 of the window, under the first letter of Titres, so that the
+    // columns of the list stand under the column names.
+    ListeAliments->document()->setDocumentMargin(16 - 8 - ListeAliments->frameWidth());
+    ListeAliments->setPlainText(QStringLiteral("ListeAliments"));
+
+    NomGroupe = new QComboBox(this);
+    place(NomGroupe, "NomGroupe", 176, 208, 145, 21);
+    NomGroupe->setEditable(true);
+    NomGroupe->setInsertPolicy(QComboBox::NoInsert);
+    NomGroupe->setCompleter(nullptr);
+    NomGroupe->setEditText(QStringLiteral("NomGroupe"));
+
+    Imprime = new QPushButton(QStringLiteral("Imprime"), this);
+    place(Imprime, "Imprime", 96, 208, 75, 25);
+    Imprime->setAutoDefault(false);
+
+    LMasses = etiquette("LMasses", "LMasses", 8, 240, 42);
+    Total = etiquette("Total", "Total", 136, 240, 24);
+    Lpourcent = etiquette("Lpourcent", "Lpourcent", 8, 256, 48);
+    Pourcentages = etiquette("Pourcentages", "Pourcentages", 136, 256, 66);
+    Pourcentde = etiquette("Pourcentde", "Pourcentde", 136, 272, 55);
+
+    ActionManager1 = new QObject(this);
+    ActionManager1->setObjectName(QStringLiteral("ActionManager1"));
+    const auto action = [this](const char *nom, void (TBilan::*gestionnaire)(QObject *)) {
+        auto *a = new QAction(QString::fromLatin1(nom), ActionManager1);
+        a->setObjectName(QString::fromLatin1(nom));
+        connect(a, &QAction::triggered, this,
+                [this, a, gestionnaire] { (this->*gestionnaire)(a); });
+        return a;
+    };
+    Affiche_Tableau = action("Affiche_Tableau", &TBilan::Affiche_TableauExecute);
+    Initialisation = action("Initialisation", &TBilan::InitialisationExecute);
+    Calculs = action("Calculs", &TBilan::CalculsExecute);
+    Impression = action("Impression", &TBilan::ImpressionExecute);
+
+    connect(Imprime, &QPushButton::clicked, this, [this] { ImpressionExecute(Imprime); });
+    // Only the user's changes of group list the table again, not the refills of the box.
+    connect(NomGroupe, &QComboBox::activated, this, [this] { Affiche_TableauExecute(NomGroupe); });
+    connect(NomGroupe->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &texte) {
+        const int index = NomGroupe->findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            NomGroupe->setCurrentIndex(index);
+        Affiche_TableauExecute(NomGroupe);
+    });
+
+    InitialisationExecute(this);
 }
 
-void FixeTableauBilan(QObject *, TTableau_aliments *tableau) { TableauBilan = tableau; }
+TBilan::~TBilan() {
+    // The program's report window goes with its table: a new one starts with none.
+    if (Bilan == this)
+        TableauBilan = nullptr;
+}
 
-void RafraichitBilan(TBilan *, QObject *) {}
+void TBilan::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Affiche_TableauExecute(this);
+}
+
+void TBilan::closeEvent(QCloseEvent *event) {
+    FermeBilanExecute(this);
+    event->accept();
+}
+
+int TBilan::GroupeChoisi() const {
+    const int index = NomGroupe->currentIndex();
+    return index >= 0 && NomGroupe->currentText() == NomGroupe->itemText(index) ? index : -1;
+}
+
+void TBilan::InitialisationExecute(QObject *) {
+    const Traducteur t;
+    Tgroupes groupes;
+    NomGroupe->clear();
+    for (int g = aliments_protidiques; g <= tous_les_groupes; ++g)
+        NomGroupe->addItem(VersQString(groupes.NomDuGroupe(Octet(g))));
+    NomGroupe->setCurrentIndex(tous_les_groupes);
+
+    Titres->FixeTexte(VersQString(t.Traduit("nom") + kTab + kTab + kTab +
+                                  Premiers3(t.Traduit("Glucides")) + kTab +
+                                  Premiers3(t.Traduit("Protides")) + kTab +
+                                  Premiers3(t.Traduit("Lipides")) + kTab + t.Traduit("Qt\xE9")));
+    Pourcentde->FixeTexte(
+        VersQString(t.Traduit("Pourcentage de ") + t.Traduit(TAliment::BasePourcentage())));
+    LMasses->FixeTexte(VersQString(t.Traduit("masse")));
+    Lpourcent->FixeTexte(VersQString(t.Traduit("Pourcentage de ")));
+    Imprime->setText(VersQString(t.Traduit("Impression")));
+    setWindowTitle(VersQString(t.Traduit(std::string("R\xE9") + "capitulation")));
+}
+
+void TBilan::Affiche_TableauExecute(QObject *Sender) {
+    RemplitListe(false);
+    CalculsExecute(Sender);
+}
+
+void TBilan::CalculsExecute(QObject *) {
+    const TAliment T = TotalGroupe(TableAffichee(), Octet(GroupeChoisi()));
+    Total->FixeTexte(VersQString(F(T.Glucides()) + kTab + F(T.Protides()) + kTab + F(T.Lipides()) +
+                                 kTab + Fq(T.Quantite()) + "gr"));
+    Pourcentages->FixeTexte(VersQString(
+        Fp(T.PourcentageGlucides()) + kTab + Fp(T.PourcentageProtides()) + kTab +
+        Fp(T.PourcentageLipides()) + kTab + Fq(T.ValeurEnergetique()) + TAliment::UniteEnergie()));
+}
+
+void TBilan::ImpressionExecute(QObject *Sender) {
+    RemplitListe(true);
+    Affiche_TableauExecute(Sender);
+}
+
+void TBilan::FermeBilanExecute(QObject *Sender) {
+    if (!Form1)
+        return;
+    // Only a marked command is run again: it removes its mark and hides the window.
+    if (Form1->BilanRepas->isChecked())
+        Form1->BilanRepasExecute(Sender);
+    else if (Form1->AlimentsDisponibles->isChecked())
+        Form1->AlimentsDisponiblesExecute(Sender);
+}
+
+void TBilan::AjouteLigne(const std::string &ligne) {
+    QTextCursor curseur(ListeAliments->document());
+    curseur.movePosition(QTextCursor::End);
+    if (!listeVide)
+        curseur.insertBlock();
+    curseur.insertText(VersQString(ligne), QTextCharFormat());
+    listeVide = false;
+}
+
+void TBilan::FixeTabulations() {
+    QTextCursor curseur(ListeAliments->document());
+    curseur.movePosition(QTextCursor::End);
+    QTextBlockFormat format = curseur.blockFormat();
+    QList<QTextOption::Tab> arrets;
+    for (int index = 0; index <= 4; ++index)
+        arrets.append(QTextOption::Tab((index * 30 + 90) * kPixelsParPoint, QTextOption::LeftTab));
+    format.setTabPositions(arrets);
+    // The lines added after this one take its format, tab stops included.
+    curseur.setBlockFormat(format);
+}
+
+void TBilan::RemplitListe(bool pourImpression) {
+    const Traducteur t;
+    Tgroupes groupes;
+    ListeAliments->clear();
+    listeVide = true;
+    // The header and summary lines share the tab stops of the food lines.
+    FixeTabulations();
+
+    const std::string entete = t.Traduit("nom") + kTab + Premiers3(t.Traduit("Glucides")) + kTab +
+                               Premiers3(t.Traduit("Protides")) + kTab +
+                               Premiers3(t.Traduit("Lipides")) + kTab + t.Traduit("Qt\xE9");
+    if (pourImpression) {
+        AjouteLigne(std::string());
+        AjouteLigne(entete);
+    }
+
+    const groupe_d_aliment g = Octet(GroupeChoisi());
+    for (const auto &[nom, contenu] : TableAffichee()) {
+        // Above a tenth of a gram: a food held at 0.1 g (as near as a float goes) is left out.
+        if (contenu.quantite > 0.1f && (contenu.groupe == g || g == tous_les_groupes)) {
+            FixeTabulations();
+            AjouteLigne(nom + kTab + F(contenu.glucides) + kTab + F(contenu.protides) + kTab +
+                        F(contenu.lipides) + kTab + F(contenu.quantite));
+        }
+    }
+
+    if (pourImpression) {
+        const std::string titre =
+            t.Traduit("Bilan repas") + " " + t.Traduit("pour le groupe ") + groupes.NomDuGroupe(g);
+        AjouteResume(titre);
+        ImprimeDocument(this, *ListeAliments->document(), VersQString(titre));
+    }
+}
+
+void TBilan::AjouteResume(const std::string &titre) {
+    const Traducteur t;
+    const TAliment T = TotalGroupe(TableAffichee(), Octet(GroupeChoisi()));
+    AjouteLigne(std::string());
+    AjouteLigne(titre);
+    AjouteLigne(std::string());
+    AjouteLigne(t.Traduit("masse") + kTab + F(T.Glucides()) + kTab + F(T.Protides()) + kTab +
+                F(T.Lipides()) + kTab + Fq(T.Quantite()) + "gr");
+    AjouteLigne(t.Traduit("Pourcentage de ") + t.Traduit(TAliment::BasePourcentage()) + kTab +
+                Fp(T.PourcentageGlucides()) + kTab + Fp(T.PourcentageProtides()) + kTab +
+                Fp(T.PourcentageLipides()) + kTab + Fq(T.ValeurEnergetique()) +
+                TAliment::UniteEnergie());
+}
+
+void FixeTableauBilan(QObject *Sender, TTableau_aliments *tableau) {
+    TableauBilan = tableau;
+    RafraichitBilan(Bilan, Sender);
+}
+
+void RafraichitBilan(TBilan *fenetre, QObject *Sender) {
+    if (!fenetre)
+        return;
+    fenetre->InitialisationExecute(Sender);
+    if (TableauBilan)
+        fenetre->Affiche_TableauExecute(Sender);
+}
 
 // ---- The main window's two report commands --------------------------------------------------
-
-#include <QAction>
-
-#include "app/Nutrigon1.h"
-#include "app/fenetres.h"
 
 namespace {
 // Shows the report over `tableau` with a check mark on `action`, or hides it when `action`
 // already bears the mark; at most one of the two report actions is marked.
-void BasculeRapport(QAction *action, QAction *autre, TTableau_aliments *tableau,
-                    QObject *Sender) {
+void BasculeRapport(QAction *action, QAction *autre, TTableau_aliments *tableau, QObject *Sender) {
     if (action->isChecked()) {
         action->setChecked(false);
-        Bilan->hide();
+        if (Bilan)
+            Bilan->hide();
         return;
     }
     action->setChecked(true);
     autre->setChecked(false);
     FixeTableauBilan(Sender, tableau);
-    Bilan->show();
+    if (!Bilan)
+        return;
+    if (Bilan->isVisible())
+        Bilan->raise();
+    else
+        Bilan->show();
 }
 } // namespace
 

@@ -2,13 +2,80 @@
 // printed on demand.
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
+#include <string>
 
 #include "model/tableau.h"
+
+class QAction;
+class QComboBox;
+class QPushButton;
+class QTextEdit;
+
+// A label whose tabs move the text to the next column of 40 pixels (the report's column step),
+// and which widens, never narrows, when a text does not fit its width. text() keeps the tabs.
+class TEtiquette : public QLabel {
+public:
+    TEtiquette(const QString &texte, QWidget *parent);
+
+    // Sets the text; the label grows to it if its width is too small.
+    void FixeTexte(const QString &texte);
+    // Width of the text with its tabs expanded.
+    int LargeurTexte() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
 
 class TBilan : public QWidget {
 public:
     explicit TBilan(QWidget *parent = nullptr);
+    ~TBilan() override;
+
+    // Controls, named as their objects.
+    TEtiquette *Titres = nullptr;
+    QTextEdit *ListeAliments = nullptr;
+    QComboBox *NomGroupe = nullptr;
+    QPushButton *Imprime = nullptr;
+    TEtiquette *LMasses = nullptr;
+    TEtiquette *Total = nullptr;
+    TEtiquette *Lpourcent = nullptr;
+    TEtiquette *Pourcentages = nullptr;
+    TEtiquette *Pourcentde = nullptr;
+    QObject *ActionManager1 = nullptr; // owns the four actions below
+    QAction *Affiche_Tableau = nullptr;
+    QAction *Initialisation = nullptr;
+    QAction *Calculs = nullptr;
+    QAction *Impression = nullptr;
+
+    // Group names and every fixed text in the current language; the group back to all groups.
+    void InitialisationExecute(QObject *Sender);
+    // Lists the table for the chosen group, then its totals.
+    void Affiche_TableauExecute(QObject *Sender);
+    void CalculsExecute(QObject *Sender);
+    // Prints the list with its header, title and totals, then lists it again for the screen.
+    void ImpressionExecute(QObject *Sender);
+    // Clears the check mark of the command that showed the window.
+    void FermeBilanExecute(QObject *Sender);
+
+    // The chosen group: the item of NomGroupe, or -1 when its edit field names no group.
+    int GroupeChoisi() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void RemplitListe(bool pourImpression);
+    void AjouteResume(const std::string &titre);
+    void FixeTabulations();
+    void AjouteLigne(const std::string &ligne);
+
+    bool listeVide = true; // the list holds only its first, empty line
 };
 
 // The table the report shows (null until first set).

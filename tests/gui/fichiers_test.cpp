@@ -120,7 +120,10 @@ TEST_F(FichiersTest, OpenThroughTheDialogAndCtrlO) {
         auto *dialogue = qobject_cast<QFileDialog *>(w);
         ASSERT_NE(dialogue, nullptr);
         filtres = dialogue->nameFilters().join(QLatin1Char(';'));
-        dialogue->selectFile(autre);
+        // The user types the file's path in the name field and accepts.
+        auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nom, nullptr);
+        nom->setText(autre);
         static_cast<QDialog *>(dialogue)->accept();
     });
     // A shortcut reaches only the active window.

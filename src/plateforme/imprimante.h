@@ -1,0 +1,17 @@
+// The printer: prints a text document through the print dialog (the system's printers or a PDF
+// file), or straight to a PDF file when a test asks for it.
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+class QWidget;
+
+// Prints the document, `titre` being the title of the print job and of the printed document.
+// The print dialog asks first (cancelling prints nothing). A print that fails shows a message.
+// True when the document was printed.
+bool ImprimeDocument(QWidget *parent, const QTextDocument &document, const QString &titre);
+
+// From now on every print goes to this PDF file, with no dialog (tests); an empty name brings
+// the dialog back.
+void ImprimeVersPdf(const QString &fichier);
