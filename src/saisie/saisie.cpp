@@ -17,6 +17,7 @@
 #include "bilan/BilanRepas.h"
 #include "langues/traducteur.h"
 #include "model/groupes.h"
+#include "plateforme/application.h"
 #include "plateforme/locale.h"
 #include "plateforme/messages.h"
 #include "plateforme/nombres.h"
@@ -146,10 +147,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     setModal(true);
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setStyleHint(QFont::SansSerif);
-    police.setPixelSize(11);
-    setFont(police);
+    setFont(PoliceDesFenetres());
     resize(490, 155);
     move(58, 429);
 

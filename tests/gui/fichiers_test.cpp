@@ -1,5 +1,6 @@
 // The food file commands of the main window: default file, open, save, save as, failures, and
 // the question about unsaved changes.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -38,6 +39,18 @@ void Ecrit(const QString &chemin, const QByteArray &octets) {
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(octets);
+}
+
+// The user types a path in the file dialog's name field and accepts. The file the dialog
+// proposed may be selected in its list (once the folder has been read), which would win over
+// the typed name: the selection is cleared first.
+void Repond(QFileDialog *dialogue, const QString &chemin) {
+    for (auto *vue : dialogue->findChildren<QAbstractItemView *>())
+        vue->clearSelection();
+    auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nom, nullptr);
+    nom->setText(chemin);
+    static_cast<QDialog *>(dialogue)->accept();
 }
 
 class FichiersTest : public FenetresTest {
@@ -120,11 +133,7 @@ TEST_F(FichiersTest, OpenThroughTheDialogAndCtrlO) {
         auto *dialogue = qobject_cast<QFileDialog *>(w);
         ASSERT_NE(dialogue, nullptr);
         filtres = dialogue->nameFilters().join(QLatin1Char(';'));
-        // The user types the file's path in the name field and accepts.
-        auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(nom, nullptr);
-        nom->setText(autre);
-        static_cast<QDialog *>(dialogue)->accept();
+        Repond(dialogue, autre);
     });
     // A shortcut reaches only the active window.
     Form1->activateWindow();
@@ -162,8 +171,7 @@ TEST_F(FichiersTest, SaveAsThroughTheDialogAddsTheExtension) {
         ASSERT_NE(dialogue, nullptr);
         EXPECT_EQ(dialogue->nameFilters().join(QLatin1Char(';')),
                   QStringLiteral("fichiers d'aliments (*.ngon)"));
-        dialogue->selectFile(Chemin(QStringLiteral("sans_extension")));
-        static_cast<QDialog *>(dialogue)->accept();
+        Repond(dialogue, Chemin(QStringLiteral("sans_extension")));
     });
     Form1->FileSaveAs1->trigger();
     EXPECT_EQ(Form1->NomFichier, Chemin(QStringLiteral("sans_extension.ngon")));
