@@ -16,7 +16,6 @@ namespace {
 
 class RepasTest : public AlimentsTest {
 protected:
-
     static void Pas(int element) {
         QTest::mouseClick(Form1->IncrementElements->button(element), Qt::LeftButton);
     }
@@ -276,6 +275,85 @@ TEST_F(RepasTest, RefreshShowsTheFirstItemButKeepsTheLastChoice) {
     Form1->RafraichitExecute(Form1);
     EXPECT_EQ(Form1->BoitChoixAlim->currentIndex(), 0);
     EXPECT_EQ(AlimentChoisi.Nom(), "Sucre");
+}
+
+} // namespace
+
+namespace {
+
+void AttendsMemesValeurs(const TAliment &a, const TAliment &b, const char *quoi, int pas) {
+    EXPECT_NEAR(a.Glucides(), b.Glucides(), 1e-3) << quoi << " after step " << pas;
+    EXPECT_NEAR(a.Protides(), b.Protides(), 1e-3) << quoi << " after step " << pas;
+    EXPECT_NEAR(a.Lipides(), b.Lipides(), 1e-3) << quoi << " after step " << pas;
+    EXPECT_NEAR(a.Quantite(), b.Quantite(), 1e-3) << quoi << " after step " << pas;
+}
+
+// A long run of the user's commands, checking after each one the rules that keep the meal's
+// running totals consistent: after a choice the rest is the meal before it less the chosen food;
+// after a step the total is the rest plus the chosen food, whose meal entry it is; in choose
+// mode the total is the meal before the choice.
+TEST_F(RepasTest, RunningTotalsStayConsistentAfterEveryCommand) {
+    const std::string aliments[] = {"Pain", "Sucre", "Beurre", "Steak", "Equilibre"};
+    unsigned graine = 7;
+    const auto hasard = [&graine](unsigned n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) % n;
+    };
+    int choixFaits = 0, etapesFaites = 0, repasNonVides = 0;
+    for (int pas = 0; pas < 200; ++pas) {
+        const bool modeChoix = Form1->Modif->isEnabled();
+        bool choix = false, etape = false;
+        switch (hasard(6)) {
+        case 0:
+            if (modeChoix) {
+                Choisit(aliments[hasard(5)]);
+                choix = true;
+            } else {
+                Choisir();
+            }
+            break;
+        case 1:
+            Modifier();
+            break;
+        case 2:
+            Pas(static_cast<int>(hasard(3)));
+            break;
+        case 3:
+            Plus(1 + static_cast<int>(hasard(3)));
+            etape = !modeChoix;
+            break;
+        case 4:
+            Moins(1);
+            etape = !modeChoix;
+            break;
+        default:
+            if (hasard(10) == 0)
+                QTest::mouseClick(Form1->Purge, Qt::LeftButton);
+            else if (hasard(4) == 0)
+                Ajuste(QString::number(500 + hasard(2000)));
+            break;
+        }
+        choixFaits += choix;
+        etapesFaites += etape;
+        repasNonVides += !TableauRepas.empty();
+        if (choix)
+            AttendsMemesValeurs(ResteRepas, TotalAvantChoix - AlimentChoisi, "rest", pas);
+        if (etape) {
+            AttendsMemesValeurs(TotalRepas, ResteRepas + AlimentChoisi, "total", pas);
+            ASSERT_EQ(TableauRepas.count(AlimentChoisi.Nom()), 1u) << pas;
+            AttendsMemesValeurs(TAliment(AlimentChoisi.Nom(), TableauRepas[AlimentChoisi.Nom()]),
+                                AlimentChoisi, "meal entry", pas);
+        }
+        if (Form1->Modif->isEnabled())
+            AttendsMemesValeurs(TotalRepas, TotalAvantChoix, "total in choose mode", pas);
+        for (const auto &[nom, contenu] : TableauRepas)
+            EXPECT_GE(contenu.quantite, 0.001f - 1e-7f) << nom << " after step " << pas;
+        EXPECT_EQ(Form1->PoidsRepas->isVisible(), !TableauRepas.empty()) << pas;
+    }
+    // The run went through every kind of moment.
+    EXPECT_GT(choixFaits, 10);
+    EXPECT_GT(etapesFaites, 20);
+    EXPECT_GT(repasNonVides, 50);
 }
 
 } // namespace
