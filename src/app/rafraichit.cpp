@@ -17,12 +17,6 @@
 #include "plateforme/nombres.h"
 #include "plateforme/texte_qt.h"
 
-namespace {
-QString Tr(const Traducteur &t, const std::string &cle) {
-    return VersQString(t.Traduit(cle));
-}
-} // namespace
-
 void TForm1::initialisationExecute(QObject *) {
     DetecteLangue();
     if (NomFichier.isEmpty()) {

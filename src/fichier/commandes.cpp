@@ -38,11 +38,6 @@ bool EcritDans(const QString &nom) {
                            [](int handle) { return EcritTableau(TableauDisponibles, handle); });
 }
 
-// Texts of our own that the translation table does not hold, in the current language (UTF-8).
-QString Texte(const char *enFrancais, const char *enAnglais) {
-    return QString::fromUtf8(Traducteur::LangueCourante() == francais ? enFrancais : enAnglais);
-}
-
 } // namespace
 
 QString DossierFichierParDefaut() {
@@ -104,13 +99,14 @@ void TForm1::ChargeExecute(QObject *Sender) {
     AppliqueLangue(this, Traducteur::LangueCourante());
     ChoixAlimentExecute(Sender);
     if (fragment)
-        MessageBox(isVisible() ? this : nullptr,
-                   Texte("Le fichier « %1 » est endommagé : sa fin, plus courte qu'un aliment, "
-                         "a été ignorée.",
-                         "The file \u201c%1\u201d is damaged: its end, shorter than one food, "
-                         "was left out.")
-                       .arg(QDir::toNativeSeparators(nom)),
-                   VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
+        MessageBox(
+            isVisible() ? this : nullptr,
+            SelonLangue("Le fichier « %1 » est endommagé : sa fin, plus courte qu'un aliment, "
+                        "a été ignorée.",
+                        "The file \u201c%1\u201d is damaged: its end, shorter than one food, "
+                        "was left out.")
+                .arg(QDir::toNativeSeparators(nom)),
+            VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
 }
 
 void TForm1::SauveFichier() {
@@ -148,16 +144,17 @@ bool TForm1::PeutAbandonnerModifications() {
         return true;
     const Traducteur traducteur;
     QMessageBox question(QMessageBox::Question, VersQString(traducteur.Traduit("Nutrigon")),
-                         Texte("La liste des aliments a été modifiée.\n"
-                               "Voulez-vous enregistrer les modifications ?",
-                               "The food list has been changed.\n"
-                               "Do you want to save the changes?"),
+                         SelonLangue("La liste des aliments a été modifiée.\n"
+                                     "Voulez-vous enregistrer les modifications ?",
+                                     "The food list has been changed.\n"
+                                     "Do you want to save the changes?"),
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("QuestionEnregistrer"));
     question.setDefaultButton(QMessageBox::Save);
-    question.button(QMessageBox::Save)->setText(Texte("&Enregistrer", "&Save"));
-    question.button(QMessageBox::Discard)->setText(Texte("&Ne pas enregistrer", "&Don't save"));
-    question.button(QMessageBox::Cancel)->setText(Texte("Annuler", "Cancel"));
+    question.button(QMessageBox::Save)->setText(SelonLangue("&Enregistrer", "&Save"));
+    question.button(QMessageBox::Discard)
+        ->setText(SelonLangue("&Ne pas enregistrer", "&Don't save"));
+    question.button(QMessageBox::Cancel)->setText(SelonLangue("Annuler", "Cancel"));
     const int reponse = question.exec();
     if (reponse == QMessageBox::Discard)
         return true;

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "langues/traducteur.h"
+#include "plateforme/texte_qt.h"
 
 namespace {
 
@@ -21,17 +22,14 @@ QString &FichierPdfImpose() {
     return fichier;
 }
 
-QString Texte(const char *francais_, const char *anglais_) {
-    return QString::fromUtf8(Traducteur::LangueCourante() == francais ? francais_ : anglais_);
-}
-
 void SignaleEchec(QWidget *parent, const QPrinter &imprimante) {
     const QString destination = imprimante.outputFormat() == QPrinter::PdfFormat
                                     ? imprimante.outputFileName()
                                     : imprimante.printerName();
     const QString texte =
-        Texte("L'impression sur « %1 » a échoué.\nVérifiez l'imprimante ou le fichier choisi.",
-              "Printing to \"%1\" failed.\nCheck the printer or the chosen file.")
+        SelonLangue(
+            "L'impression sur « %1 » a échoué.\nVérifiez l'imprimante ou le fichier choisi.",
+            "Printing to \"%1\" failed.\nCheck the printer or the chosen file.")
             .arg(destination);
     QMessageBox boite(QMessageBox::Warning, QCoreApplication::applicationName(), texte,
                       QMessageBox::Ok, parent);

@@ -1,5 +1,7 @@
 #include "plateforme/texte_qt.h"
 
+#include "langues/traducteur.h"
+
 #include "plateforme/texte.h"
 
 namespace {
@@ -64,4 +66,12 @@ char SeparateurDecimal(const QLocale &locale) {
         return separateur->front();
     }
     return '.';
+}
+
+QString Tr(const Traducteur &traducteur, const std::string &cle) {
+    return VersQString(traducteur.Traduit(cle));
+}
+
+QString SelonLangue(const char *enFrancais, const char *enAnglais) {
+    return QString::fromUtf8(Traducteur::LangueCourante() == francais ? enFrancais : enAnglais);
 }

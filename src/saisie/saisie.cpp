@@ -41,15 +41,6 @@ std::string NomLaisse;
 // Longest name a record of the food file holds.
 constexpr qsizetype kLongueurNomMax = 20;
 
-QString Tr(const Traducteur &t, const std::string &cle) {
-    return VersQString(t.Traduit(cle));
-}
-
-// Our own texts, not in the translation table, in the current language.
-QString Texte(const char *enFrancais, const char *enAnglais) {
-    return QString::fromUtf8(Traducteur::LangueCourante() == francais ? enFrancais : enAnglais);
-}
-
 // The model's form of a name typed in a field; a character the file cannot hold (only possible
 // from code, the fields refuse it) becomes '?'.
 std::string NomDuChamp(const QLineEdit *champ) {
@@ -116,8 +107,8 @@ void ReinitialiseEtatSaisie() {
 }
 
 std::optional<QString> NomRefuse(const QString &nom, bool complet) {
-    const QString debut = Texte("Ce nom ne peut pas être gardé dans le fichier d'aliments : ",
-                                "This name cannot be kept in the food file: ");
+    const QString debut = SelonLangue("Ce nom ne peut pas être gardé dans le fichier d'aliments : ",
+                                      "This name cannot be kept in the food file: ");
     for (qsizetype i = 0; i < nom.size(); ++i) {
         char32_t u = nom.at(i).unicode();
         qsizetype longueur = 1;
@@ -126,18 +117,20 @@ std::optional<QString> NomRefuse(const QString &nom, bool complet) {
             longueur = 2;
         }
         if (!Cp1252DeUnicode(u))
-            return debut + Texte("le caractère « %1 » n'existe pas dans son jeu de caractères "
-                                 "(Windows-1252).",
-                                 "its character set (Windows-1252) has no \u201c%1\u201d.")
-                               .arg(nom.mid(i, longueur));
+            return debut +
+                   SelonLangue("le caractère « %1 » n'existe pas dans son jeu de caractères "
+                               "(Windows-1252).",
+                               "its character set (Windows-1252) has no \u201c%1\u201d.")
+                       .arg(nom.mid(i, longueur));
         i += longueur - 1;
     }
     if (nom.size() > kLongueurNomMax)
-        return debut + Texte("il a plus de %1 caractères.", "it is longer than %1 characters.")
-                           .arg(kLongueurNomMax);
+        return debut +
+               SelonLangue("il a plus de %1 caractères.", "it is longer than %1 characters.")
+                   .arg(kLongueurNomMax);
     if (complet && nom.endsWith(QLatin1Char(' ')))
-        return debut + Texte("il se termine par une espace, que le fichier ne garde pas.",
-                             "it ends with a space, which the file drops.");
+        return debut + SelonLangue("il se termine par une espace, que le fichier ne garde pas.",
+                                   "it ends with a space, which the file drops.");
     return std::nullopt;
 }
 
