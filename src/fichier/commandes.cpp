@@ -33,9 +33,9 @@ bool Existe(const QString &nom) {
     return ::stat(CheminSysteme(nom).c_str(), &etat) == 0 || errno != ENOENT;
 }
 
-bool EcritDans(const QString &nom) {
+bool EcritDans(const QString &nom, const TTableau_aliments &tableau) {
     return RemplaceFichier(CheminSysteme(nom),
-                           [](int handle) { return EcritTableau(TableauDisponibles, handle); });
+                           [&tableau](int handle) { return EcritTableau(tableau, handle); });
 }
 
 } // namespace
@@ -62,21 +62,24 @@ void TForm1::ChargeExecute(QObject *Sender) {
     const Traducteur traducteur;
     TAliment::UnitesParDefaut();
     const QString nom = DialogueOuvrir->FileName;
+    // On failure the foods in memory stay; the windows still show the units just reset.
+    const auto echec = [this] {
+        MessageErreurFichier();
+        AppliqueLangue(this, Traducteur::LangueCourante());
+    };
     const int handle = FichierOuvre(CheminSysteme(nom), kFichierLecture);
     bool fragment = false;
     if (handle < 0) {
         // A file that is there but cannot be read is left alone; only a missing one is created.
-        if (Existe(nom)) {
-            MessageErreurFichier();
-            return;
-        }
-        TableauDisponibles.clear();
-        InsereEquilibre(TableauDisponibles, EquilibreAffiche, EquilibreReference);
+        if (Existe(nom))
+            return echec();
+        TTableau_aliments nouveau;
+        TAliment reference;
+        InsereEquilibre(nouveau, reference, EquilibreReference);
         DialogueEnregistrer->FileName = nom;
-        if (!EcritDans(DialogueEnregistrer->FileName)) {
-            MessageErreurFichier();
-            return;
-        }
+        if (!EcritDans(DialogueEnregistrer->FileName, nouveau))
+            return echec();
+        TableauDisponibles.swap(nouveau);
     } else {
         // Read into a table of its own, so that a read that fails keeps the current foods.
         TTableau_aliments lus;
@@ -85,10 +88,8 @@ void TForm1::ChargeExecute(QObject *Sender) {
         const LectureTableau lecture =
             positionne ? LitTableau(lus, handle, longueur) : LectureTableau{};
         FichierFerme(handle);
-        if (!positionne || lecture.interrompue) {
-            MessageErreurFichier();
-            return;
-        }
+        if (!positionne || lecture.interrompue)
+            return echec();
         TableauDisponibles.swap(lus);
         fragment = lecture.fragment;
     }
@@ -110,7 +111,7 @@ void TForm1::ChargeExecute(QObject *Sender) {
 }
 
 void TForm1::SauveFichier() {
-    if (!EcritDans(DialogueEnregistrer->FileName)) {
+    if (!EcritDans(DialogueEnregistrer->FileName, TableauDisponibles)) {
         MessageErreurFichier();
         return;
     }

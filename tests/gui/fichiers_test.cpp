@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -208,6 +209,19 @@ TEST_F(FichiersTest, AFileThatExistsButCannotBeReadIsLeftAsItWas) {
     EXPECT_TRUE(S_ISFIFO(etat.st_mode));
     EXPECT_EQ(Form1->NomFichier, courant);
     EXPECT_EQ(TableauDisponibles.count("Pain"), 1u); // the foods in memory are kept
+}
+
+TEST_F(FichiersTest, AMissingFileThatCannotBeCreatedKeepsTheFoodsAndShowsTheResetUnits) {
+    TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
+    Form1->EnergieEn->trigger(); // kcal
+    Ecrit(Chemin(QStringLiteral("simple")), "x");
+    const QString courant = Form1->NomFichier;
+    EXPECT_EQ(MessageDe([&] { Ouvre(Chemin(QStringLiteral("simple/absent.ngon"))); }), kErreur);
+    EXPECT_EQ(TableauDisponibles.count("Pain"), 1u);
+    EXPECT_EQ(Form1->NomFichier, courant);
+    EXPECT_EQ(TAliment::UniteEnergie(), "kJ");
+    EXPECT_EQ(Form1->EnergieEn->text(), QStringLiteral("énergie kJ"));
+    EXPECT_EQ(Form1->PoidsRepasUnite->text(), QStringLiteral("20900 kJ"));
 }
 
 TEST_F(FichiersTest, OpeningAMissingFileCreatesItAndMakesItCurrent) {
