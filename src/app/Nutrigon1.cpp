@@ -24,6 +24,7 @@
 #include "app/icones.h"
 #include "dessin/diagramme.h"
 #include "plateforme/application.h"
+#include "plateforme/controles.h"
 #include "plateforme/dialogue_fichier.h"
 
 // ---- Module state -------------------------------------------------------------------------
@@ -122,8 +123,7 @@ void TForm1::CreeDialogues() {
 
 void TForm1::Relie() {
     const auto relie = [this](QAction *action, void (TForm1::*gestionnaire)(QObject *)) {
-        connect(action, &QAction::triggered, this,
-                [this, action, gestionnaire] { (this->*gestionnaire)(action); });
+        RelieGestionnaire(this, action, &QAction::triggered, gestionnaire);
     };
     connect(FileOpen1, &QAction::triggered, this, [this] {
         // Another table replaces this one: its unsaved changes are offered for saving first.
@@ -168,8 +168,7 @@ void TForm1::Relie() {
 
     // The controls call their handlers directly, not through the actions.
     const auto clic = [this](QPushButton *bouton, void (TForm1::*gestionnaire)(QObject *)) {
-        connect(bouton, &QPushButton::clicked, this,
-                [this, bouton, gestionnaire] { (this->*gestionnaire)(bouton); });
+        RelieGestionnaire(this, bouton, &QPushButton::clicked, gestionnaire);
     };
     clic(Choisir, &TForm1::ActiveChoisitExecute);
     clic(Modif, &TForm1::ActiveModifieExecute);
@@ -213,7 +212,6 @@ void TForm1::FixeHint(QAction *action, const QString &hint) {
     const qsizetype barre = hint.indexOf(QLatin1Char('|'));
     action->setToolTip(barre < 0 ? hint : hint.left(barre));
     action->setStatusTip(barre < 0 ? hint : hint.mid(barre + 1));
-    action->setProperty("Hint", hint);
 }
 
 void TForm1::CreeActions() {
@@ -312,8 +310,7 @@ void TForm1::CreeControles() {
 
     // Places are given in client coordinates of the whole window, bars included.
     const auto place = [](QWidget *w, const char *nom, int x, int y, int largeur, int hauteur) {
-        w->setObjectName(QString::fromLatin1(nom));
-        w->setGeometry(x, y - kHauteurBarres, largeur, hauteur);
+        PlaceControle(w, nom, x, y - kHauteurBarres, largeur, hauteur);
     };
 
     BoitChoixAlim = new QComboBox(zoneClient);

@@ -60,7 +60,6 @@ void TForm1::RafraichitExecute(QObject *) {
     const int b = TAliment::UniteEnergie() == kUniteKJ ? 1 : 0;
     const int maximum = static_cast<int>((b * 3.18 + 1) * 5000);
     PoidsRepas->setRange(0, maximum);
-    PoidsRepas->setProperty("Pas", 100);
     PoidsRepasUnite->setText(
         VersQString(FormatMotif(maximum / 100 * 100, "######", SeparateurDecimalLocal())) +
         QLatin1Char(' ') + VersQString(TAliment::UniteEnergie()));

@@ -1,6 +1,7 @@
 #include "bilan/BilanRepas.h"
 
 #include "plateforme/application.h"
+#include "plateforme/controles.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -129,13 +130,9 @@ TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
     resize(343, 320);
     move(336, 44);
 
-    const auto place = [](QWidget *w, const char *nom, int x, int y, int largeur, int hauteur) {
-        w->setObjectName(QString::fromLatin1(nom));
-        w->setGeometry(x, y, largeur, hauteur);
-    };
     const auto etiquette = [&](const char *nom, const char *texte, int x, int y, int largeur) {
         auto *e = new TEtiquette(QString(), this);
-        place(e, nom, x, y, largeur, kHauteurEtiquette);
+        PlaceControle(e, nom, x, y, largeur, kHauteurEtiquette);
         e->FixeTexte(U(texte));
         return e;
     };
@@ -145,7 +142,7 @@ TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
         16, 24, 264);
 
     ListeAliments = new QTextEdit(this);
-    place(ListeAliments, "ListeAliments", 8, 48, 313, 153);
+    PlaceControle(ListeAliments, "ListeAliments", 8, 48, 313, 153);
     ListeAliments->setReadOnly(true);
     ListeAliments->setAcceptRichText(false);
     ListeAliments->setUndoRedoEnabled(false);
@@ -156,14 +153,14 @@ TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
     ListeAliments->setPlainText(QStringLiteral("ListeAliments"));
 
     NomGroupe = new QComboBox(this);
-    place(NomGroupe, "NomGroupe", 176, 208, 145, 21);
+    PlaceControle(NomGroupe, "NomGroupe", 176, 208, 145, 21);
     NomGroupe->setEditable(true);
     NomGroupe->setInsertPolicy(QComboBox::NoInsert);
     NomGroupe->setCompleter(nullptr);
     NomGroupe->setEditText(QStringLiteral("NomGroupe"));
 
     Imprime = new QPushButton(QStringLiteral("Imprime"), this);
-    place(Imprime, "Imprime", 96, 208, 75, 25);
+    PlaceControle(Imprime, "Imprime", 96, 208, 75, 25);
     Imprime->setAutoDefault(false);
 
     LMasses = etiquette("LMasses", "LMasses", 8, 240, 42);
@@ -177,8 +174,7 @@ TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
     const auto action = [this](const char *nom, void (TBilan::*gestionnaire)(QObject *)) {
         auto *a = new QAction(QString::fromLatin1(nom), ActionManager1);
         a->setObjectName(QString::fromLatin1(nom));
-        connect(a, &QAction::triggered, this,
-                [this, a, gestionnaire] { (this->*gestionnaire)(a); });
+        RelieGestionnaire(this, a, &QAction::triggered, gestionnaire);
         return a;
     };
     Affiche_Tableau = action("Affiche_Tableau", &TBilan::Affiche_TableauExecute);

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
 
 #include "app/Nutrigon1.h"
 #include "app/fenetres.h"
@@ -48,9 +47,7 @@ void TraduitBarres(TForm1 *fenetre) {
             for (QAction *element : menu->actions())
                 TraduitElement(element);
     }
-    // The tool bar shares its actions with the menus; its items are translated all the same.
-    for (QAction *element : fenetre->ActionToolBar1->actions())
-        TraduitElement(element);
+    // Every tool-bar button is an action of a menu, already translated above.
 }
 
 void TForm1::FrancaisExecute(QObject *) {

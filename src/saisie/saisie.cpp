@@ -18,6 +18,7 @@
 #include "langues/traducteur.h"
 #include "model/groupes.h"
 #include "plateforme/application.h"
+#include "plateforme/controles.h"
 #include "plateforme/locale.h"
 #include "plateforme/messages.h"
 #include "plateforme/nombres.h"
@@ -153,15 +154,13 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
 void TForm2::CreeControles() {
     const auto edition = [this](const char *nom, int x, int y, int largeur, int hauteur) {
         auto *e = new QLineEdit(QString::fromLatin1(nom), this);
-        e->setObjectName(QString::fromLatin1(nom));
-        e->setGeometry(x, y, largeur, hauteur);
+        PlaceControle(e, nom, x, y, largeur, hauteur);
         return e;
     };
     const auto bouton = [this](const char *nom, int x, int y) {
         auto *b = new QPushButton(QString::fromLatin1(nom), this);
-        b->setObjectName(QString::fromLatin1(nom));
         b->setAutoDefault(false);
-        b->setGeometry(x, y, 60, 20);
+        PlaceControle(b, nom, x, y, 60, 20);
         return b;
     };
     const auto etiquette = [this](const char *nom, const char *texte, int x, int y) {
@@ -180,11 +179,10 @@ void TForm2::CreeControles() {
     Modifie->setEnabled(false);
     GEdit = edition("GEdit", 144, 24, 41, 21);
     NomGroupe = new QComboBox(this);
-    NomGroupe->setObjectName(QStringLiteral("NomGroupe"));
     NomGroupe->setEditable(true);
     NomGroupe->setInsertPolicy(QComboBox::NoInsert);
     NomGroupe->setCompleter(nullptr);
-    NomGroupe->setGeometry(320, 24, 145, 21);
+    PlaceControle(NomGroupe, "NomGroupe", 320, 24, 145, 21);
     Supprime = bouton("Supprime", 224, 96);
     Supprime->setEnabled(false);
     PEdit = edition("PEdit", 192, 24, 41, 21);
@@ -222,8 +220,7 @@ void TForm2::CreeActions() {
     const auto action = [this](const char *nom, void (TForm2::*gestionnaire)(QObject *)) {
         auto *a = new QAction(QString::fromLatin1(nom), ActionManager1);
         a->setObjectName(QString::fromLatin1(nom));
-        connect(a, &QAction::triggered, this,
-                [this, a, gestionnaire] { (this->*gestionnaire)(a); });
+        RelieGestionnaire(this, a, &QAction::triggered, gestionnaire);
         return a;
     };
     CreeFiche = action("CreeFiche", &TForm2::CreeFicheExecute);
@@ -242,8 +239,7 @@ void TForm2::CreeActions() {
 void TForm2::Relie() {
     // A write from code runs these only when it changes the text (QLineEdit's own rule).
     const auto change = [this](QLineEdit *champ, void (TForm2::*gestionnaire)(QObject *)) {
-        connect(champ, &QLineEdit::textChanged, this,
-                [this, champ, gestionnaire] { (this->*gestionnaire)(champ); });
+        RelieGestionnaire(this, champ, &QLineEdit::textChanged, gestionnaire);
     };
     change(FenNomAlim, &TForm2::nomchangeExecute);
     change(GEdit, &TForm2::GChangeExecute);
@@ -263,8 +259,7 @@ void TForm2::Relie() {
     });
 
     const auto clic = [this](QPushButton *b, void (TForm2::*gestionnaire)(QObject *)) {
-        connect(b, &QPushButton::clicked, this,
-                [this, b, gestionnaire] { (this->*gestionnaire)(b); });
+        RelieGestionnaire(this, b, &QPushButton::clicked, gestionnaire);
     };
     clic(Ajoute, &TForm2::AjouteAlExecute);
     clic(Modifie, &TForm2::ModifieAlExecute);
