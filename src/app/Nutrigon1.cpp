@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/Apropos.h"
+#include "app/ajouts.h"
 #include "app/fenetres.h"
 #include "app/icones.h"
 #include "dessin/diagramme.h"
@@ -101,6 +102,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     CreeControles();
     CreeDialogues();
     Relie();
+    CreeCommandesAjoutees(this);
 
     resize(613, 428);
     move(31, 112);

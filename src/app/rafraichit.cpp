@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "app/Nutrigon1.h"
+#include "app/ajouts.h"
 #include "fichier/commandes.h"
 #include "langues/langue.h"
 #include "plateforme/application.h"
@@ -40,6 +41,7 @@ void TForm1::RafraichitExecute(QObject *) {
     const Traducteur t;
     setWindowTitle(Tr(t, "Nutrigon"));
     TraduitBarres(this);
+    TraduitCommandesAjoutees(this);
     FixeHint(FileExit1, Tr(t, "Quitter"));
     DialogueEnregistrer->FileName = NomFichier;
     EnergieEn->setText(Tr(t, "\xE9nergie") + QLatin1Char(' ') +

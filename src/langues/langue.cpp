@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/Nutrigon1.h"
+#include "app/ajouts.h"
 #include "app/fenetres.h"
 #include "bilan/BilanRepas.h"
 #include "plateforme/aide.h"
@@ -33,7 +34,7 @@ void AppliqueLangue(TForm1 *fenetre, langues langue) {
 }
 
 void TraduitElement(QAction *element) {
-    if (!element || element->isSeparator())
+    if (!element || element->isSeparator() || EstCommandeAjoutee(element))
         return;
     const Traducteur traducteur;
     const std::string libelle = DepuisQStringApprox(element->text());

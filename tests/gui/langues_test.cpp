@@ -9,19 +9,22 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "app/ajouts.h"
 #include "langues/langue.h"
 #include "plateforme/application.h"
 #include "support/fenetres_fixture.h"
 
 namespace {
 
-// Menu titles and items, except the two parameter items which the refresh captions itself.
+// Menu titles and the original items, except the two parameter items which the refresh captions
+// itself. Added commands have a test of their own.
 QStringList LibellesDesMenus() {
     QStringList libelles;
     for (QAction *titre : Form1->ActionMainMenuBar1->actions()) {
         libelles << titre->text();
         for (QAction *element : titre->menu()->actions())
-            if (element != Form1->EnergieEn && element != Form1->PourcentEn)
+            if (element != Form1->EnergieEn && element != Form1->PourcentEn &&
+                !element->isSeparator() && !EstCommandeAjoutee(element))
                 libelles << element->text();
     }
     return libelles;
@@ -142,6 +145,39 @@ TEST_F(LanguesTest, TheProgramsHelpFilesExistInBothLanguages) {
         const QString texte = QString::fromUtf8(f.readAll());
         EXPECT_TRUE(texte.contains(QStringLiteral("name=\"sommaire\""))) << nom;
         EXPECT_GT(texte.size(), 3000) << nom;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LanguesTest, AddedCommandsComeAfterASeparatorAndFollowTheLanguage) {
+    QMenu *fichier = Form1->ActionMainMenuBar1->findChild<QMenu *>(QStringLiteral("MenuFichier"));
+    ASSERT_NE(fichier, nullptr);
+    const qsizetype avant = fichier->actions().size();
+    QAction *premiere = AjouteCommande(fichier, "EssaiUn", {"Première commande", "First command"},
+                                       {"Fait la première chose", "Does the first thing"});
+    QAction *seconde = AjouteCommande(fichier, "EssaiDeux", {"Seconde", "Second"});
+    const QList<QAction *> actions = fichier->actions();
+    ASSERT_EQ(actions.size(), avant + 3); // one separator for both
+    EXPECT_EQ(actions.at(avant - 1), Form1->FileExit1);
+    EXPECT_TRUE(actions.at(avant)->isSeparator());
+    EXPECT_EQ(actions.at(avant + 1), premiere);
+    EXPECT_EQ(actions.at(avant + 2), seconde);
+
+    EXPECT_EQ(premiere->text(), QString::fromUtf8("Première commande"));
+    for (int tour = 0; tour < 2; ++tour) {
+        Form1->Anglais->trigger();
+        EXPECT_EQ(premiere->text(), QStringLiteral("First command"));
+        EXPECT_EQ(premiere->statusTip(), QStringLiteral("Does the first thing"));
+        EXPECT_EQ(seconde->text(), QStringLiteral("Second"));
+        EXPECT_EQ(LibellesDesMenus(), kAnglais);
+        Form1->Francais->trigger();
+        EXPECT_EQ(premiere->text(), QString::fromUtf8("Première commande"));
+        EXPECT_EQ(premiere->toolTip(), QString::fromUtf8("Fait la première chose"));
+        EXPECT_EQ(seconde->text(), QStringLiteral("Seconde"));
+        EXPECT_EQ(LibellesDesMenus(), kFrancais);
     }
 }
 
