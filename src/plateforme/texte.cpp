@@ -111,3 +111,11 @@ std::optional<std::string> Utf8VersCp1252(std::string_view utf8) {
     }
     return sortie;
 }
+
+bool EstUtf8(std::string_view texte) {
+    std::size_t i = 0;
+    while (i < texte.size())
+        if (!LitUtf8(texte, i))
+            return false;
+    return true;
+}

@@ -8,6 +8,8 @@
 std::string Cp1252VersUtf8(std::string_view cp1252);
 // Nothing when the text is not valid UTF-8 or holds a character Windows-1252 cannot hold.
 std::optional<std::string> Utf8VersCp1252(std::string_view utf8);
+// Whether the bytes are valid UTF-8.
+bool EstUtf8(std::string_view texte);
 
 // One character: the code point of a byte, and the byte of a code point (nothing if none).
 // The five bytes Windows-1252 leaves undefined stand for U+0081, U+008D, U+008F, U+0090, U+009D.

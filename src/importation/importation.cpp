@@ -1,0 +1,263 @@
+#include "importation/importation.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "plateforme/texte.h"
+
+namespace {
+
+std::string_view SansBlancs(std::string_view texte) {
+    // Blanks, and the no-break space (UTF-8) that spreadsheets put before units.
+    for (;;) {
+        if (!texte.empty() && (texte.front() == ' ' || texte.front() == '\t'))
+            texte.remove_prefix(1);
+        else if (texte.starts_with("\xC2\xA0"))
+            texte.remove_prefix(2);
+        else if (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t'))
+            texte.remove_suffix(1);
+        else if (texte.ends_with("\xC2\xA0"))
+            texte.remove_suffix(2);
+        else
+            return texte;
+    }
+}
+
+// Lower case, with the accented letters of headings reduced to their base letter.
+std::string Simplifie(std::string_view texte) {
+    std::string sortie;
+    texte = SansBlancs(texte);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const auto c = static_cast<unsigned char>(texte[i]);
+        if (c == 0xC3 && i + 1 < texte.size()) {
+            const auto s = static_cast<unsigned char>(texte[++i]) | 0x20;
+            sortie += s >= 0xA8 && s <= 0xAB ? 'e' : s >= 0xA0 && s <= 0xA5 ? 'a' : '?';
+        } else {
+            sortie += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        }
+    }
+    return sortie;
+}
+
+bool CommencePar(const std::string &texte, std::initializer_list<std::string_view> debuts) {
+    for (const auto debut : debuts)
+        if (texte.starts_with(debut))
+            return true;
+    return false;
+}
+
+struct TNomsGroupe {
+    const char *francais; // UTF-8
+    const char *anglais;
+};
+constexpr std::array<TNomsGroupe, 8> kGroupes{{
+    {"aliments protidiques", "meat & meat alternative"},
+    {"laitages", "milk & milk products"},
+    {"féculents", "grain, bread & cereals"},
+    {"corps gras", "fat"},
+    {"crudités", "fruits"},
+    {"cuidités", "vegetables"},
+    {"sucres", "sugar"},
+    {"tous les groupes", "all groups"},
+}};
+
+// The name as the food file keeps it: Windows-1252, at most kLongueurNomMax bytes, unique among
+// the names `pris` says are taken.
+template <typename Pris> std::string Raccourcit(const std::string &nom, Pris pris) {
+    const auto coupe = [](std::string texte, std::size_t longueur) {
+        texte.resize(std::min(texte.size(), longueur));
+        while (!texte.empty() && texte.back() == ' ')
+            texte.pop_back();
+        return texte;
+    };
+    std::string court = coupe(nom, kLongueurNomMax);
+    for (int n = 2; pris(court); ++n) {
+        const std::string suffixe = "~" + std::to_string(n);
+        court = coupe(nom, kLongueurNomMax - suffixe.size()) + suffixe;
+    }
+    return court;
+}
+
+std::string Nombre(float valeur, bool virgule) {
+    std::array<char, 64> tampon{};
+    const auto fin = std::to_chars(tampon.data(), tampon.data() + tampon.size(), valeur).ptr;
+    std::string texte(tampon.data(), fin);
+    if (virgule)
+        for (char &c : texte)
+            if (c == '.')
+                c = ',';
+    return texte;
+}
+
+} // namespace
+
+TCorrespondance DevineCorrespondance(const TLigneCsv &entetes) {
+    TCorrespondance c;
+    const auto prend = [](int &colonne, int i) {
+        if (colonne < 0)
+            colonne = i;
+    };
+    // Ciqual gives protein twice; the Jones factor column is the one its tables print.
+    for (int i = 0; i < static_cast<int>(entetes.size()); ++i)
+        if (Simplifie(entetes[i]).find("facteur de jones") != std::string::npos)
+            prend(c.protides, i);
+    for (int i = 0; i < static_cast<int>(entetes.size()); ++i) {
+        const std::string e = Simplifie(entetes[i]);
+        if (e == "alim_nom_fr" || e == "nom" || e == "name" || e == "aliment" || e == "food" ||
+            CommencePar(e, {"nom ", "name ", "food name"}))
+            prend(c.nom, i);
+        else if (e == "g" || CommencePar(e, {"glucides", "carbohydrate", "carbs"}))
+            prend(c.glucides, i);
+        else if (e == "p" || CommencePar(e, {"protides", "proteines", "protein"}))
+            prend(c.protides, i);
+        else if (e == "l" || CommencePar(e, {"lipides", "fat", "total fat", "lipids"}))
+            prend(c.lipides, i);
+        else if (e == "groupe" || e == "group")
+            prend(c.groupe, i);
+    }
+    return c;
+}
+
+std::optional<TValeur> LitValeur(std::string_view texte) {
+    texte = SansBlancs(texte);
+    const std::string simple = Simplifie(texte);
+    if (simple == "traces" || simple == "trace" || simple == "-" || simple == "tr")
+        return TValeur{0, TSorteValeur::traces};
+    TSorteValeur sorte = TSorteValeur::nombre;
+    if (texte.starts_with('<')) {
+        sorte = TSorteValeur::inferieur;
+        texte = SansBlancs(texte.substr(1));
+    }
+    std::string chiffres(texte);
+    for (char &c : chiffres)
+        if (c == ',')
+            c = '.';
+    float valeur = 0;
+    const char *fin = chiffres.data() + chiffres.size();
+    const auto [ptr, ec] = std::from_chars(chiffres.data(), fin, valeur);
+    if (chiffres.empty() || ec != std::errc() || ptr != fin || !std::isfinite(valeur))
+        return std::nullopt;
+    if (sorte == TSorteValeur::inferieur)
+        valeur /= 2;
+    return TValeur{valeur, sorte};
+}
+
+std::optional<groupe_d_aliment> LitGroupe(std::string_view texte) {
+    const std::string simple = Simplifie(texte);
+    if (simple.size() == 1 && simple[0] >= '0' && simple[0] <= '7')
+        return static_cast<groupe_d_aliment>(simple[0] - '0');
+    for (std::size_t g = 0; g < kGroupes.size(); ++g)
+        if (Simplifie(kGroupes[g].francais) == simple || kGroupes[g].anglais == simple)
+            return static_cast<groupe_d_aliment>(g);
+    return std::nullopt;
+}
+
+TImportation ConvertitLignes(const std::vector<TLigneCsv> &lignes, const TCorrespondance &colonnes,
+                             const TTableau_aliments &existant) {
+    TImportation resultat;
+    if (!colonnes.Complete())
+        return resultat;
+    const auto pris = [&](const std::string &nom) {
+        return existant.contains(nom) || resultat.aliments.contains(nom);
+    };
+    for (std::size_t l = 1; l < lignes.size(); ++l) {
+        const TLigneCsv &ligne = lignes[l];
+        const int numero = static_cast<int>(l) + 1;
+        const auto champ = [&](int colonne) -> std::optional<std::string_view> {
+            if (colonne < 0 || colonne >= static_cast<int>(ligne.size()))
+                return std::nullopt;
+            return SansBlancs(ligne[colonne]);
+        };
+        const auto nomLu = champ(colonnes.nom);
+        const std::string nomUtf8(nomLu.value_or(""));
+        const auto rejette = [&](TRaisonRejet raison) {
+            resultat.rejets.push_back({numero, nomUtf8, raison});
+        };
+        if (!nomLu || !champ(colonnes.glucides) || !champ(colonnes.protides) ||
+            !champ(colonnes.lipides)) {
+            rejette(TRaisonRejet::colonnes_manquantes);
+            continue;
+        }
+        if (nomLu->empty()) {
+            rejette(TRaisonRejet::nom_vide);
+            continue;
+        }
+        const auto nom = Utf8VersCp1252(*nomLu);
+        if (!nom) {
+            rejette(TRaisonRejet::nom_non_representable);
+            continue;
+        }
+        std::array<TValeur, 3> valeurs;
+        const std::array<int, 3> quelles{colonnes.glucides, colonnes.protides, colonnes.lipides};
+        bool lisibles = true;
+        for (std::size_t k = 0; k < 3 && lisibles; ++k) {
+            const auto v = LitValeur(*champ(quelles[k]));
+            lisibles = v.has_value();
+            if (v)
+                valeurs[k] = *v;
+        }
+        if (!lisibles) {
+            rejette(TRaisonRejet::nombre_illisible);
+            continue;
+        }
+        if (valeurs[0].valeur < 0 || valeurs[1].valeur < 0 || valeurs[2].valeur < 0) {
+            rejette(TRaisonRejet::nombre_negatif);
+            continue;
+        }
+        if (valeurs[0].valeur + valeurs[1].valeur + valeurs[2].valeur > 100 + kToleranceTotal) {
+            rejette(TRaisonRejet::total_trop_grand);
+            continue;
+        }
+        groupe_d_aliment groupe = tous_les_groupes;
+        if (const auto texteGroupe = champ(colonnes.groupe))
+            groupe = LitGroupe(*texteGroupe).value_or(tous_les_groupes);
+
+        std::string retenu = *nom;
+        if (retenu.size() > kLongueurNomMax) {
+            retenu = Raccourcit(*nom, pris);
+            resultat.raccourcis.push_back({numero, nomUtf8, retenu});
+        } else if (resultat.aliments.contains(retenu)) {
+            ++resultat.repetes;
+            continue;
+        }
+        for (const auto &v : valeurs) {
+            resultat.traces += v.sorte == TSorteValeur::traces;
+            resultat.inferieurs += v.sorte == TSorteValeur::inferieur;
+        }
+        resultat.aliments.emplace(
+            retenu, TAliment_contenu(valeurs[0].valeur, valeurs[1].valeur, valeurs[2].valeur, 100,
+                                     groupe));
+    }
+    return resultat;
+}
+
+TFusion Fusionne(TTableau_aliments &destination, const TTableau_aliments &source) {
+    TFusion fusion;
+    for (const auto &[nom, contenu] : source) {
+        if (destination.emplace(nom, contenu).second)
+            ++fusion.ajoutes;
+        else
+            ++fusion.presents;
+    }
+    return fusion;
+}
+
+std::string EcritCsv(const TTableau_aliments &tableau, bool enFrancais) {
+    const char s = enFrancais ? ';' : ',';
+    std::string texte =
+        enFrancais
+            ? "Nom;Glucides (g/100 g);Protides (g/100 g);Lipides (g/100 g);Groupe\n"
+            : "Name,Carbohydrate (g/100 g),Protein (g/100 g),Fat (g/100 g),Group\n";
+    for (const auto &[nom, contenu] : tableau) {
+        // A food described for another quantity is brought to 100 g.
+        const float q = contenu.quantite;
+        const auto pour100 = [q](float v) { return q > 0 && q != 100 ? v * 100 / q : v; };
+        texte += ChampCsv(Cp1252VersUtf8(nom), s);
+        for (const float v :
+             {pour100(contenu.glucides), pour100(contenu.protides), pour100(contenu.lipides)})
+            texte += s + Nombre(v, enFrancais);
+        texte += s + std::to_string(static_cast<int>(contenu.groupe)) + '\n';
+    }
+    return texte;
+}
