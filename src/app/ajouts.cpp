@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "app/Nutrigon1.h"
+#include "importation/commandes_importation.h"
 #include "langues/traducteur.h"
 
 namespace {
@@ -59,6 +60,7 @@ void TraduitCommandesAjoutees(TForm1 *fenetre) {
     }
 }
 
-void CreeCommandesAjoutees(TForm1 *) {
+void CreeCommandesAjoutees(TForm1 *fenetre) {
     // Each capability adds its commands here, one call per capability.
+    CreeCommandesImportation(fenetre);
 }

@@ -1,9 +1,13 @@
 #include "importation/importation.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
+#include "fichier/format.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/sauvegarde.h"
 #include "plateforme/texte.h"
 
 namespace {
@@ -260,4 +264,30 @@ std::string EcritCsv(const TTableau_aliments &tableau, bool enFrancais) {
         texte += s + std::to_string(static_cast<int>(contenu.groupe)) + '\n';
     }
     return texte;
+}
+
+std::optional<TTableau_aliments> LitFichierAliments(const std::string &chemin) {
+    const int handle = FichierOuvre(chemin);
+    if (handle < 0)
+        return std::nullopt;
+    TTableau_aliments tableau;
+    const std::int64_t longueur = FichierPositionne(handle, 0, kDepuisFin);
+    const bool positionne = longueur >= 0 && FichierPositionne(handle, 0, kDepuisDebut) == 0;
+    const LectureTableau lecture = positionne ? LitTableau(tableau, handle, longueur) : LectureTableau{};
+    FichierFerme(handle);
+    if (!positionne || lecture.interrompue || lecture.fragment)
+        return std::nullopt;
+    return tableau;
+}
+
+bool EcritFichierTexte(const std::string &chemin, std::string_view texte) {
+    return RemplaceFichier(chemin, [texte](int handle) {
+        for (std::size_t fait = 0; fait < texte.size();) {
+            const int morceau = static_cast<int>(std::min<std::size_t>(texte.size() - fait, 1 << 20));
+            if (FichierEcrit(handle, texte.data() + fait, morceau) != morceau)
+                return false;
+            fait += morceau;
+        }
+        return true;
+    });
 }

@@ -86,3 +86,8 @@ TFusion Fusionne(TTableau_aliments &destination, const TTableau_aliments &source
 // point in English. Each value is written with the fewest digits that read back to the same
 // float.
 std::string EcritCsv(const TTableau_aliments &tableau, bool enFrancais);
+
+// A whole food file read into a new table; nothing when it cannot be read in full.
+std::optional<TTableau_aliments> LitFichierAliments(const std::string &chemin);
+// Replaces the file by `texte` without ever losing the previous one; false on any failure.
+bool EcritFichierTexte(const std::string &chemin, std::string_view texte);

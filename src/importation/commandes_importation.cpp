@@ -1,0 +1,207 @@
+#include "importation/commandes_importation.h"
+
+#include <QAction>
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "app/Nutrigon1.h"
+#include "app/ajouts.h"
+#include "importation/dialogue_importation.h"
+#include "importation/importation.h"
+#include "langues/langue.h"
+#include "langues/traducteur.h"
+#include "plateforme/aide.h"
+#include "plateforme/dialogue_fichier.h"
+#include "plateforme/messages.h"
+#include "plateforme/texte_qt.h"
+
+namespace {
+
+const char *const kFiltreCsv = "CSV|*.csv";
+
+std::string CheminSysteme(const QString &nom) {
+    return QFile::encodeName(nom).toStdString();
+}
+
+QString Titre() {
+    return VersQString(Traducteur().Traduit("Nutrigon"));
+}
+
+void Message(TForm1 *fenetre, const QString &texte, const QString &details = {}) {
+    QMessageBox boite(QMessageBox::NoIcon, Titre(), texte, QMessageBox::Ok,
+                      fenetre->isVisible() ? fenetre : nullptr);
+    boite.setObjectName(QStringLiteral("ResumeImportation"));
+    if (!details.isEmpty())
+        boite.setDetailedText(details);
+    boite.exec();
+}
+
+// The windows show the new foods, and the unsaved-changes question applies.
+void TableChangee(TForm1 *fenetre) {
+    fenetre->TableModifiee = true;
+    AppliqueLangue(fenetre, Traducteur::LangueCourante());
+}
+
+QString Raison(TRaisonRejet raison) {
+    switch (raison) {
+    case TRaisonRejet::colonnes_manquantes:
+        return SelonLangue("colonnes manquantes", "missing columns");
+    case TRaisonRejet::nom_vide:
+        return SelonLangue("nom vide", "empty name");
+    case TRaisonRejet::nom_non_representable:
+        return SelonLangue("caractère que le fichier d'aliments ne peut pas contenir",
+                           "a character the food file cannot hold");
+    case TRaisonRejet::nombre_illisible:
+        return SelonLangue("valeur non numérique", "value not a number");
+    case TRaisonRejet::nombre_negatif:
+        return SelonLangue("valeur négative", "negative value");
+    case TRaisonRejet::total_trop_grand:
+        return SelonLangue("G + P + L au-delà de 100 g", "G + P + L above 100 g");
+    }
+    return {};
+}
+
+QString ErreurCsv(TErreurCsv erreur) {
+    switch (erreur) {
+    case TErreurCsv::vide:
+        return SelonLangue("Le fichier est vide.", "The file is empty.");
+    case TErreurCsv::binaire:
+        return SelonLangue("Ce fichier n'est pas un fichier texte CSV.",
+                           "This file is not a CSV text file.");
+    case TErreurCsv::trop_grand:
+        return SelonLangue("Ce fichier est trop grand (plus de %1 Mo).",
+                           "This file is too large (over %1 MB).")
+            .arg(kTailleMaxCsv >> 20);
+    case TErreurCsv::aucune:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString CheminAlimentsCourants() {
+    return CheminAide(Traducteur::LangueCourante() == francais
+                          ? QStringLiteral("aliments-courants-fr.ngon")
+                          : QStringLiteral("aliments-courants-en.ngon"));
+}
+
+void AjouteAlimentsCourants(TForm1 *fenetre) {
+    const QString chemin = CheminAlimentsCourants();
+    const auto courants = LitFichierAliments(CheminSysteme(chemin));
+    if (!courants) {
+        Message(fenetre, SelonLangue("La table des aliments courants « %1 » est introuvable ou "
+                                     "illisible.",
+                                     "The common-food table \u201c%1\u201d is missing or "
+                                     "unreadable.")
+                             .arg(QDir::toNativeSeparators(chemin)));
+        return;
+    }
+    const TFusion fusion = Fusionne(TableauDisponibles, *courants);
+    if (fusion.ajoutes > 0)
+        TableChangee(fenetre);
+    Message(fenetre, SelonLangue("%1 aliments ajoutés, %2 déjà présents.",
+                                 "%1 foods added, %2 already present.")
+                         .arg(fusion.ajoutes)
+                         .arg(fusion.presents));
+}
+
+void ImporteAliments(TForm1 *fenetre, const QString &chemin) {
+    QFile fichier(chemin);
+    if (fichier.open(QIODevice::ReadOnly) && fichier.size() > static_cast<qint64>(kTailleMaxCsv))
+        return Message(fenetre, ErreurCsv(TErreurCsv::trop_grand));
+    if (!fichier.isOpen()) {
+        return Message(fenetre, SelonLangue("Le fichier « %1 » ne peut pas être lu.",
+                                            "The file \u201c%1\u201d cannot be read.")
+                                    .arg(QDir::toNativeSeparators(chemin)));
+    }
+    const QByteArray octets = fichier.read(static_cast<qint64>(kTailleMaxCsv) + 1);
+    const TTexteCsv csv = LitCsv(std::string_view(octets.constData(), octets.size()));
+    if (csv.erreur != TErreurCsv::aucune)
+        return Message(fenetre, ErreurCsv(csv.erreur));
+
+    TDialogueImportation dialogue(fenetre->isVisible() ? fenetre : nullptr, csv.lignes);
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    const TImportation lu = ConvertitLignes(csv.lignes, dialogue.Correspondance(),
+                                            TableauDisponibles);
+    const TFusion fusion = Fusionne(TableauDisponibles, lu.aliments);
+    if (fusion.ajoutes > 0)
+        TableChangee(fenetre);
+
+    QStringList resume{SelonLangue("%1 aliments ajoutés, %2 déjà présents.",
+                                   "%1 foods added, %2 already present.")
+                           .arg(fusion.ajoutes)
+                           .arg(fusion.presents + lu.repetes)};
+    if (!lu.rejets.empty())
+        resume << SelonLangue("%1 lignes ignorées.", "%1 rows skipped.").arg(lu.rejets.size());
+    if (!lu.raccourcis.empty())
+        resume << SelonLangue("%1 noms trop longs raccourcis.", "%1 names too long shortened.")
+                      .arg(lu.raccourcis.size());
+    if (lu.traces > 0)
+        resume << SelonLangue("%1 valeurs « traces » ou « - » comptées comme 0.",
+                              "%1 values \u201ctraces\u201d or \u201c-\u201d counted as 0.")
+                      .arg(lu.traces);
+    if (lu.inferieurs > 0)
+        resume << SelonLangue("%1 valeurs « < x » comptées comme x/2.",
+                              "%1 values \u201c< x\u201d counted as x/2.")
+                      .arg(lu.inferieurs);
+    QStringList details;
+    for (const TRejet &rejet : lu.rejets)
+        details << SelonLangue("Ligne %1 « %2 » ignorée : %3", "Row %1 \u201c%2\u201d skipped: %3")
+                       .arg(rejet.ligne)
+                       .arg(QString::fromStdString(rejet.nom), Raison(rejet.raison));
+    for (const TRaccourci &r : lu.raccourcis)
+        details << SelonLangue("Ligne %1 « %2 » devient « %3 »",
+                               "Row %1 \u201c%2\u201d becomes \u201c%3\u201d")
+                       .arg(r.ligne)
+                       .arg(QString::fromStdString(r.complet), VersQString(r.court));
+    Message(fenetre, resume.join(QLatin1Char('\n')), details.join(QLatin1Char('\n')));
+}
+
+void ExporteAliments(TForm1 *fenetre, const QString &chemin) {
+    const std::string texte =
+        EcritCsv(TableauDisponibles, Traducteur::LangueCourante() == francais);
+    if (!EcritFichierTexte(CheminSysteme(chemin), texte))
+        Message(fenetre, SelonLangue("Le fichier « %1 » n'a pas pu être écrit.",
+                                     "The file \u201c%1\u201d could not be written.")
+                             .arg(QDir::toNativeSeparators(chemin)));
+}
+
+void CreeCommandesImportation(TForm1 *fenetre) {
+    auto *menu = fenetre->findChild<QMenu *>(QStringLiteral("MenuFichier"));
+    QAction *courants = AjouteCommande(
+        menu, "AjouteAlimentsCourants",
+        {"Ajouter les aliments courants", "Add common foods"},
+        {"Ajoute à la table environ 500 aliments courants (données USDA)",
+         "Adds about 500 common foods to the table (USDA data)"});
+    QObject::connect(courants, &QAction::triggered, fenetre,
+                     [fenetre] { AjouteAlimentsCourants(fenetre); });
+
+    QAction *importe = AjouteCommande(menu, "ImporteAliments",
+                                      {"Importer des aliments…", "Import foods…"},
+                                      {"Ajoute les aliments d'un fichier CSV",
+                                       "Adds the foods of a CSV file"});
+    QObject::connect(importe, &QAction::triggered, fenetre, [fenetre] {
+        TDialogueFichier dialogue(TDialogueFichier::Ouvrir, fenetre);
+        dialogue.Filter = QString::fromLatin1(kFiltreCsv);
+        dialogue.DefaultExt = QStringLiteral("csv");
+        if (dialogue.Execute())
+            ImporteAliments(fenetre, dialogue.FileName);
+    });
+
+    QAction *exporte = AjouteCommande(menu, "ExporteAliments",
+                                      {"Exporter les aliments…", "Export foods…"},
+                                      {"Écrit la table des aliments dans un fichier CSV",
+                                       "Writes the food table to a CSV file"});
+    QObject::connect(exporte, &QAction::triggered, fenetre, [fenetre] {
+        TDialogueFichier dialogue(TDialogueFichier::Enregistrer, fenetre);
+        dialogue.Filter = QString::fromLatin1(kFiltreCsv);
+        dialogue.DefaultExt = QStringLiteral("csv");
+        if (dialogue.Execute())
+            ExporteAliments(fenetre, dialogue.FileName);
+    });
+}
