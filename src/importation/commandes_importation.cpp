@@ -39,10 +39,11 @@ void Message(TForm1 *fenetre, const QString &texte, const QString &details = {})
     boite.exec();
 }
 
-// The windows show the new foods, and the unsaved-changes question applies.
+// The windows show the new foods, as after a load, and the unsaved-changes question applies.
 void TableChangee(TForm1 *fenetre) {
     fenetre->TableModifiee = true;
     AppliqueLangue(fenetre, Traducteur::LangueCourante());
+    fenetre->ChoixAlimentExecute(fenetre);
 }
 
 QString Raison(TRaisonRejet raison) {

@@ -1,5 +1,6 @@
 #include "importation/csv.h"
 
+#include <algorithm>
 #include <csv.h>
 
 #include "plateforme/texte.h"
@@ -34,6 +35,8 @@ bool EstBinaire(std::string_view octets) {
 char DevineSeparateur(std::string_view texte) {
     std::size_t pointsVirgules = 0, virgules = 0, tabulations = 0;
     bool entreGuillemets = false;
+    // The first line that holds anything but line breaks.
+    texte.remove_prefix(std::min(texte.find_first_not_of("\r\n"), texte.size()));
     for (const char c : texte) {
         if (c == '"')
             entreGuillemets = !entreGuillemets;
