@@ -1,8 +1,8 @@
 #include "importation/commandes_importation.h"
 
 #include <QAction>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -127,16 +127,16 @@ void ImporteAliments(TForm1 *fenetre, const QString &chemin) {
     TDialogueImportation dialogue(fenetre->isVisible() ? fenetre : nullptr, csv.lignes);
     if (dialogue.exec() != QDialog::Accepted)
         return;
-    const TImportation lu = ConvertitLignes(csv.lignes, dialogue.Correspondance(),
-                                            TableauDisponibles);
+    const TImportation lu =
+        ConvertitLignes(csv.lignes, dialogue.Correspondance(), TableauDisponibles);
     const TFusion fusion = Fusionne(TableauDisponibles, lu.aliments);
     if (fusion.ajoutes > 0)
         TableChangee(fenetre);
 
-    QStringList resume{SelonLangue("%1 aliments ajoutés, %2 déjà présents.",
-                                   "%1 foods added, %2 already present.")
-                           .arg(fusion.ajoutes)
-                           .arg(fusion.presents + lu.repetes)};
+    QStringList resume{
+        SelonLangue("%1 aliments ajoutés, %2 déjà présents.", "%1 foods added, %2 already present.")
+            .arg(fusion.ajoutes)
+            .arg(fusion.presents + lu.repetes)};
     if (!lu.rejets.empty())
         resume << SelonLangue("%1 lignes ignorées.", "%1 rows skipped.").arg(lu.rejets.size());
     if (!lu.raccourcis.empty())
@@ -175,17 +175,15 @@ void ExporteAliments(TForm1 *fenetre, const QString &chemin) {
 void CreeCommandesImportation(TForm1 *fenetre) {
     auto *menu = fenetre->findChild<QMenu *>(QStringLiteral("MenuFichier"));
     QAction *courants = AjouteCommande(
-        menu, "AjouteAlimentsCourants",
-        {"Ajouter les aliments courants", "Add common foods"},
+        menu, "AjouteAlimentsCourants", {"Ajouter les aliments courants", "Add common foods"},
         {"Ajoute à la table environ 500 aliments courants (données USDA)",
          "Adds about 500 common foods to the table (USDA data)"});
     QObject::connect(courants, &QAction::triggered, fenetre,
                      [fenetre] { AjouteAlimentsCourants(fenetre); });
 
-    QAction *importe = AjouteCommande(menu, "ImporteAliments",
-                                      {"Importer des aliments…", "Import foods…"},
-                                      {"Ajoute les aliments d'un fichier CSV",
-                                       "Adds the foods of a CSV file"});
+    QAction *importe =
+        AjouteCommande(menu, "ImporteAliments", {"Importer des aliments…", "Import foods…"},
+                       {"Ajoute les aliments d'un fichier CSV", "Adds the foods of a CSV file"});
     QObject::connect(importe, &QAction::triggered, fenetre, [fenetre] {
         TDialogueFichier dialogue(TDialogueFichier::Ouvrir, fenetre);
         dialogue.Filter = QString::fromLatin1(kFiltreCsv);
@@ -194,10 +192,9 @@ void CreeCommandesImportation(TForm1 *fenetre) {
             ImporteAliments(fenetre, dialogue.FileName);
     });
 
-    QAction *exporte = AjouteCommande(menu, "ExporteAliments",
-                                      {"Exporter les aliments…", "Export foods…"},
-                                      {"Écrit la table des aliments dans un fichier CSV",
-                                       "Writes the food table to a CSV file"});
+    QAction *exporte = AjouteCommande(
+        menu, "ExporteAliments", {"Exporter les aliments…", "Export foods…"},
+        {"Écrit la table des aliments dans un fichier CSV", "Writes the food table to a CSV file"});
     QObject::connect(exporte, &QAction::triggered, fenetre, [fenetre] {
         TDialogueFichier dialogue(TDialogueFichier::Enregistrer, fenetre);
         dialogue.Filter = QString::fromLatin1(kFiltreCsv);

@@ -100,9 +100,9 @@ TTexteCsv LitCsv(std::string_view octets) {
 }
 
 std::string ChampCsv(std::string_view texte, char separateur) {
-    const bool simple = texte.find_first_of(std::string{'"', '\n', '\r', separateur}) ==
-                            std::string_view::npos &&
-                        (texte.empty() || (texte.front() != ' ' && texte.back() != ' '));
+    const bool simple =
+        texte.find_first_of(std::string{'"', '\n', '\r', separateur}) == std::string_view::npos &&
+        (texte.empty() || (texte.front() != ' ' && texte.back() != ' '));
     if (simple)
         return std::string(texte);
     std::string sortie(texte.size() * 2 + 2, '\0');

@@ -20,10 +20,10 @@ TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TL
     setObjectName(QStringLiteral("DialogueImportation"));
     setWindowTitle(SelonLangue("Importer des aliments", "Import foods"));
     auto *disposition = new QVBoxLayout(this);
-    disposition->addWidget(new QLabel(
-        SelonLangue("Choisissez la colonne de chaque valeur (pour 100 g) :",
-                    "Choose the column of each value (per 100 g):"),
-        this));
+    disposition->addWidget(
+        new QLabel(SelonLangue("Choisissez la colonne de chaque valeur (pour 100 g) :",
+                               "Choose the column of each value (per 100 g):"),
+                   this));
 
     const TLigneCsv entetes = lignes.empty() ? TLigneCsv{} : lignes.front();
     std::size_t largeur = entetes.size();

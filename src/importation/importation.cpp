@@ -229,9 +229,8 @@ TImportation ConvertitLignes(const std::vector<TLigneCsv> &lignes, const TCorres
             resultat.traces += v.sorte == TSorteValeur::traces;
             resultat.inferieurs += v.sorte == TSorteValeur::inferieur;
         }
-        resultat.aliments.emplace(
-            retenu, TAliment_contenu(valeurs[0].valeur, valeurs[1].valeur, valeurs[2].valeur, 100,
-                                     groupe));
+        resultat.aliments.emplace(retenu, TAliment_contenu(valeurs[0].valeur, valeurs[1].valeur,
+                                                           valeurs[2].valeur, 100, groupe));
     }
     return resultat;
 }
@@ -249,10 +248,9 @@ TFusion Fusionne(TTableau_aliments &destination, const TTableau_aliments &source
 
 std::string EcritCsv(const TTableau_aliments &tableau, bool enFrancais) {
     const char s = enFrancais ? ';' : ',';
-    std::string texte =
-        enFrancais
-            ? "Nom;Glucides (g/100 g);Protides (g/100 g);Lipides (g/100 g);Groupe\n"
-            : "Name,Carbohydrate (g/100 g),Protein (g/100 g),Fat (g/100 g),Group\n";
+    std::string texte = enFrancais
+                            ? "Nom;Glucides (g/100 g);Protides (g/100 g);Lipides (g/100 g);Groupe\n"
+                            : "Name,Carbohydrate (g/100 g),Protein (g/100 g),Fat (g/100 g),Group\n";
     for (const auto &[nom, contenu] : tableau) {
         // A food described for another quantity is brought to 100 g.
         const float q = contenu.quantite;
@@ -273,7 +271,8 @@ std::optional<TTableau_aliments> LitFichierAliments(const std::string &chemin) {
     TTableau_aliments tableau;
     const std::int64_t longueur = FichierPositionne(handle, 0, kDepuisFin);
     const bool positionne = longueur >= 0 && FichierPositionne(handle, 0, kDepuisDebut) == 0;
-    const LectureTableau lecture = positionne ? LitTableau(tableau, handle, longueur) : LectureTableau{};
+    const LectureTableau lecture =
+        positionne ? LitTableau(tableau, handle, longueur) : LectureTableau{};
     FichierFerme(handle);
     if (!positionne || lecture.interrompue || lecture.fragment)
         return std::nullopt;
@@ -283,7 +282,8 @@ std::optional<TTableau_aliments> LitFichierAliments(const std::string &chemin) {
 bool EcritFichierTexte(const std::string &chemin, std::string_view texte) {
     return RemplaceFichier(chemin, [texte](int handle) {
         for (std::size_t fait = 0; fait < texte.size();) {
-            const int morceau = static_cast<int>(std::min<std::size_t>(texte.size() - fait, 1 << 20));
+            const int morceau =
+                static_cast<int>(std::min<std::size_t>(texte.size() - fait, 1 << 20));
             if (FichierEcrit(handle, texte.data() + fait, morceau) != morceau)
                 return false;
             fait += morceau;

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "app/ajouts.h"
 #include "app/Apropos.h"
 #include "bilan/BilanRepas.h"
 #include "plateforme/application.h"
@@ -175,9 +176,17 @@ TEST_F(FenetrePrincipaleTest, MenusAndToolBarListTheActionsInOrder) {
     QList<QStringList> elements;
     for (QAction *titre : f.ActionMainMenuBar1->actions()) {
         menus << titre->text();
+        // The described items; commands added beyond them follow one separator.
         QStringList noms;
-        for (QAction *a : titre->menu()->actions())
-            noms << a->objectName();
+        bool ajoutees = false;
+        for (QAction *a : titre->menu()->actions()) {
+            if (a->objectName() == QLatin1String("SeparateurAjouts"))
+                ajoutees = true;
+            else if (ajoutees)
+                EXPECT_TRUE(EstCommandeAjoutee(a)) << a->objectName().toStdString();
+            else
+                noms << a->objectName();
+        }
         elements << noms;
     }
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Outils"),

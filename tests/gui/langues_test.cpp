@@ -156,15 +156,19 @@ TEST_F(LanguesTest, AddedCommandsComeAfterASeparatorAndFollowTheLanguage) {
     QMenu *fichier = Form1->ActionMainMenuBar1->findChild<QMenu *>(QStringLiteral("MenuFichier"));
     ASSERT_NE(fichier, nullptr);
     const qsizetype avant = fichier->actions().size();
+    const qsizetype sortie = fichier->actions().indexOf(Form1->FileExit1);
+    // Commands other capabilities added already sit after the separator.
+    const bool separe = avant > sortie + 1;
     QAction *premiere = AjouteCommande(fichier, "EssaiUn", {"Première commande", "First command"},
                                        {"Fait la première chose", "Does the first thing"});
     QAction *seconde = AjouteCommande(fichier, "EssaiDeux", {"Seconde", "Second"});
     const QList<QAction *> actions = fichier->actions();
-    ASSERT_EQ(actions.size(), avant + 3); // one separator for both
-    EXPECT_EQ(actions.at(avant - 1), Form1->FileExit1);
-    EXPECT_TRUE(actions.at(avant)->isSeparator());
-    EXPECT_EQ(actions.at(avant + 1), premiere);
-    EXPECT_EQ(actions.at(avant + 2), seconde);
+    ASSERT_EQ(actions.size(), avant + (separe ? 2 : 3)); // one separator for all
+    EXPECT_TRUE(actions.at(sortie + 1)->isSeparator());
+    for (qsizetype i = sortie + 2; i < actions.size(); ++i)
+        EXPECT_FALSE(actions.at(i)->isSeparator());
+    EXPECT_EQ(actions.at(actions.size() - 2), premiere);
+    EXPECT_EQ(actions.at(actions.size() - 1), seconde);
 
     EXPECT_EQ(premiere->text(), QString::fromUtf8("Première commande"));
     for (int tour = 0; tour < 2; ++tour) {

@@ -47,7 +47,8 @@ TEST(Importation, FichiersDifficiles) {
          {{"Pomme crue", 11.4f, 0.26f, 0.17f, crudites}},
          {}},
         {"Windows-1252, points-virgules, virgule décimale",
-         "Nom;Glucides;Protides;Lipides;Groupe\nP\xE2t\xE9 de foie;1,5;12,3;28;aliments protidiques\n",
+         "Nom;Glucides;Protides;Lipides;Groupe\nP\xE2t\xE9 de foie;1,5;12,3;28;aliments "
+         "protidiques\n",
          TErreurCsv::aucune,
          {{"P\xE2t\xE9 de foie", 1.5f, 12.3f, 28.0f, aliments_protidiques}},
          {}},
@@ -78,12 +79,18 @@ TEST(Importation, FichiersDifficiles) {
           {7, TRaisonRejet::nom_vide},
           {8, TRaisonRejet::nombre_illisible},
           {9, TRaisonRejet::nombre_illisible}}},
-        {"caractère hors Windows-1252", "Name,G,P,L\n\xE2\x98\x95 coffee,0,0.1,0\n",
-         TErreurCsv::aucune, {}, {{2, TRaisonRejet::nom_non_representable}}},
+        {"caractère hors Windows-1252",
+         "Name,G,P,L\n\xE2\x98\x95 coffee,0,0.1,0\n",
+         TErreurCsv::aucune,
+         {},
+         {{2, TRaisonRejet::nom_non_representable}}},
         {"fichier vide", "", TErreurCsv::vide, {}, {}},
         {"lignes blanches seulement", "\n\r\n ; \n", TErreurCsv::vide, {}, {}},
-        {"fichier binaire", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), TErreurCsv::binaire,
-         {}, {}},
+        {"fichier binaire",
+         std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+         TErreurCsv::binaire,
+         {},
+         {}},
     };
     for (const TCas &c : cas) {
         SCOPED_TRACE(c.titre);
@@ -185,10 +192,15 @@ TEST(Importation, ExportPuisImportIdentiqueAuBitPres) {
     TTableau_aliments tableau{
         {"Equilibre", {61.4f, 20.4f, 18.2f, 100, laitages}},
         {"Un tiers", {1.0f / 3, 2.0f / 3, 0.1f, 100, feculents}},
-        {"Cr\xE8me; \"fra\xEE" "che\", ok", {3.1f, 2.4f, 30.000002f, 100, corps_gras}},
+        {"Cr\xE8me; \"fra\xEE"
+         "che\", ok",
+         {3.1f, 2.4f, 30.000002f, 100, corps_gras}},
         {"Tr\xE8s petit", {1e-7f, 1e-40f, 0, 100, tous_les_groupes}},
         {"Presque cent", {99.99999f, 0, 0, 100, sucres}},
-        {"\x80 ligne\nd\xE9" "coup\xE9" "e", {12.345678f, 0.0001f, 7, 100, cuidites}},
+        {"\x80 ligne\nd\xE9"
+         "coup\xE9"
+         "e",
+         {12.345678f, 0.0001f, 7, 100, cuidites}},
     };
     for (const bool francais : {true, false}) {
         SCOPED_TRACE(francais ? "fr" : "en");
@@ -213,8 +225,8 @@ TEST(Importation, ExportPuisImportIdentiqueAuBitPres) {
 }
 
 TEST(Importation, FichierDeCinquanteMegaoctetsRefuse) {
-    const auto dossier = std::filesystem::temp_directory_path() /
-                         ("nutrigon-csv-" + std::to_string(::getpid()));
+    const auto dossier =
+        std::filesystem::temp_directory_path() / ("nutrigon-csv-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dossier);
     const auto chemin = dossier / "grand.csv";
     {
@@ -237,13 +249,18 @@ TEST(Importation, FichierDeCinquanteMegaoctetsRefuse) {
 
 TEST(Importation, ValeursLues) {
     EXPECT_FLOAT_EQ(LitValeur(" 12,5 ")->valeur, 12.5f);
-    EXPECT_FLOAT_EQ(LitValeur("\xC2\xA0" "3.75")->valeur, 3.75f);
+    EXPECT_FLOAT_EQ(LitValeur("\xC2\xA0"
+                              "3.75")
+                        ->valeur,
+                    3.75f);
     EXPECT_EQ(LitValeur("Traces")->sorte, TSorteValeur::traces);
     EXPECT_FLOAT_EQ(LitValeur("<0.2")->valeur, 0.1f);
     EXPECT_FALSE(LitValeur(""));
     EXPECT_FALSE(LitValeur("1,2,3"));
     EXPECT_FALSE(LitValeur("12 g"));
-    EXPECT_EQ(LitGroupe("f\xC3\xA9" "culents"), feculents);
+    EXPECT_EQ(LitGroupe("f\xC3\xA9"
+                        "culents"),
+              feculents);
     EXPECT_EQ(LitGroupe("Milk & milk products"), laitages);
     EXPECT_EQ(LitGroupe(" 6 "), sucres);
     EXPECT_FALSE(LitGroupe("8"));
