@@ -104,8 +104,8 @@ void AjouteAlimentsCourants(TForm1 *fenetre) {
     const TFusion fusion = Fusionne(TableauDisponibles, *courants);
     if (fusion.ajoutes > 0)
         TableChangee(fenetre);
-    Message(fenetre, SelonLangue("%1 aliments ajoutés, %2 déjà présents.",
-                                 "%1 foods added, %2 already present.")
+    Message(fenetre, SelonLangue("Aliments ajoutés : %1 ; déjà présents : %2.",
+                                 "Foods added: %1; already present: %2.")
                          .arg(fusion.ajoutes)
                          .arg(fusion.presents));
 }
@@ -133,22 +133,22 @@ void ImporteAliments(TForm1 *fenetre, const QString &chemin) {
     if (fusion.ajoutes > 0)
         TableChangee(fenetre);
 
-    QStringList resume{
-        SelonLangue("%1 aliments ajoutés, %2 déjà présents.", "%1 foods added, %2 already present.")
-            .arg(fusion.ajoutes)
-            .arg(fusion.presents + lu.repetes)};
+    QStringList resume{SelonLangue("Aliments ajoutés : %1 ; déjà présents : %2.",
+                                   "Foods added: %1; already present: %2.")
+                           .arg(fusion.ajoutes)
+                           .arg(fusion.presents + lu.repetes)};
     if (!lu.rejets.empty())
-        resume << SelonLangue("%1 lignes ignorées.", "%1 rows skipped.").arg(lu.rejets.size());
+        resume << SelonLangue("Lignes ignorées : %1.", "Rows skipped: %1.").arg(lu.rejets.size());
     if (!lu.raccourcis.empty())
-        resume << SelonLangue("%1 noms trop longs raccourcis.", "%1 names too long shortened.")
+        resume << SelonLangue("Noms trop longs raccourcis : %1.", "Names too long, shortened: %1.")
                       .arg(lu.raccourcis.size());
     if (lu.traces > 0)
-        resume << SelonLangue("%1 valeurs « traces » ou « - » comptées comme 0.",
-                              "%1 values \u201ctraces\u201d or \u201c-\u201d counted as 0.")
+        resume << SelonLangue("Valeurs « traces » ou « - » comptées comme 0 : %1.",
+                              "Values \u201ctraces\u201d or \u201c-\u201d counted as 0: %1.")
                       .arg(lu.traces);
     if (lu.inferieurs > 0)
-        resume << SelonLangue("%1 valeurs « < x » comptées comme x/2.",
-                              "%1 values \u201c< x\u201d counted as x/2.")
+        resume << SelonLangue("Valeurs « < x » comptées comme x/2 : %1.",
+                              "Values \u201c< x\u201d counted as x/2: %1.")
                       .arg(lu.inferieurs);
     QStringList details;
     for (const TRejet &rejet : lu.rejets)

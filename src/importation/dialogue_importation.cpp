@@ -78,6 +78,7 @@ TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TL
     ok = boutons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("BoutonImporter"));
     ok->setText(SelonLangue("Importer", "Import"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(SelonLangue("Annuler", "Cancel"));
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     disposition->addWidget(boutons);

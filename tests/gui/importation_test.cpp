@@ -78,15 +78,16 @@ TEST_F(ImportationTest, AddCommonFoodsMergesKeepsPresentFoodsAndMarksTheTableCha
     const QString message = Resume([&] { commande->trigger(); });
     EXPECT_EQ(
         message,
-        QString::fromUtf8("%1 aliments ajoutés, 1 déjà présents.|").arg(courants->size() - 1));
+        QString::fromUtf8("Aliments ajoutés : %1 ; déjà présents : 1.|").arg(courants->size() - 1));
     EXPECT_EQ(TableauDisponibles.size(), avant + courants->size() - 1);
     EXPECT_EQ(TableauDisponibles.at("Sucre").glucides, 100);
     EXPECT_TRUE(Form1->TableModifiee);
     EXPECT_EQ(Form1->BoitChoixAlim->count(), static_cast<int>(TableauDisponibles.size()));
     EXPECT_GE(Form1->BoitChoixAlim->findText(QStringLiteral("Pomme crue")), 0);
 
-    EXPECT_EQ(Resume([&] { commande->trigger(); }),
-              QString::fromUtf8("0 aliments ajoutés, %1 déjà présents.|").arg(courants->size()));
+    EXPECT_EQ(
+        Resume([&] { commande->trigger(); }),
+        QString::fromUtf8("Aliments ajoutés : 0 ; déjà présents : %1.|").arg(courants->size()));
 
     // Picked like any other food.
     Choisit("Emmental");
@@ -98,7 +99,8 @@ TEST_F(ImportationTest, AddCommonFoodsInEnglishUsesTheEnglishTable) {
     Form1->AnglaisExecute(Form1);
     QAction *commande = Commande("AjouteAlimentsCourants");
     EXPECT_EQ(commande->text(), QStringLiteral("Add common foods"));
-    EXPECT_TRUE(Resume([&] { commande->trigger(); }).contains(QStringLiteral("foods added, 0")));
+    EXPECT_TRUE(
+        Resume([&] { commande->trigger(); }).contains(QStringLiteral("; already present: 0.")));
     EXPECT_TRUE(TableauDisponibles.contains("Swiss cheese"));
     EXPECT_FALSE(TableauDisponibles.contains("Emmental"));
 }
@@ -125,9 +127,9 @@ TEST_F(ImportationTest, NationalTableLayoutImportsWithColumnsPreselected) {
                });
     EXPECT_EQ(choisies, (std::vector<int>{2, 3, 5, 6, 0}));
     EXPECT_TRUE(resume.startsWith(QString::fromUtf8(
-        "3 aliments ajoutés, 0 déjà présents.\n2 lignes ignorées.\n1 noms trop longs raccourcis.\n"
-        "2 valeurs « traces » ou « - » comptées comme 0.\n"
-        "1 valeurs « < x » comptées comme x/2.|")))
+        "Aliments ajoutés : 3 ; déjà présents : 0.\nLignes ignorées : 2.\n"
+        "Noms trop longs raccourcis : 1.\nValeurs « traces » ou « - » comptées comme 0 : 2.\n"
+        "Valeurs « < x » comptées comme x/2 : 1.|")))
         << resume.toStdString();
     EXPECT_TRUE(
         resume.contains(QString::fromUtf8("Ligne 5 « Beurre » ignorée : colonnes manquantes")));
@@ -195,7 +197,7 @@ TEST_F(ImportationTest, ExportedTableImportsBackIdentically) {
     FixeAliments({});
     const QString resume = Resume([&] { ImporteAliments(Form1, chemin); }, Accepte);
     EXPECT_TRUE(resume.startsWith(
-        QString::fromUtf8("%1 aliments ajoutés, 1 déjà présents.|").arg(aliments.size() - 1)))
+        QString::fromUtf8("Aliments ajoutés : %1 ; déjà présents : 1.|").arg(aliments.size() - 1)))
         << resume.toStdString();
     ASSERT_EQ(TableauDisponibles.size(), aliments.size());
     for (const auto &[nom, contenu] : aliments) {
