@@ -53,7 +53,7 @@ man --warnings -l "$usr/share/man/man1/nutrigon.1.gz" >/dev/null 2>"$travail/man
 [ ! -s "$travail/man.log" ] || { cat "$travail/man.log"; echec "manual page"; }
 
 # The file type, as a desktop sees it once the package's data is in its data folders.
-update-mime-database "$usr/share/mime"
+XDG_DATA_DIRS="$usr/share:/usr/share" update-mime-database "$usr/share/mime"
 printf 'Pain                \0\0\134\102\0\0\10\101\232\231\231\77\0\0\310\102\2\0\0\0' \
     >"$travail/x.ngon"
 type=$(cd "$travail" && env -u XDG_CURRENT_DESKTOP XDG_DATA_HOME="$travail/vide" \
