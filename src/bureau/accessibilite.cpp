@@ -16,6 +16,11 @@ TAccessible A(const char *objet, const char *nomFr, const char *nomEn, const cha
     return {objet, nomFr ? SelonLangue(nomFr, nomEn) : QString(), SelonLangue(descFr, descEn)};
 }
 
+TAccessible AvecEtiquette(TAccessible t) {
+    t.etiquette = true;
+    return t;
+}
+
 // "52 %" in French, "52%" in English.
 QString Pourcent(double valeur) {
     const long arrondi = std::isfinite(valeur) ? std::lround(valeur) : 0;
@@ -50,11 +55,11 @@ TParts PartsDe(const TAliment &aliment) {
 
 std::vector<TAccessible> AccessiblesPrincipale() {
     return {
-        A("BoitChoixAlim", "Aliment choisi", "Chosen food",
-          "Liste des aliments disponibles ; les boutons + et − changent la quantité de "
-          "l'aliment choisi dans le repas",
-          "List of the available foods; the + and − buttons change the quantity of the chosen "
-          "food in the meal"),
+        AvecEtiquette(A("BoitChoixAlim", "Aliment choisi", "Chosen food",
+                        "Liste des aliments disponibles ; les boutons + et − changent la "
+                        "quantité de l'aliment choisi dans le repas",
+                        "List of the available foods; the + and − buttons change the quantity "
+                        "of the chosen food in the meal")),
         A("Choisir", nullptr, nullptr, "Revient au choix d'un aliment dans la liste",
           "Goes back to choosing a food from the list"),
         A("Modif", nullptr, nullptr, "Passe au changement de la quantité de l'aliment choisi",
@@ -98,8 +103,8 @@ std::vector<TAccessible> AccessiblesEditeur() {
         A("LEdit", "Lipides (g pour 100 g)", "Fat (g per 100 g)",
           "Grammes de lipides dans 100 grammes de l'aliment",
           "Grams of fat in 100 grams of the food"),
-        A("NomGroupe", "Groupe d'aliments", "Food group", "Groupe de l'aliment",
-          "Group of the food"),
+        AvecEtiquette(A("NomGroupe", "Groupe d'aliments", "Food group", "Groupe de l'aliment",
+                        "Group of the food")),
         A("NouvNom", "Nouveau nom", "New name", "Nouveau nom de l'aliment ; Renomme le lui donne",
           "New name of the food; Rename gives it"),
         A("Ajoute", nullptr, nullptr, "Ajoute l'aliment à la liste", "Adds the food to the list"),
@@ -162,7 +167,7 @@ void AppliqueAccessibles(QWidget *fenetre, const std::vector<TAccessible> &texte
             controle->setAccessibleName(t.nom);
         // Under Linux a combo box is named by its current text; screen readers take its label
         // from the label whose buddy it is: an invisible one, so the window looks the same.
-        if (!t.nom.isEmpty() && qobject_cast<QComboBox *>(controle))
+        if (t.etiquette && !t.nom.isEmpty() && qobject_cast<QComboBox *>(controle))
             EtiquetteDe(controle)->setText(t.nom);
         if (!t.description.isEmpty())
             controle->setAccessibleDescription(t.description);

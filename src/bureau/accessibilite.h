@@ -12,6 +12,8 @@ struct TAccessible {
     const char *objet; // the control's object name
     QString nom;       // empty: the control's own caption serves as its name
     QString description;
+    // A combo box named by an invisible label whose buddy it is (see AppliqueAccessibles).
+    bool etiquette = false;
 };
 
 // Shares of carbohydrate, protein and fat, in percent.

@@ -91,8 +91,9 @@ QString Texte(QObject *objet, QAccessible::Text quoi) {
     // A Linux combo box is named by its current text, and by the label that names it.
     if (quoi == QAccessible::Name && interface->role() == QAccessible::ComboBox) {
         const auto etiquettes = interface->relations(QAccessible::Label);
-        return etiquettes.size() == 1 ? etiquettes.constFirst().first->text(QAccessible::Name)
-                                      : QStringLiteral("<%1 labels>").arg(etiquettes.size());
+        if (!etiquettes.isEmpty())
+            return etiquettes.size() == 1 ? etiquettes.constFirst().first->text(QAccessible::Name)
+                                          : QStringLiteral("<%1 labels>").arg(etiquettes.size());
     }
     return interface->text(quoi);
 }
@@ -140,6 +141,8 @@ TEST_F(AccessibiliteTest, TheMainWindowsControlsAreNamedInTheCurrentLanguage) {
                      : QStringLiteral("Carbohydrate (g per 100 g)"));
         EXPECT_EQ(Texte(Form2->FenNomAlim, QAccessible::Name),
                   fr ? QStringLiteral("Nom de l'aliment") : QStringLiteral("Food name"));
+        EXPECT_EQ(Texte(Form2->NomGroupe, QAccessible::Name),
+                  fr ? QStringLiteral("Groupe d'aliments") : QStringLiteral("Food group"));
         EXPECT_EQ(Texte(Bilan->ListeAliments, QAccessible::Name),
                   fr ? QStringLiteral("Liste du bilan") : QStringLiteral("Report list"));
         // 5 g of bread: 55/8.5/1.2 per 100 g, 272.7 kJ per 100 g counted as 17 kJ/g for G and
