@@ -32,9 +32,9 @@ int main(int argc, char **argv) {
     TApplication application(argc, argv);
     // Qt has taken its own options (-platform, -style...) out of the arguments by now.
     const TArguments arguments = AnalyseArguments(QCoreApplication::arguments());
-    if (arguments.quoi == TArguments::Erreur) {
-        Ecrit(stderr, arguments.texte);
-        return 2;
+    if (arguments.quoi != TArguments::Lancer) {
+        Ecrit(arguments.quoi == TArguments::Erreur ? stderr : stdout, arguments.texte);
+        return arguments.quoi == TArguments::Erreur ? 2 : 0;
     }
     RetientFichierDemande(arguments.fichier);
     PrepareBureau();
