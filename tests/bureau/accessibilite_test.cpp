@@ -31,6 +31,10 @@ struct CasDiagramme {
     const char *anglais;
 };
 
+void PrintTo(const CasDiagramme &c, std::ostream *os) {
+    *os << c.anglais;
+}
+
 class DiagrammeTexteTest : public LangueTest, public ::testing::WithParamInterface<CasDiagramme> {};
 
 TEST_P(DiagrammeTexteTest, StatesTheMealsPointInWords) {

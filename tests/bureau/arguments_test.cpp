@@ -15,6 +15,10 @@ struct CasArguments {
     const char *anglais;  // and in English
 };
 
+void PrintTo(const CasArguments &c, std::ostream *os) {
+    *os << "nutrigon " << c.arguments.join(QLatin1Char(' ')).toStdString();
+}
+
 class ArgumentsTest : public ::testing::TestWithParam<CasArguments> {
 protected:
     void TearDown() override { Traducteur::LangueCourante() = francais; }

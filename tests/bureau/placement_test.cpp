@@ -15,6 +15,10 @@ struct CasPlacement {
     QRect cadre, zone, attendu;
 };
 
+void PrintTo(const CasPlacement &c, std::ostream *os) {
+    *os << c.quoi;
+}
+
 class PlacementTest : public ::testing::TestWithParam<CasPlacement> {};
 
 TEST_P(PlacementTest, KeepsWhatFitsAndBringsTheRestOntoTheScreen) {
