@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -10,6 +11,8 @@
 
 #include "app/Nutrigon1.h"
 #include "app/ajouts.h"
+#include "bureau/accessibilite.h"
+#include "bureau/arguments.h"
 #include "fichier/commandes.h"
 #include "langues/langue.h"
 #include "plateforme/application.h"
@@ -23,8 +26,12 @@ void TForm1::initialisationExecute(QObject *) {
     if (NomFichier.isEmpty()) {
         const Traducteur t;
         const QString dossier = DossierFichierParDefaut();
-        NomFichier = dossier + Tr(t, "Defaut") + QStringLiteral(".ngon");
-        DialogueOuvrir->InitialDir = dossier;
+        // A file named on the command line takes the place of the default one.
+        const QString demande = FichierDemande();
+        NomFichier = demande.isEmpty() ? dossier + Tr(t, "Defaut") + QStringLiteral(".ngon")
+                                       : demande;
+        DialogueOuvrir->InitialDir =
+            demande.isEmpty() ? dossier : QFileInfo(demande).absolutePath() + QLatin1Char('/');
         DialogueOuvrir->FileName = NomFichier;
         ChargeExecute(this);
     }
@@ -79,6 +86,7 @@ void TForm1::RafraichitExecute(QObject *) {
             BoitChoixAlim->addItem(VersQString(nom));
         BoitChoixAlim->setCurrentIndex(0);
     }
+    AppliqueAccessibles(this, AccessiblesPrincipale());
     RafraichitEtape2Execute(this);
 }
 

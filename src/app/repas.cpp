@@ -15,6 +15,7 @@
 #include "app/Nutrigon1.h"
 #include "app/fenetres.h"
 #include "bilan/BilanRepas.h"
+#include "bureau/accessibilite.h"
 #include "dessin/diagramme.h"
 #include "langues/langue.h"
 #include "plateforme/locale.h"
@@ -153,6 +154,7 @@ void TForm1::RafraichitEtape2Execute(QObject *) {
     AjusteValEn->setText(VersQString(FormatMotif(energie, "######", SeparateurDecimalLocal())));
     Ajuste->setVisible(v);
     Ecran1->Redessine();
+    DecritRepas(this);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {

@@ -21,6 +21,7 @@
 
 #include "app/Nutrigon1.h"
 #include "app/fenetres.h"
+#include "bureau/accessibilite.h"
 #include "langues/traducteur.h"
 #include "model/groupes.h"
 #include "plateforme/imprimante.h"
@@ -234,6 +235,7 @@ void TBilan::InitialisationExecute(QObject *) {
     LMasses->FixeTexte(VersQString(t.Traduit("masse")));
     Lpourcent->FixeTexte(VersQString(t.Traduit("Pourcentage de ")));
     Imprime->setText(VersQString(t.Traduit("Impression")));
+    AppliqueAccessibles(this, AccessiblesBilan());
     setWindowTitle(VersQString(t.Traduit(std::string("R\xE9") + "capitulation")));
 }
 

@@ -13,8 +13,8 @@
 #include "importation/importation.h"
 #include "langues/langue.h"
 #include "langues/traducteur.h"
-#include "plateforme/aide.h"
 #include "plateforme/dialogue_fichier.h"
+#include "plateforme/donnees.h"
 #include "plateforme/messages.h"
 #include "plateforme/texte_qt.h"
 
@@ -85,9 +85,9 @@ QString ErreurCsv(TErreurCsv erreur) {
 } // namespace
 
 QString CheminAlimentsCourants() {
-    return CheminAide(Traducteur::LangueCourante() == francais
-                          ? QStringLiteral("aliments-courants-fr.ngon")
-                          : QStringLiteral("aliments-courants-en.ngon"));
+    return CheminDonnees(Traducteur::LangueCourante() == francais
+                             ? QStringLiteral("aliments-courants-fr.ngon")
+                             : QStringLiteral("aliments-courants-en.ngon"));
 }
 
 void AjouteAlimentsCourants(TForm1 *fenetre) {

@@ -6,29 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "plateforme/application.h"
-
-QStringList DossiersAide() {
-    QStringList dossiers{TApplication::DossierExecutable()};
-    const QString installe =
-        QDir::cleanPath(TApplication::DossierExecutable() + QStringLiteral("../share/nutrigon"));
-    dossiers << installe + QLatin1Char('/');
-    for (const QString &d : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        dossiers << d + QStringLiteral("/nutrigon/");
-    return dossiers;
-}
+#include "plateforme/donnees.h"
 
 QString CheminAide(const QString &nomFichier) {
-    const QStringList dossiers = DossiersAide();
-    for (const QString &dossier : dossiers)
-        if (QFileInfo::exists(dossier + nomFichier))
-            return dossier + nomFichier;
-    return dossiers.constFirst() + nomFichier;
+    return CheminDonnees(nomFichier);
 }
 
 bool MontreAide(QWidget *parent, const QString &chemin) {

@@ -6,10 +6,7 @@
 
 class QWidget;
 
-// Folders searched for help files, in order: the executable's folder, then the installed data
-// folders.
-QStringList DossiersAide();
-// The first existing file of that name in DossiersAide(), or the name in the executable's folder.
+// The help file of that name where the data files are (CheminDonnees).
 QString CheminAide(const QString &nomFichier);
 // Shows the file in the help window; false (and nothing shown) when it cannot be read.
 bool MontreAide(QWidget *parent, const QString &chemin);

@@ -15,6 +15,7 @@
 #include "app/Nutrigon1.h"
 #include "app/fenetres.h"
 #include "bilan/BilanRepas.h"
+#include "bureau/accessibilite.h"
 #include "langues/traducteur.h"
 #include "model/groupes.h"
 #include "plateforme/application.h"
@@ -306,6 +307,7 @@ void TForm2::CreeFicheExecute(QObject *) {
     Ajoute->setText(Tr(t, "Ajoute"));
     Annule->setText(Tr(t, "Annule"));
     Renomme->setText(Tr(t, "Renomme"));
+    AppliqueAccessibles(this, AccessiblesEditeur());
 
     OublieSauvegardeDUneAutreTable();
 

@@ -1,0 +1,85 @@
+#include "bureau/arguments.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include "plateforme/texte_qt.h"
+
+namespace {
+
+QString TexteAide(const QString &programme) {
+    return SelonLangue("Usage : %1 [FICHIER.ngon]\n"
+                       "Compose un repas et juge de son équilibre nutritionnel.\n"
+                       "\n"
+                       "  FICHIER.ngon   ouvre ce fichier d'aliments au lieu du fichier par "
+                       "défaut\n"
+                       "  -h, --help     affiche cette aide et quitte\n"
+                       "  -v, --version  affiche la version et quitte\n",
+                       "Usage: %1 [FILE.ngon]\n"
+                       "Compose a meal and judge its nutritional balance.\n"
+                       "\n"
+                       "  FILE.ngon      opens this food file instead of the default one\n"
+                       "  -h, --help     shows this help and exits\n"
+                       "  -v, --version  shows the version and exits\n")
+        .arg(programme);
+}
+
+TArguments Erreur(const QString &message, const QString &programme) {
+    return {
+        TArguments::Erreur, QString(),
+        message + QLatin1Char('\n') +
+            SelonLangue("Essayez « %1 --help ».\n", "Try \u201c%1 --help\u201d.\n").arg(programme)};
+}
+
+} // namespace
+
+TArguments AnalyseArguments(const QStringList &arguments) {
+    const QString programme = QStringLiteral("nutrigon");
+    QCommandLineParser analyse;
+    const QCommandLineOption aide(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    analyse.addOption(aide);
+    analyse.addOption(version);
+    analyse.addPositionalArgument(QStringLiteral("fichier"), QString());
+    if (!analyse.parse(arguments.isEmpty() ? QStringList{programme} : arguments)) {
+        const QStringList inconnues = analyse.unknownOptionNames();
+        if (!inconnues.isEmpty()) {
+            const QString &nom = inconnues.constFirst();
+            const QString option =
+                (nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom;
+            return Erreur(SelonLangue("Option inconnue : %1", "Unknown option: %1").arg(option),
+                          programme);
+        }
+        return Erreur(analyse.errorText(), programme);
+    }
+    if (analyse.isSet(aide))
+        return {TArguments::Aide, QString(), TexteAide(programme)};
+    if (analyse.isSet(version))
+        return {TArguments::Version, QString(),
+                QStringLiteral("Nutrigon %1\n").arg(QStringLiteral(NUTRIGON_VERSION))};
+    const QStringList fichiers = analyse.positionalArguments();
+    if (fichiers.size() > 1)
+        return Erreur(
+            SelonLangue("Un seul fichier d'aliments à la fois.", "One food file at a time."),
+            programme);
+    if (!fichiers.isEmpty() && fichiers.constFirst().isEmpty())
+        return Erreur(SelonLangue("Nom de fichier vide.", "Empty file name."), programme);
+    if (fichiers.isEmpty())
+        return {};
+    return {TArguments::Lancer, QFileInfo(fichiers.constFirst()).absoluteFilePath(), QString()};
+}
+
+namespace {
+QString &Demande() {
+    static QString fichier;
+    return fichier;
+}
+} // namespace
+
+void RetientFichierDemande(const QString &fichier) {
+    Demande() = fichier;
+}
+
+const QString &FichierDemande() {
+    return Demande();
+}

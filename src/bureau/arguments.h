@@ -1,0 +1,20 @@
+// The command line: an optional food file to open, --help and --version.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct TArguments {
+    enum Quoi { Lancer, Aide, Version, Erreur };
+    Quoi quoi = Lancer;
+    QString fichier; // the food file to open instead of the default one; empty for the default
+    QString texte;   // what to print for Aide, Version and Erreur (current language)
+};
+
+// Reads the arguments (the first is the program's name); texts in the current language.
+TArguments AnalyseArguments(const QStringList &arguments);
+
+// Remembered for the start-up of the main window: the food file named on the command line
+// (an absolute path), or nothing for the default file.
+void RetientFichierDemande(const QString &fichier);
+const QString &FichierDemande();

@@ -1,0 +1,91 @@
+// `nutrigon FILE.ngon`: the start-up opens that file instead of the default one, and a missing
+// or unreadable one is handled as the Open command handles it.
+#include <QComboBox>
+#include <QFile>
+#include <QMessageBox>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "bureau/arguments.h"
+#include "plateforme/dialogue_fichier.h"
+#include "support/fenetres_fixture.h"
+
+namespace {
+
+QByteArray Enregistrement(const char *nom, float g, float p, float l, float q, unsigned groupe) {
+    QByteArray r(40, '\0');
+    std::memset(r.data(), ' ', 20);
+    std::memcpy(r.data(), nom, std::min<std::size_t>(std::strlen(nom), 20));
+    const float valeurs[] = {g, p, l, q};
+    std::memcpy(r.data() + 20, valeurs, 16);
+    r[36] = static_cast<char>(groupe);
+    return r;
+}
+
+class LigneCommandeTest : public FenetresTest {
+protected:
+    void TearDown() override {
+        RetientFichierDemande(QString());
+        FenetresTest::TearDown();
+    }
+    // Starts the program again as `nutrigon chemin` would; returns the message box's text.
+    QString DemarreAvec(const QString &chemin) {
+        DetruitFenetres();
+        ReinitialiseEtatModule();
+        TAliment::UnitesParDefaut();
+        RetientFichierDemande(chemin);
+        QString message;
+        SurProchainDialogue([&](QWidget *w) {
+            if (auto *boite = qobject_cast<QMessageBox *>(w))
+                message = boite->text();
+        });
+        CreeFenetres();
+        ArreteAttentes();
+        return message;
+    }
+    QString Defaut() const { return Chemin(QStringLiteral("Defaut.ngon")); }
+};
+
+TEST_F(LigneCommandeTest, TheNamedFileIsOpenedInsteadOfTheDefaultOne) {
+    QFile::remove(Defaut());
+    const QString chemin = Chemin(QStringLiteral("semaine.ngon"));
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Enregistrement("Pain", 55, 8.5f, 1.2f, 100, 2) +
+                Enregistrement("Pomme", 12, 0.3f, 0.2f, 100, 4));
+    }
+    EXPECT_EQ(DemarreAvec(chemin), QString());
+    EXPECT_EQ(Form1->NomFichier, chemin);
+    EXPECT_EQ(TableauDisponibles.count("Pain"), 1u);
+    EXPECT_EQ(TableauDisponibles.count("Pomme"), 1u);
+    EXPECT_EQ(Form1->BoitChoixAlim->count(), 3); // with the balanced reference
+    EXPECT_EQ(Form1->DialogueOuvrir->InitialDir, dossier->path() + QLatin1Char('/'));
+    EXPECT_FALSE(QFile::exists(Defaut())) << "the default file is not touched";
+    EXPECT_TRUE(Form1->Initialise);
+}
+
+TEST_F(LigneCommandeTest, AMissingFileIsCreatedWithTheBalancedReference) {
+    const QString chemin = Chemin(QStringLiteral("nouveau.ngon"));
+    EXPECT_EQ(DemarreAvec(chemin), QString());
+    EXPECT_EQ(Form1->NomFichier, chemin);
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), Enregistrement("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1));
+}
+
+TEST_F(LigneCommandeTest, AFileThatCannotBeReadShowsTheFileErrorAndIsLeftAlone) {
+    const QString tube = Chemin(QStringLiteral("tube.ngon"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    EXPECT_TRUE(DemarreAvec(tube).startsWith(QString::fromUtf8("Impossible de réaliser")));
+    struct stat etat {};
+    ASSERT_EQ(::stat(QFile::encodeName(tube).constData(), &etat), 0);
+    EXPECT_TRUE(S_ISFIFO(etat.st_mode));
+    // The program goes on with the balanced reference alone, as after a failed Open.
+    EXPECT_TRUE(Form1->Initialise);
+    EXPECT_EQ(Form1->BoitChoixAlim->count(), 1);
+    EXPECT_EQ(Form1->BoitChoixAlim->itemText(0), QStringLiteral("Equilibre"));
+}
+
+} // namespace
