@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -220,9 +221,11 @@ int TBilan::GroupeChoisi() const {
 void TBilan::InitialisationExecute(QObject *) {
     const Traducteur t;
     Tgroupes groupes;
-    NomGroupe->clear();
+    QStringList noms;
     for (int g = aliments_protidiques; g <= tous_les_groupes; ++g)
-        NomGroupe->addItem(VersQString(groupes.NomDuGroupe(Octet(g))));
+        noms.append(VersQString(groupes.NomDuGroupe(Octet(g))));
+    NomGroupe->clear();
+    NomGroupe->addItems(noms);
     NomGroupe->setCurrentIndex(tous_les_groupes);
 
     Titres->FixeTexte(VersQString(t.Traduit("nom") + kTab + kTab + kTab +
@@ -267,33 +270,60 @@ void TBilan::FermeBilanExecute(QObject *Sender) {
 }
 
 void TBilan::AjouteLigne(const std::string &ligne) {
-    QTextCursor curseur(ListeAliments->document());
-    curseur.movePosition(QTextCursor::End);
     if (!listeVide)
-        curseur.insertBlock();
-    curseur.insertText(VersQString(ligne), QTextCharFormat());
+        texteListe += '\n';
+    texteListe += ligne;
     listeVide = false;
 }
 
-void TBilan::FixeTabulations() {
-    QTextCursor curseur(ListeAliments->document());
-    curseur.movePosition(QTextCursor::End);
+void TBilan::FixeTabulations(QTextCursor &curseur) {
     QTextBlockFormat format = curseur.blockFormat();
     QList<QTextOption::Tab> arrets;
     for (int index = 0; index <= 4; ++index)
         arrets.append(QTextOption::Tab((index * 30 + 90) * kPixelsParPoint, QTextOption::LeftTab));
     format.setTabPositions(arrets);
-    // The lines added after this one take its format, tab stops included.
+    // The lines inserted after this one take its format, tab stops included.
     curseur.setBlockFormat(format);
+}
+
+void TBilan::DonneListe() {
+    QTextDocument *document = ListeAliments->document();
+    const QString texte = VersQString(texteListe);
+    if (texte == texteDonne && document->revision() == revisionDonnee) {
+        // The same lines: the document stays, the view is put back as a new listing leaves it.
+        RemetVue();
+        return;
+    }
+    ListeAliments->clear();
+    {
+        // One edit: the document is laid out once, not after every line.
+        QTextCursor curseur(document);
+        curseur.beginEditBlock();
+        FixeTabulations(curseur);
+        curseur.insertText(texte, QTextCharFormat());
+        curseur.endEditBlock();
+    }
+    texteDonne = texte;
+    revisionDonnee = document->revision();
+}
+
+void TBilan::RemetVue() {
+    const int fin = ListeAliments->document()->characterCount() - 1;
+    if (ListeAliments->textCursor().position() != fin ||
+        ListeAliments->textCursor().hasSelection()) {
+        QTextCursor curseur(ListeAliments->document());
+        curseur.setPosition(fin);
+        ListeAliments->setTextCursor(curseur);
+    }
+    ListeAliments->horizontalScrollBar()->setValue(0);
+    ListeAliments->verticalScrollBar()->setValue(0);
 }
 
 void TBilan::RemplitListe(bool pourImpression) {
     const Traducteur t;
     Tgroupes groupes;
-    ListeAliments->clear();
+    texteListe.clear();
     listeVide = true;
-    // The header and summary lines share the tab stops of the food lines.
-    FixeTabulations();
 
     const std::string entete = t.Traduit("nom") + kTab + Premiers3(t.Traduit("Glucides")) + kTab +
                                Premiers3(t.Traduit("Protides")) + kTab +
@@ -306,18 +336,19 @@ void TBilan::RemplitListe(bool pourImpression) {
     const groupe_d_aliment g = Octet(GroupeChoisi());
     for (const auto &[nom, contenu] : TableAffichee()) {
         // Above a tenth of a gram: a food held at 0.1 g (as near as a float goes) is left out.
-        if (contenu.quantite > 0.1f && (contenu.groupe == g || g == tous_les_groupes)) {
-            FixeTabulations();
+        if (contenu.quantite > 0.1f && (contenu.groupe == g || g == tous_les_groupes))
             AjouteLigne(nom + kTab + F(contenu.glucides) + kTab + F(contenu.protides) + kTab +
                         F(contenu.lipides) + kTab + F(contenu.quantite));
-        }
     }
 
     if (pourImpression) {
         const std::string titre =
             t.Traduit("Bilan repas") + " " + t.Traduit("pour le groupe ") + groupes.NomDuGroupe(g);
         AjouteResume(titre);
+        DonneListe();
         ImprimeDocument(this, *ListeAliments->document(), VersQString(titre));
+    } else {
+        DonneListe();
     }
 }
 

@@ -11,6 +11,7 @@
 class QAction;
 class QComboBox;
 class QPushButton;
+class QTextCursor;
 class QTextEdit;
 
 // A label whose tabs move the text to the next column of 40 pixels (the report's column step),
@@ -72,10 +73,17 @@ protected:
 private:
     void RemplitListe(bool pourImpression);
     void AjouteResume(const std::string &titre);
-    void FixeTabulations();
+    void FixeTabulations(QTextCursor &curseur);
     void AjouteLigne(const std::string &ligne);
+    // Gives the lines prepared to the list in one edit, unless it holds them already.
+    void DonneListe();
+    // The cursor and the scrolling where a new listing leaves them.
+    void RemetVue();
 
-    bool listeVide = true; // the list holds only its first, empty line
+    std::string texteListe;  // the lines being prepared, joined by line feeds
+    bool listeVide = true;   // no line prepared yet
+    QString texteDonne;      // the text the list was last given
+    int revisionDonnee = -1; // the document's revision just after that
 };
 
 // The table the report shows (null until first set).
