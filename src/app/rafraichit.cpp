@@ -6,17 +6,18 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "app/Nutrigon1.h"
 #include "app/ajouts.h"
 #include "fichier/commandes.h"
+#include "app/rafraichissement.h"
 #include "langues/langue.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/locale.h"
 #include "plateforme/nombres.h"
 #include "plateforme/texte_qt.h"
+#include "recherche/boite_recherche.h"
 
 void TForm1::initialisationExecute(QObject *) {
     DetecteLangue();
@@ -40,7 +41,7 @@ void TForm1::initialisationExecute(QObject *) {
 void TForm1::RafraichitExecute(QObject *) {
     const Traducteur t;
     setWindowTitle(Tr(t, "Nutrigon"));
-    TraduitBarres(this);
+    TraduitBarres(ActionMainMenuBar1, EstCommandeAjoutee);
     TraduitCommandesAjoutees(this);
     FixeHint(FileExit1, Tr(t, "Quitter"));
     DialogueEnregistrer->FileName = NomFichier;
@@ -71,14 +72,9 @@ void TForm1::RafraichitExecute(QObject *) {
                        Tr(t, " La valeur \xE9nerg\xE9tique totale du repas en cours"));
 
     InsereEquilibre(TableauDisponibles, EquilibreAffiche, EquilibreReference);
-    if (!TableauDisponibles.empty()) {
-        // Refilling the list must not run the choice handler.
-        const QSignalBlocker bloque(BoitChoixAlim);
-        BoitChoixAlim->clear();
-        for (const auto &[nom, contenu] : TableauDisponibles)
-            BoitChoixAlim->addItem(VersQString(nom));
-        BoitChoixAlim->setCurrentIndex(0);
-    }
+    // Refilling the list must not run the choice handler; it shows the food that + changes.
+    if (!TableauDisponibles.empty())
+        RemplitBoite(BoitChoixAlim, TableauDisponibles, AlimentChoisi.Nom());
     RafraichitEtape2Execute(this);
 }
 

@@ -16,7 +16,7 @@
 #include "app/fenetres.h"
 #include "bilan/BilanRepas.h"
 #include "dessin/diagramme.h"
-#include "langues/langue.h"
+#include "app/rafraichissement.h"
 #include "plateforme/locale.h"
 #include "plateforme/nombres.h"
 #include "plateforme/texte_qt.h"
