@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -286,7 +287,7 @@ void TBilan::FixeTabulations(QTextCursor &curseur) {
     curseur.setBlockFormat(format);
 }
 
-void TBilan::DonneListe() {
+void TBilan::DonneListe(bool pourEcran) {
     QTextDocument *document = ListeAliments->document();
     const QString texte = VersQString(texteListe);
     if (texte == texteDonne && document->revision() == revisionDonnee) {
@@ -294,17 +295,42 @@ void TBilan::DonneListe() {
         RemetVue();
         return;
     }
-    ListeAliments->clear();
     {
-        // One edit: the document is laid out once, not after every line.
+        // One edit of the whole document, emptied within it as setPlainText does: Qt then lays
+        // the new lines out a part at a time as the screen needs them, not all at once.
         QTextCursor curseur(document);
         curseur.beginEditBlock();
+        document->clear();
         FixeTabulations(curseur);
         curseur.insertText(texte, QTextCharFormat());
         curseur.endEditBlock();
     }
-    texteDonne = texte;
+    // A printed list is no screen list: the next listing for the screen gives its lines again.
+    texteDonne = pourEcran ? texte : QString();
     revisionDonnee = document->revision();
+}
+
+std::array<std::uint32_t, 4> TBilan::Valeurs(const TAliment_contenu &c) {
+    // The bits, not the values: a line is the same only when its numbers are written the same.
+    return {std::bit_cast<std::uint32_t>(c.glucides), std::bit_cast<std::uint32_t>(c.protides),
+            std::bit_cast<std::uint32_t>(c.lipides), std::bit_cast<std::uint32_t>(c.quantite)};
+}
+
+bool TBilan::MemesLignes(const std::function<bool(const TAliment_contenu &)> &listee,
+                         char separateur) const {
+    if (separateur != separateurDonne || texteDonne.isNull() ||
+        ListeAliments->document()->revision() != revisionDonnee)
+        return false;
+    std::size_t k = 0;
+    for (const auto &[nom, contenu] : TableAffichee()) {
+        if (!listee(contenu))
+            continue;
+        if (k == lignesDonnees.size() || lignesDonnees[k].nom != nom ||
+            lignesDonnees[k].valeurs != Valeurs(contenu))
+            return false;
+        ++k;
+    }
+    return k == lignesDonnees.size();
 }
 
 void TBilan::RemetVue() {
@@ -334,21 +360,35 @@ void TBilan::RemplitListe(bool pourImpression) {
     }
 
     const groupe_d_aliment g = Octet(GroupeChoisi());
+    // Above a tenth of a gram: a food held at 0.1 g (as near as a float goes) is left out.
+    const auto listee = [g](const TAliment_contenu &c) {
+        return c.quantite > 0.1f && (c.groupe == g || g == tous_les_groupes);
+    };
+    const char separateur = SeparateurDecimalLocal();
+    if (!pourImpression && MemesLignes(listee, separateur)) {
+        // The screen shows these very lines: nothing to format again.
+        RemetVue();
+        return;
+    }
+    lignesDonnees.clear();
     for (const auto &[nom, contenu] : TableAffichee()) {
-        // Above a tenth of a gram: a food held at 0.1 g (as near as a float goes) is left out.
-        if (contenu.quantite > 0.1f && (contenu.groupe == g || g == tous_les_groupes))
+        if (listee(contenu)) {
             AjouteLigne(nom + kTab + F(contenu.glucides) + kTab + F(contenu.protides) + kTab +
                         F(contenu.lipides) + kTab + F(contenu.quantite));
+            if (!pourImpression)
+                lignesDonnees.push_back({nom, Valeurs(contenu)});
+        }
     }
+    separateurDonne = separateur;
 
     if (pourImpression) {
         const std::string titre =
             t.Traduit("Bilan repas") + " " + t.Traduit("pour le groupe ") + groupes.NomDuGroupe(g);
         AjouteResume(titre);
-        DonneListe();
+        DonneListe(false);
         ImprimeDocument(this, *ListeAliments->document(), VersQString(titre));
     } else {
-        DonneListe();
+        DonneListe(true);
     }
 }
 
