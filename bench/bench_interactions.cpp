@@ -20,11 +20,10 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <chrono>
-#include <fcntl.h>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <random>
-#include <unistd.h>
 #include <vector>
 
 #include "app/Nutrigon1.h"
@@ -33,6 +32,7 @@
 #include "fichier/format.h"
 #include "langues/traducteur.h"
 #include "plateforme/application.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"
 
@@ -129,15 +129,15 @@ Donnees &D(int nombre) {
     d.table = TableGeneree(nombre);
     // The default file of each language holds the same table.
     for (const char *nom : {"Defaut.ngon", "Default.ngon"}) {
-        const int f =
-            ::open(d.dossier->filePath(QString::fromLatin1(nom)).toLocal8Bit().constData(),
-                   O_CREAT | O_TRUNC | O_WRONLY, 0644);
-        EcritTableau(d.table, f);
-        ::close(f);
+        const int f = FichierCree(d.dossier->filePath(QString::fromLatin1(nom)).toStdString());
+        if (!EcritTableau(d.table, f) || !FichierFerme(f))
+            std::abort();
     }
     TApplication::SimuleDossierExecutable(d.dossier->path());
 
     Demarre();
+    if (TableauDisponibles.size() < d.table.size())
+        std::abort();
     for (const auto &[nom, contenu] : TableauDisponibles)
         d.noms.append(VersQString(nom));
     Form1->AlimentsDisponibles->trigger();

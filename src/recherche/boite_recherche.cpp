@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <algorithm>
@@ -93,6 +94,10 @@ void InstalleRecherche(QComboBox *boite) {
     completeur->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completeur->setCaseSensitivity(Qt::CaseInsensitive);
     completeur->setMaxVisibleItems(12);
+    // Rows of one height: the list needs not measure every match.
+    auto *liste = new QListView;
+    liste->setUniformItemSizes(true);
+    completeur->setPopup(liste);
     boite->setCompleter(completeur);
     QObject::connect(boite->lineEdit(), &QLineEdit::textEdited, modele,
                      [modele](const QString &texte) { modele->Filtre(texte); });
