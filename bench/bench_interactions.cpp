@@ -123,8 +123,10 @@ void Arrete() {
 Donnees &D(int nombre) {
     static std::map<int, Donnees> toutes;
     Donnees &d = toutes[nombre];
-    if (d.dossier)
+    if (d.dossier) {
+        TApplication::SimuleDossierExecutable(d.dossier->path());
         return d;
+    }
     d.dossier = std::make_unique<QTemporaryDir>();
     d.table = TableGeneree(nombre);
     // The default file of each language holds the same table.
