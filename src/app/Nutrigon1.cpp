@@ -27,6 +27,7 @@
 #include "plateforme/application.h"
 #include "plateforme/controles.h"
 #include "plateforme/dialogue_fichier.h"
+#include "recherche/boite_recherche.h"
 
 // ---- Module state -------------------------------------------------------------------------
 
@@ -319,6 +320,7 @@ void TForm1::CreeControles() {
     BoitChoixAlim->setEditable(true);
     BoitChoixAlim->setInsertPolicy(QComboBox::NoInsert);
     BoitChoixAlim->setEditText(U("ChoixAliment"));
+    InstalleRecherche(BoitChoixAlim);
     place(BoitChoixAlim, "BoitChoixAlim", 8, 72, 145, 21);
 
     const auto bouton = [&](const char *nom, const char *texte, int x, int y, int l, int h) {

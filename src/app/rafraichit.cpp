@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "app/Nutrigon1.h"
 #include "app/ajouts.h"
+#include "app/rafraichissement.h"
 #include "bureau/accessibilite.h"
 #include "bureau/arguments.h"
 #include "fichier/commandes.h"
@@ -20,6 +20,7 @@
 #include "plateforme/locale.h"
 #include "plateforme/nombres.h"
 #include "plateforme/texte_qt.h"
+#include "recherche/boite_recherche.h"
 
 void TForm1::initialisationExecute(QObject *) {
     DetecteLangue();
@@ -28,8 +29,8 @@ void TForm1::initialisationExecute(QObject *) {
         const QString dossier = DossierFichierParDefaut();
         // A file named on the command line takes the place of the default one.
         const QString demande = FichierDemande();
-        NomFichier = demande.isEmpty() ? dossier + Tr(t, "Defaut") + QStringLiteral(".ngon")
-                                       : demande;
+        NomFichier =
+            demande.isEmpty() ? dossier + Tr(t, "Defaut") + QStringLiteral(".ngon") : demande;
         DialogueOuvrir->InitialDir =
             demande.isEmpty() ? dossier : QFileInfo(demande).absolutePath() + QLatin1Char('/');
         DialogueOuvrir->FileName = NomFichier;
@@ -47,7 +48,7 @@ void TForm1::initialisationExecute(QObject *) {
 void TForm1::RafraichitExecute(QObject *) {
     const Traducteur t;
     setWindowTitle(Tr(t, "Nutrigon"));
-    TraduitBarres(this);
+    TraduitBarres(ActionMainMenuBar1, EstCommandeAjoutee);
     TraduitCommandesAjoutees(this);
     FixeHint(FileExit1, Tr(t, "Quitter"));
     DialogueEnregistrer->FileName = NomFichier;
@@ -78,14 +79,9 @@ void TForm1::RafraichitExecute(QObject *) {
                        Tr(t, " La valeur \xE9nerg\xE9tique totale du repas en cours"));
 
     InsereEquilibre(TableauDisponibles, EquilibreAffiche, EquilibreReference);
-    if (!TableauDisponibles.empty()) {
-        // Refilling the list must not run the choice handler.
-        const QSignalBlocker bloque(BoitChoixAlim);
-        BoitChoixAlim->clear();
-        for (const auto &[nom, contenu] : TableauDisponibles)
-            BoitChoixAlim->addItem(VersQString(nom));
-        BoitChoixAlim->setCurrentIndex(0);
-    }
+    // Refilling the list must not run the choice handler; it shows the food that + changes.
+    if (!TableauDisponibles.empty())
+        RemplitBoite(BoitChoixAlim, TableauDisponibles, AlimentChoisi.Nom());
     AppliqueAccessibles(this, AccessiblesPrincipale());
     RafraichitEtape2Execute(this);
 }

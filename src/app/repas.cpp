@@ -17,7 +17,7 @@
 #include "bilan/BilanRepas.h"
 #include "bureau/accessibilite.h"
 #include "dessin/diagramme.h"
-#include "langues/langue.h"
+#include "app/rafraichissement.h"
 #include "plateforme/locale.h"
 #include "plateforme/nombres.h"
 #include "plateforme/texte_qt.h"

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,6 +17,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -221,9 +223,11 @@ int TBilan::GroupeChoisi() const {
 void TBilan::InitialisationExecute(QObject *) {
     const Traducteur t;
     Tgroupes groupes;
-    NomGroupe->clear();
+    QStringList noms;
     for (int g = aliments_protidiques; g <= tous_les_groupes; ++g)
-        NomGroupe->addItem(VersQString(groupes.NomDuGroupe(Octet(g))));
+        noms.append(VersQString(groupes.NomDuGroupe(Octet(g))));
+    NomGroupe->clear();
+    NomGroupe->addItems(noms);
     NomGroupe->setCurrentIndex(tous_les_groupes);
 
     Titres->FixeTexte(VersQString(t.Traduit("nom") + kTab + kTab + kTab +
@@ -269,33 +273,85 @@ void TBilan::FermeBilanExecute(QObject *Sender) {
 }
 
 void TBilan::AjouteLigne(const std::string &ligne) {
-    QTextCursor curseur(ListeAliments->document());
-    curseur.movePosition(QTextCursor::End);
     if (!listeVide)
-        curseur.insertBlock();
-    curseur.insertText(VersQString(ligne), QTextCharFormat());
+        texteListe += '\n';
+    texteListe += ligne;
     listeVide = false;
 }
 
-void TBilan::FixeTabulations() {
-    QTextCursor curseur(ListeAliments->document());
-    curseur.movePosition(QTextCursor::End);
+void TBilan::FixeTabulations(QTextCursor &curseur) {
     QTextBlockFormat format = curseur.blockFormat();
     QList<QTextOption::Tab> arrets;
     for (int index = 0; index <= 4; ++index)
         arrets.append(QTextOption::Tab((index * 30 + 90) * kPixelsParPoint, QTextOption::LeftTab));
     format.setTabPositions(arrets);
-    // The lines added after this one take its format, tab stops included.
+    // The lines inserted after this one take its format, tab stops included.
     curseur.setBlockFormat(format);
+}
+
+void TBilan::DonneListe(bool pourEcran) {
+    QTextDocument *document = ListeAliments->document();
+    const QString texte = VersQString(texteListe);
+    if (texte == texteDonne && document->revision() == revisionDonnee) {
+        // The same lines: the document stays, the view is put back as a new listing leaves it.
+        RemetVue();
+        return;
+    }
+    {
+        // One edit of the whole document, emptied within it as setPlainText does: Qt then lays
+        // the new lines out a part at a time as the screen needs them, not all at once.
+        QTextCursor curseur(document);
+        curseur.beginEditBlock();
+        document->clear();
+        FixeTabulations(curseur);
+        curseur.insertText(texte, QTextCharFormat());
+        curseur.endEditBlock();
+    }
+    // A printed list is no screen list: the next listing for the screen gives its lines again.
+    texteDonne = pourEcran ? texte : QString();
+    revisionDonnee = document->revision();
+}
+
+std::array<std::uint32_t, 4> TBilan::Valeurs(const TAliment_contenu &c) {
+    // The bits, not the values: a line is the same only when its numbers are written the same.
+    return {std::bit_cast<std::uint32_t>(c.glucides), std::bit_cast<std::uint32_t>(c.protides),
+            std::bit_cast<std::uint32_t>(c.lipides), std::bit_cast<std::uint32_t>(c.quantite)};
+}
+
+bool TBilan::MemesLignes(const std::function<bool(const TAliment_contenu &)> &listee,
+                         char separateur) const {
+    if (separateur != separateurDonne || texteDonne.isNull() ||
+        ListeAliments->document()->revision() != revisionDonnee)
+        return false;
+    std::size_t k = 0;
+    for (const auto &[nom, contenu] : TableAffichee()) {
+        if (!listee(contenu))
+            continue;
+        if (k == lignesDonnees.size() || lignesDonnees[k].nom != nom ||
+            lignesDonnees[k].valeurs != Valeurs(contenu))
+            return false;
+        ++k;
+    }
+    return k == lignesDonnees.size();
+}
+
+void TBilan::RemetVue() {
+    const int fin = ListeAliments->document()->characterCount() - 1;
+    if (ListeAliments->textCursor().position() != fin ||
+        ListeAliments->textCursor().hasSelection()) {
+        QTextCursor curseur(ListeAliments->document());
+        curseur.setPosition(fin);
+        ListeAliments->setTextCursor(curseur);
+    }
+    ListeAliments->horizontalScrollBar()->setValue(0);
+    ListeAliments->verticalScrollBar()->setValue(0);
 }
 
 void TBilan::RemplitListe(bool pourImpression) {
     const Traducteur t;
     Tgroupes groupes;
-    ListeAliments->clear();
+    texteListe.clear();
     listeVide = true;
-    // The header and summary lines share the tab stops of the food lines.
-    FixeTabulations();
 
     const std::string entete = t.Traduit("nom") + kTab + Premiers3(t.Traduit("Glucides")) + kTab +
                                Premiers3(t.Traduit("Protides")) + kTab +
@@ -306,20 +362,35 @@ void TBilan::RemplitListe(bool pourImpression) {
     }
 
     const groupe_d_aliment g = Octet(GroupeChoisi());
+    // Above a tenth of a gram: a food held at 0.1 g (as near as a float goes) is left out.
+    const auto listee = [g](const TAliment_contenu &c) {
+        return c.quantite > 0.1f && (c.groupe == g || g == tous_les_groupes);
+    };
+    const char separateur = SeparateurDecimalLocal();
+    if (!pourImpression && MemesLignes(listee, separateur)) {
+        // The screen shows these very lines: nothing to format again.
+        RemetVue();
+        return;
+    }
+    lignesDonnees.clear();
     for (const auto &[nom, contenu] : TableAffichee()) {
-        // Above a tenth of a gram: a food held at 0.1 g (as near as a float goes) is left out.
-        if (contenu.quantite > 0.1f && (contenu.groupe == g || g == tous_les_groupes)) {
-            FixeTabulations();
+        if (listee(contenu)) {
             AjouteLigne(nom + kTab + F(contenu.glucides) + kTab + F(contenu.protides) + kTab +
                         F(contenu.lipides) + kTab + F(contenu.quantite));
+            if (!pourImpression)
+                lignesDonnees.push_back({nom, Valeurs(contenu)});
         }
     }
+    separateurDonne = separateur;
 
     if (pourImpression) {
         const std::string titre =
             t.Traduit("Bilan repas") + " " + t.Traduit("pour le groupe ") + groupes.NomDuGroupe(g);
         AjouteResume(titre);
+        DonneListe(false);
         ImprimeDocument(this, *ListeAliments->document(), VersQString(titre));
+    } else {
+        DonneListe(true);
     }
 }
 

@@ -4,13 +4,18 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "model/tableau.h"
 
 class QAction;
 class QComboBox;
 class QPushButton;
+class QTextCursor;
 class QTextEdit;
 
 // A label whose tabs move the text to the next column of 40 pixels (the report's column step),
@@ -72,10 +77,29 @@ protected:
 private:
     void RemplitListe(bool pourImpression);
     void AjouteResume(const std::string &titre);
-    void FixeTabulations();
+    void FixeTabulations(QTextCursor &curseur);
     void AjouteLigne(const std::string &ligne);
+    // Gives the lines prepared to the list in one edit, unless it holds them already.
+    void DonneListe(bool pourEcran);
+    // Whether the list shows, for the screen, the lines the table would give now.
+    bool MemesLignes(const std::function<bool(const TAliment_contenu &)> &listee,
+                     char separateur) const;
+    static std::array<std::uint32_t, 4> Valeurs(const TAliment_contenu &contenu);
+    // The cursor and the scrolling where a new listing leaves them.
+    void RemetVue();
 
-    bool listeVide = true; // the list holds only its first, empty line
+    std::string texteListe;  // the lines being prepared, joined by line feeds
+    bool listeVide = true;   // no line prepared yet
+    QString texteDonne;      // the text the list was last given
+    int revisionDonnee = -1; // the document's revision just after that
+    // The foods of the screen list as it was given (name and the bits of G, P, L, quantity),
+    // and the decimal separator it was written with.
+    struct LigneDonnee {
+        std::string nom;
+        std::array<std::uint32_t, 4> valeurs;
+    };
+    std::vector<LigneDonnee> lignesDonnees;
+    char separateurDonne = 0;
 };
 
 // The table the report shows (null until first set).

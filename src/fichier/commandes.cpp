@@ -14,7 +14,7 @@
 
 #include "app/Nutrigon1.h"
 #include "fichier/format.h"
-#include "langues/langue.h"
+#include "app/rafraichissement.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/fichiers.h"

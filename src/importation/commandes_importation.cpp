@@ -9,6 +9,7 @@
 
 #include "app/Nutrigon1.h"
 #include "app/ajouts.h"
+#include "app/rafraichissement.h"
 #include "importation/dialogue_importation.h"
 #include "importation/importation.h"
 #include "langues/langue.h"

@@ -91,6 +91,17 @@ void CanevasImage::Remplissage(TPoint depart, TCouleur bordure) {
         return;
     }
     bordure &= 0xFFFFFFu;
+    // Without a pixel of the border colour every pixel is reached: one plain fill draws the same.
+    bool bordureVue = false;
+    for (int y = 0; y < h && !bordureVue; ++y) {
+        const QRgb *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        bordureVue =
+            std::any_of(ligne, ligne + l, [bordure](QRgb p) { return (p & 0xFFFFFFu) == bordure; });
+    }
+    if (!bordureVue) {
+        image.fill(VersQRgb(pinceau));
+        return;
+    }
     std::vector<bool> vu(static_cast<std::size_t>(l) * static_cast<std::size_t>(h), false);
     // Border pixels are read from the picture as it was; filled pixels are marked seen.
     const auto libre = [&](int x, int y) {

@@ -10,7 +10,7 @@
 #include <QTextBrowser>
 
 #include "app/ajouts.h"
-#include "langues/langue.h"
+#include "app/rafraichissement.h"
 #include "plateforme/application.h"
 #include "support/fenetres_fixture.h"
 

@@ -270,10 +270,10 @@ TEST_F(RepasTest, InKiloJoulesTheTargetIsReadInKiloJoules) {
     EXPECT_NEAR(TableauRepas["Sucre"].quantite, avant, 0.01);
 }
 
-TEST_F(RepasTest, RefreshShowsTheFirstItemButKeepsTheLastChoice) {
+TEST_F(RepasTest, RefreshShowsTheLastChoiceAndKeepsIt) {
     Choisit("Sucre");
     Form1->RafraichitExecute(Form1);
-    EXPECT_EQ(Form1->BoitChoixAlim->currentIndex(), 0);
+    EXPECT_EQ(Form1->BoitChoixAlim->currentIndex(), Form1->BoitChoixAlim->findText(QStringLiteral("Sucre")));
     EXPECT_EQ(AlimentChoisi.Nom(), "Sucre");
 }
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "langues/langue.h"
+#include "app/rafraichissement.h"
 #include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"
 #include "support/fenetres_fixture.h"

@@ -6,7 +6,7 @@
 
 #include "bilan/BilanRepas.h"
 #include "fichier/format.h"
-#include "langues/langue.h"
+#include "app/rafraichissement.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/fichiers.h"
 #include "saisie/editeur_support.h"

@@ -1,0 +1,336 @@
+// The user's actions on the real windows (Qt's offscreen platform), with generated food tables of
+// 10,000 and 100,000 foods and a meal of 100 foods. Each action is timed end to end (the pending
+// events, painting included, are processed before the clock stops) and also given as ratios to
+// floors measured in the same run on the same data:
+//   xAddItems   a bare QComboBox::addItems of the same names,
+//   xPlainText  a bare QTextDocument::setPlainText of the same report text,
+//   xFenetre    a bare window holding a combo box given the same names, shown (start-up only).
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "app/Nutrigon1.h"
+#include "app/fenetres.h"
+#include "bilan/BilanRepas.h"
+#include "fichier/format.h"
+#include "langues/traducteur.h"
+#include "plateforme/application.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/texte_qt.h"
+#include "saisie/saisie.h"
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+double Secondes(Horloge::time_point depuis) {
+    return std::chrono::duration<double>(Horloge::now() - depuis).count();
+}
+
+void Traite() {
+    QCoreApplication::processEvents();
+}
+
+// Distinct names of 8 to 20 bytes, some accented, in words as real tables have them.
+TTableau_aliments TableGeneree(int nombre) {
+    std::mt19937 alea(7);
+    const char *const mots[] = {"Pomme",
+                                "Pain",
+                                "Fromage",
+                                "Lait",
+                                "Cr\xE8me",
+                                "B\x9C"
+                                "uf",
+                                "Riz",
+                                "Haricot",
+                                "P\xE2t\xE9",
+                                "Yaourt",
+                                "Jambon",
+                                "Poire"};
+    const char *const sortes[] = {"crue",
+                                  "cuit",
+                                  "sec",
+                                  "frais",
+                                  "doux",
+                                  "entier",
+                                  "\xE9"
+                                  "cr\xE9"
+                                  "m\xE9"};
+    TTableau_aliments t;
+    for (int i = 0; static_cast<int>(t.size()) < nombre; ++i) {
+        std::string nom =
+            std::string(mots[alea() % 12]) + ' ' + sortes[alea() % 7] + ' ' + std::to_string(i);
+        nom.resize(std::min<std::size_t>(nom.size(), 20));
+        const float g = static_cast<float>(alea() % 600) / 10,
+                    p = static_cast<float>(alea() % 250) / 10,
+                    l = static_cast<float>(alea() % 150) / 10;
+        t[nom] = TAliment_contenu(g, p, l, 100, static_cast<groupe_d_aliment>(alea() % 7));
+    }
+    return t;
+}
+
+struct Donnees {
+    std::unique_ptr<QTemporaryDir> dossier;
+    TTableau_aliments table;
+    QStringList noms;
+    QString texteRapport;
+    double plancherAddItems = 0, plancherPlainText = 0, plancherFenetre = 0;
+};
+
+template <class F> double Mediane(int fois, F &&f) {
+    std::vector<double> t;
+    for (int i = 0; i < fois; ++i) {
+        const auto debut = Horloge::now();
+        f();
+        t.push_back(Secondes(debut));
+    }
+    std::nth_element(t.begin(), t.begin() + fois / 2, t.end());
+    return t[fois / 2];
+}
+
+void Demarre() {
+    CreeFenetres();
+    Form1->show();
+    Traite();
+}
+
+void Arrete() {
+    DetruitFenetres();
+    ReinitialiseEtatModule();
+    ReinitialiseEtatSaisie();
+    TAliment::UnitesParDefaut();
+    Traducteur::LangueCourante() = francais;
+}
+
+// The table written as the default file of a temporary executable folder, its floors measured.
+Donnees &D(int nombre) {
+    static std::map<int, Donnees> toutes;
+    Donnees &d = toutes[nombre];
+    if (d.dossier) {
+        TApplication::SimuleDossierExecutable(d.dossier->path());
+        return d;
+    }
+    d.dossier = std::make_unique<QTemporaryDir>();
+    d.table = TableGeneree(nombre);
+    // The default file of each language holds the same table.
+    for (const char *nom : {"Defaut.ngon", "Default.ngon"}) {
+        const int f = FichierCree(d.dossier->filePath(QString::fromLatin1(nom)).toStdString());
+        if (!EcritTableau(d.table, f) || !FichierFerme(f))
+            std::abort();
+    }
+    TApplication::SimuleDossierExecutable(d.dossier->path());
+
+    Demarre();
+    if (TableauDisponibles.size() < d.table.size())
+        std::abort();
+    for (const auto &[nom, contenu] : TableauDisponibles)
+        d.noms.append(VersQString(nom));
+    Form1->AlimentsDisponibles->trigger();
+    Traite();
+    d.texteRapport = Bilan->ListeAliments->toPlainText();
+    Arrete();
+
+    d.plancherAddItems = Mediane(5, [&] {
+        QComboBox boite;
+        boite.setEditable(true);
+        boite.addItems(d.noms);
+    });
+    d.plancherPlainText = Mediane(5, [&] {
+        QTextDocument document;
+        document.setPlainText(d.texteRapport);
+    });
+    d.plancherFenetre = Mediane(5, [&] {
+        QMainWindow fenetre;
+        auto *boite = new QComboBox(&fenetre);
+        boite->setEditable(true);
+        boite->addItems(d.noms);
+        fenetre.setCentralWidget(boite);
+        fenetre.show();
+        Traite();
+    });
+    return d;
+}
+
+// Adds the ratios of the mean time per action to the floors.
+void Rapports(benchmark::State &etat, const Donnees &d, double total, bool fenetre = false) {
+    const double moyen = total / static_cast<double>(etat.iterations());
+    etat.counters["ms"] = moyen * 1000;
+    etat.counters["xAddItems"] = moyen / d.plancherAddItems;
+    etat.counters["xPlainText"] = moyen / d.plancherPlainText;
+    if (fenetre)
+        etat.counters["xFenetre"] = moyen / d.plancherFenetre;
+}
+
+// Times `action` only; `avant` prepares each run without being timed.
+template <class Avant, class Action>
+void Mesure(benchmark::State &etat, const Donnees &d, Avant &&avant, Action &&action,
+            bool fenetre = false) {
+    double total = 0;
+    for (auto _ : etat) {
+        avant();
+        const auto debut = Horloge::now();
+        action();
+        Traite();
+        const double s = Secondes(debut);
+        etat.SetIterationTime(s);
+        total += s;
+    }
+    Rapports(etat, d, total, fenetre);
+}
+
+// A meal of 100 foods spread over the table, the last one chosen in modify mode.
+void Repas100() {
+    const int pas = static_cast<int>(TableauDisponibles.size() / 100);
+    int i = 0;
+    for (const auto &[nom, contenu] : TableauDisponibles)
+        if (i++ % pas == 0 && TableauRepas.size() < 100) {
+            TAliment_contenu c = contenu;
+            c.quantite = 50;
+            TableauRepas[nom] = c;
+        }
+    Form1->RafraichitExecute(Form1);
+}
+
+void Rien() {}
+
+void BM_Demarrage(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Mesure(
+        etat, d, [] { Arrete(); }, Demarre, true);
+    Arrete();
+}
+
+void BM_OuvreAlimentsDisponibles(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    Repas100();
+    Mesure(
+        etat, d,
+        [] {
+            if (Form1->AlimentsDisponibles->isChecked())
+                Form1->AlimentsDisponibles->trigger();
+            Traite();
+        },
+        [] { Form1->AlimentsDisponibles->trigger(); });
+    Arrete();
+}
+
+// A language or unit switch, the report opened once and closed again, or never opened.
+void Bascule(benchmark::State &etat, bool rapportOuvert, QAction *TForm1::*commande) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    Repas100();
+    if (rapportOuvert) {
+        Form1->AlimentsDisponibles->trigger();
+        Traite();
+        Form1->AlimentsDisponibles->trigger();
+    }
+    bool francaisProchain = false;
+    Mesure(etat, d, Rien, [&] {
+        if (commande)
+            (Form1->*commande)->trigger();
+        else
+            (francaisProchain ? Form1->Francais : Form1->Anglais)->trigger();
+        francaisProchain = !francaisProchain;
+    });
+    Arrete();
+}
+
+void BM_LangueRapportOuvertUneFois(benchmark::State &etat) {
+    Bascule(etat, true, nullptr);
+}
+void BM_UniteRapportOuvertUneFois(benchmark::State &etat) {
+    Bascule(etat, true, &TForm1::EnergieEn);
+}
+void BM_LangueRapportJamaisOuvert(benchmark::State &etat) {
+    Bascule(etat, false, nullptr);
+}
+void BM_UniteRapportJamaisOuvert(benchmark::State &etat) {
+    Bascule(etat, false, &TForm1::EnergieEn);
+}
+
+void BM_EditeurModifie(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    Repas100();
+    Form2->FixeTableauSaisie(&TableauDisponibles);
+    Form2->show();
+    Form2->FenNomAlim->setText(d.noms.at(d.noms.size() / 2));
+    int n = 0;
+    Mesure(
+        etat, d, [&] { Form2->GEdit->setText(QString::number(10 + n++ % 20)); },
+        [] { Form2->ModifieAlExecute(Form2->Modifie); });
+    Arrete();
+}
+
+void BM_TapeUneLettre(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    Repas100();
+    QLineEdit *champ = Form1->BoitChoixAlim->lineEdit();
+    champ->setFocus();
+    const char lettres[] = "pocmr";
+    int n = 0;
+    Mesure(
+        etat, d,
+        [&] {
+            champ->clear();
+            Traite();
+        },
+        [&] { QTest::keyClick(champ, lettres[n++ % 5]); });
+    Arrete();
+}
+
+void BM_Ajoute(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    Repas100();
+    Form1->ActiveModifieExecute(Form1);
+    Mesure(etat, d, Rien, [] { Form1->AjouteExecute(Form1->Boutplus); });
+    Arrete();
+}
+
+void Tailles(benchmark::internal::Benchmark *b) {
+    b->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Demarrage)->Apply(Tailles)->Iterations(5);
+BENCHMARK(BM_OuvreAlimentsDisponibles)->Apply(Tailles)->Iterations(10);
+BENCHMARK(BM_LangueRapportOuvertUneFois)->Apply(Tailles)->Iterations(10);
+BENCHMARK(BM_UniteRapportOuvertUneFois)->Apply(Tailles)->Iterations(10);
+BENCHMARK(BM_LangueRapportJamaisOuvert)->Apply(Tailles)->Iterations(10);
+BENCHMARK(BM_UniteRapportJamaisOuvert)->Apply(Tailles)->Iterations(10);
+BENCHMARK(BM_EditeurModifie)->Apply(Tailles)->Iterations(10);
+BENCHMARK(BM_TapeUneLettre)->Apply(Tailles)->Iterations(20);
+BENCHMARK(BM_Ajoute)->Apply(Tailles)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
