@@ -7,6 +7,7 @@
 
 #include "app/Nutrigon1.h"
 #include "langues/traducteur.h"
+#include "repas/FenetreRepas.h"
 
 namespace {
 const char *const kFrancais = "nutrigon_fr";
@@ -59,6 +60,8 @@ void TraduitCommandesAjoutees(TForm1 *fenetre) {
     }
 }
 
-void CreeCommandesAjoutees(TForm1 *) {
+void CreeCommandesAjoutees(TForm1 *fenetre) {
     // Each capability adds its commands here, one call per capability.
+    CreeCommandesRepas(fenetre);
+    CreeRaccourcis(fenetre);
 }

@@ -20,6 +20,7 @@
 #include "plateforme/locale.h"
 #include "plateforme/nombres.h"
 #include "plateforme/texte_qt.h"
+#include "repas/FenetreRepas.h"
 
 // Steps on the module state.
 void RecalculeTotal() {
@@ -43,6 +44,11 @@ void SuitLeRepas(TForm1 *fenetre) {
         FixeTableauBilan(fenetre, &TableauRepas);
 }
 } // namespace
+
+void MontreRepasChange(TForm1 *fenetre) {
+    SuitLeRepas(fenetre);
+    fenetre->RafraichitEtape2Execute(fenetre);
+}
 
 void TForm1::ChoixAlimentExecute(QObject *) {
     const int index = Form1->BoitChoixAlim->currentIndex();
@@ -153,6 +159,7 @@ void TForm1::RafraichitEtape2Execute(QObject *) {
     AjusteValEn->setText(VersQString(FormatMotif(energie, "######", SeparateurDecimalLocal())));
     Ajuste->setVisible(v);
     Ecran1->Redessine();
+    RafraichitFenetreRepas();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {

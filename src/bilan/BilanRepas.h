@@ -41,6 +41,7 @@ public:
     QTextEdit *ListeAliments = nullptr;
     QComboBox *NomGroupe = nullptr;
     QPushButton *Imprime = nullptr;
+    QPushButton *Exporte = nullptr; // CSV or PDF, by the file's extension
     TEtiquette *LMasses = nullptr;
     TEtiquette *Total = nullptr;
     TEtiquette *Lpourcent = nullptr;
@@ -59,6 +60,12 @@ public:
     void CalculsExecute(QObject *Sender);
     // Prints the list with its header, title and totals, then lists it again for the screen.
     void ImpressionExecute(QObject *Sender);
+    // Asks a file and writes the report there: CSV for a .csv name, PDF otherwise.
+    void ExporteExecute(QObject *Sender);
+    // The lines shown (header, foods, totals, percentages) as CSV; true when written.
+    bool ExporteCsv(const QString &fichier);
+    // The printed pages as a PDF file, without the print dialog; true when written.
+    bool ExportePdf(const QString &fichier);
     // Clears the check mark of the command that showed the window.
     void FermeBilanExecute(QObject *Sender);
 
@@ -68,6 +75,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void RemplitListe(bool pourImpression);
@@ -76,6 +84,8 @@ private:
     void AjouteLigne(const std::string &ligne);
 
     bool listeVide = true; // the list holds only its first, empty line
+    QString pdfExporte;    // while exporting: the PDF file the printed pages go to
+    bool pdfEcrit = false;
 };
 
 // The table the report shows (null until first set).
