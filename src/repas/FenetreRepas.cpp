@@ -261,6 +261,10 @@ TFenetreRepas::~TFenetreRepas() {
 
 void TFenetreRepas::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    // Only when shown by the program: the platform's own show events come while a cell may be
+    // open for typing.
+    if (event->spontaneous())
+        return;
     Rafraichit();
     AlimentAjoute->setFocus();
 }
