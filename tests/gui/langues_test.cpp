@@ -160,11 +160,17 @@ TEST_F(LanguesTest, AddedCommandsComeAfterASeparatorAndFollowTheLanguage) {
                                        {"Fait la première chose", "Does the first thing"});
     QAction *seconde = AjouteCommande(fichier, "EssaiDeux", {"Seconde", "Second"});
     const QList<QAction *> actions = fichier->actions();
-    ASSERT_EQ(actions.size(), avant + 3); // one separator for both
-    EXPECT_EQ(actions.at(avant - 1), Form1->FileExit1);
-    EXPECT_TRUE(actions.at(avant)->isSeparator());
-    EXPECT_EQ(actions.at(avant + 1), premiere);
-    EXPECT_EQ(actions.at(avant + 2), seconde);
+    // The program's own added commands may already hold the separator: one for all of them.
+    const qsizetype fin = actions.indexOf(Form1->FileExit1);
+    ASSERT_GE(fin, 0);
+    EXPECT_TRUE(actions.at(fin + 1)->isSeparator());
+    qsizetype separateurs = 0;
+    for (qsizetype i = fin + 1; i < actions.size(); ++i)
+        separateurs += actions.at(i)->isSeparator() ? 1 : 0;
+    EXPECT_EQ(separateurs, 1);
+    ASSERT_EQ(actions.size(), avant + (avant == fin + 1 ? 3 : 2));
+    EXPECT_EQ(actions.at(actions.size() - 2), premiere);
+    EXPECT_EQ(actions.at(actions.size() - 1), seconde);
 
     EXPECT_EQ(premiere->text(), QString::fromUtf8("Première commande"));
     for (int tour = 0; tour < 2; ++tour) {
