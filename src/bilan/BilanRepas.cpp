@@ -5,10 +5,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -292,8 +292,8 @@ void TBilan::keyPressEvent(QKeyEvent *event) {
 void TBilan::ExporteExecute(QObject *) {
     TDialogueFichier dialogue(TDialogueFichier::Enregistrer, this);
     dialogue.DefaultExt = QStringLiteral("csv");
-    dialogue.Filter = SelonLangue("Tableau CSV|*.csv|Document PDF|*.pdf",
-                                  "CSV table|*.csv|PDF document|*.pdf");
+    dialogue.Filter =
+        SelonLangue("Tableau CSV|*.csv|Document PDF|*.pdf", "CSV table|*.csv|PDF document|*.pdf");
     dialogue.FileName = SelonLangue("Bilan.csv", "Report.csv");
     if (Form1)
         dialogue.InitialDir = QFileInfo(Form1->NomFichier).absolutePath();

@@ -223,6 +223,7 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
                                 QAbstractItemView::AnyKeyPressed);
     TableRepas->setItemDelegateForColumn(kColonneGrammes, new TDelegueGrammes(this));
     TableRepas->verticalHeader()->hide();
+    TableRepas->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     TableRepas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < kColonnes; ++c)
         TableRepas->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
@@ -400,8 +401,11 @@ void RafraichitFenetreRepas() {
 }
 
 void MontreFenetreRepas() {
-    if (!FenetreRepas)
+    if (!FenetreRepas) {
         FenetreRepas = new TFenetreRepas(Form1);
+        // First shown beside the main window, which it does not hide.
+        FenetreRepas->move(Form1->frameGeometry().topRight() + QPoint(8, 0));
+    }
     FenetreRepas->show();
     FenetreRepas->raise();
     FenetreRepas->activateWindow();
