@@ -97,7 +97,10 @@ protected:
                 return r;
         return -1;
     }
-    static QString Cellule(int ligne, int colonne) { return Table()->item(ligne, colonne)->text(); }
+    static QString Cellule(int ligne, int colonne) {
+        const QTableWidgetItem *cellule = Table()->item(ligne, colonne);
+        return cellule ? cellule->text() : QStringLiteral("(none)");
+    }
     static QStringList Noms() {
         QStringList noms;
         for (int r = 0; r < Table()->rowCount(); ++r)
@@ -118,8 +121,9 @@ protected:
             EXPECT_NEAR(TotalRepas.Lipides(), t.Lipides(), 2e-3);
             EXPECT_NEAR(TotalRepas.Quantite(), t.Quantite(), 2e-3);
         }
-        if (Form1->Modif->isEnabled())
+        if (Form1->Modif->isEnabled()) {
             EXPECT_NEAR(TotalAvantChoix.Quantite(), TotalRepas.Quantite(), 2e-3);
+        }
     }
     static void Choisir() { QTest::mouseClick(Form1->Choisir, Qt::LeftButton); }
     static void Modifier() { QTest::mouseClick(Form1->Modif, Qt::LeftButton); }
@@ -272,7 +276,7 @@ TEST_F(FenetreRepasTest, StepsPurgeAndSwitchesOfTheMainWindowShowInTheTable) {
 
     Form1->EnergieEn->trigger();
     EXPECT_EQ(Table()->horizontalHeaderItem(2)->text(), U("kcal"));
-    EXPECT_EQ(Cellule(Ligne("Total"), 2),
+    EXPECT_EQ(Cellule(Table()->rowCount() - 1, 2),
               QString::number(std::lround(TotalRepas.ValeurEnergetique())));
     Form1->Anglais->trigger();
     EXPECT_EQ(FenetreRepas->windowTitle(), U("Meal"));

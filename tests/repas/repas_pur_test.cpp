@@ -140,8 +140,9 @@ struct Etat {
             EXPECT_NEAR(a.Lipides(), b.Lipides(), 1e-3);
             EXPECT_NEAR(a.Quantite(), b.Quantite(), 2e-3);
         }
-        if (modeChoix)
+        if (modeChoix) {
             EXPECT_NEAR(total.Quantite(), avantChoix.Quantite(), 1e-3);
+        }
     }
 };
 
