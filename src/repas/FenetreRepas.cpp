@@ -289,9 +289,10 @@ void TFenetreRepas::Rafraichit() {
     if (modele->stringList() != noms)
         modele->setStringList(noms);
 
+    // The total of the rows shown, summed as the report sums them.
     const auto lignes =
-        LignesTable(TableauRepas, TotalRepas, DepuisQStringApprox(SelonLangue("Total", "Total")),
-                    SeparateurDecimalLocal());
+        LignesTable(TableauRepas, TotalGroupe(TableauRepas, tous_les_groupes),
+                    DepuisQStringApprox(SelonLangue("Total", "Total")), SeparateurDecimalLocal());
     const int ligneCourante = TableRepas->currentRow();
     const int colonneCourante = TableRepas->currentColumn();
     const QSignalBlocker bloque(TableRepas);

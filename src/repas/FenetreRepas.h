@@ -19,7 +19,7 @@ public:
 
     QLineEdit *AlimentAjoute = nullptr; // "Pain" or "Beurre 10"
     QPushButton *BoutonAjoute = nullptr;
-    QTableWidget *TableRepas = nullptr; // name, grams, energy, G, P, L; total last
+    QTableWidget *TableRepas = nullptr; // name, grams, energy, G, P, L; their total last
     QPushButton *BoutonRetire = nullptr;
     QLabel *MessageRepas = nullptr; // why the last typed text was refused
 

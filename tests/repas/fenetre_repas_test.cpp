@@ -47,14 +47,26 @@ protected:
         return a;
     }
 
+    // The meal window active, once the activations still queued from clicks in the main window
+    // have gone through.
+    static void Active() {
+        for (int essai = 0; essai < 3; ++essai) {
+            FenetreRepas->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(FenetreRepas));
+            QTest::qWait(30);
+            if (FenetreRepas->isActiveWindow())
+                return;
+        }
+        FAIL() << "the meal window does not stay active";
+    }
+
     // Opens the meal window with its tool-bar button, as the user does.
     static void Ouvre() {
         auto *bouton = Form1->ActionToolBar1->widgetForAction(Commande("Repas"));
         ASSERT_NE(bouton, nullptr);
         QTest::mouseClick(bouton, Qt::LeftButton);
         ASSERT_NE(FenetreRepas, nullptr);
-        QTest::qWait(20);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FenetreRepas));
+        Active();
     }
     static QTableWidget *Table() { return FenetreRepas->TableRepas; }
 
@@ -73,9 +85,7 @@ protected:
         const int ligne = Ligne(nom);
         ASSERT_GE(ligne, 0) << nom;
         // The user works in the meal window: an editor that loses the focus commits at once.
-        FenetreRepas->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FenetreRepas));
-        QTest::qWait(5);
+        Active();
         Table()->setCurrentCell(ligne, 1);
         Table()->editItem(Table()->item(ligne, 1));
         // The editor open now, not one closed before and not yet deleted.
@@ -87,9 +97,11 @@ protected:
         editeur->selectAll();
         QTest::keyClick(editeur, Qt::Key_Delete);
         QTest::keyClicks(editeur, texte);
+        ASSERT_EQ(editeur->text(), texte); // still open, holding what was typed
         QTest::keyClick(editeur, Qt::Key_Return);
-        // The view commits, then the meal changes, each from the event loop.
-        QTest::qWait(5);
+        // The view commits, then the meal changes, each posted from the one before.
+        for (int tour = 0; tour < 3; ++tour)
+            QCoreApplication::processEvents();
     }
     static int Ligne(const std::string &nom) {
         for (int r = 0; r + 1 < Table()->rowCount(); ++r)
