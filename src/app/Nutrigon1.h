@@ -187,5 +187,8 @@ private:
     QWidget *zoneClient = nullptr;
 };
 
+// After a change of the meal made elsewhere than by a step: the report and the energy bar follow.
+void MontreRepasChange(TForm1 *fenetre);
+
 // Height of the menu bar plus the tool bar: where the client controls start.
 constexpr int kHauteurBarres = 55;

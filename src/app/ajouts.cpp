@@ -8,6 +8,7 @@
 #include "app/Nutrigon1.h"
 #include "importation/commandes_importation.h"
 #include "langues/traducteur.h"
+#include "repas/FenetreRepas.h"
 
 namespace {
 const char *const kFrancais = "nutrigon_fr";
@@ -63,4 +64,6 @@ void TraduitCommandesAjoutees(TForm1 *fenetre) {
 void CreeCommandesAjoutees(TForm1 *fenetre) {
     // Each capability adds its commands here, one call per capability.
     CreeCommandesImportation(fenetre);
+    CreeCommandesRepas(fenetre);
+    CreeRaccourcis(fenetre);
 }

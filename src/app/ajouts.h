@@ -22,3 +22,5 @@ void TraduitCommandesAjoutees(TForm1 *fenetre);
 
 // Builds the added commands of every capability; called once from the main window's constructor.
 void CreeCommandesAjoutees(TForm1 *fenetre);
+// Keyboard shortcuts of the described file and help commands.
+void CreeRaccourcis(TForm1 *fenetre);

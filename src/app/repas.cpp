@@ -21,6 +21,7 @@
 #include "plateforme/locale.h"
 #include "plateforme/nombres.h"
 #include "plateforme/texte_qt.h"
+#include "repas/FenetreRepas.h"
 
 // Steps on the module state.
 void RecalculeTotal() {
@@ -44,6 +45,11 @@ void SuitLeRepas(TForm1 *fenetre) {
         FixeTableauBilan(fenetre, &TableauRepas);
 }
 } // namespace
+
+void MontreRepasChange(TForm1 *fenetre) {
+    SuitLeRepas(fenetre);
+    fenetre->RafraichitEtape2Execute(fenetre);
+}
 
 void TForm1::ChoixAlimentExecute(QObject *) {
     const int index = Form1->BoitChoixAlim->currentIndex();
@@ -155,6 +161,7 @@ void TForm1::RafraichitEtape2Execute(QObject *) {
     Ajuste->setVisible(v);
     Ecran1->Redessine();
     DecritRepas(this);
+    RafraichitFenetreRepas();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {

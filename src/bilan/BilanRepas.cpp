@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -23,12 +26,17 @@
 
 #include "app/Nutrigon1.h"
 #include "app/fenetres.h"
+#include "bilan/export_csv.h"
 #include "bureau/accessibilite.h"
 #include "langues/traducteur.h"
 #include "model/groupes.h"
+#include "plateforme/dialogue_fichier.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/imprimante.h"
 #include "plateforme/locale.h"
+#include "plateforme/messages.h"
 #include "plateforme/nombres.h"
+#include "plateforme/sauvegarde.h"
 #include "plateforme/texte_qt.h"
 
 TTableau_aliments *TableauBilan = nullptr;
@@ -69,6 +77,12 @@ const TTableau_aliments &TableAffichee() {
 // The low byte of the chosen item, as the food's group byte is compared with it.
 groupe_d_aliment Octet(int groupe) {
     return static_cast<groupe_d_aliment>(static_cast<std::uint8_t>(groupe));
+}
+
+// Whether a food of the table is listed for group g: above a tenth of a gram (a food held at
+// 0.1 g, as near as a float goes, is left out) and in the group.
+bool EstListe(const TAliment_contenu &contenu, groupe_d_aliment g) {
+    return contenu.quantite > 0.1f && (contenu.groupe == g || g == tous_les_groupes);
 }
 
 // One line of text laid out with the labels' tab columns.
@@ -186,6 +200,16 @@ TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
     Impression = action("Impression", &TBilan::ImpressionExecute);
 
     connect(Imprime, &QPushButton::clicked, this, [this] { ImpressionExecute(Imprime); });
+
+    Exporte = new QPushButton(QStringLiteral("Exporte"), this);
+    PlaceControle(Exporte, "Exporte", 8, 208, 84, 25);
+    Exporte->setAutoDefault(false);
+    connect(Exporte, &QPushButton::clicked, this, [this] { ExporteExecute(Exporte); });
+    auto *imprimeClavier = new QAction(this);
+    imprimeClavier->setObjectName(QStringLiteral("ImprimeClavier"));
+    imprimeClavier->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(imprimeClavier);
+    connect(imprimeClavier, &QAction::triggered, this, [this] { ImpressionExecute(Imprime); });
     // Only the user's changes of group list the table again, not the refills of the box.
     connect(NomGroupe, &QComboBox::activated, this, [this] { Affiche_TableauExecute(NomGroupe); });
     connect(NomGroupe->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &texte) {
@@ -239,6 +263,7 @@ void TBilan::InitialisationExecute(QObject *) {
     LMasses->FixeTexte(VersQString(t.Traduit("masse")));
     Lpourcent->FixeTexte(VersQString(t.Traduit("Pourcentage de ")));
     Imprime->setText(VersQString(t.Traduit("Impression")));
+    Exporte->setText(SelonLangue("Exporter…", "Export…"));
     AppliqueAccessibles(this, AccessiblesBilan());
     setWindowTitle(VersQString(t.Traduit(std::string("R\xE9") + "capitulation")));
 }
@@ -260,6 +285,74 @@ void TBilan::CalculsExecute(QObject *) {
 void TBilan::ImpressionExecute(QObject *Sender) {
     RemplitListe(true);
     Affiche_TableauExecute(Sender);
+}
+
+void TBilan::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TBilan::ExporteExecute(QObject *) {
+    TDialogueFichier dialogue(TDialogueFichier::Enregistrer, this);
+    dialogue.DefaultExt = QStringLiteral("csv");
+    dialogue.Filter =
+        SelonLangue("Tableau CSV|*.csv|Document PDF|*.pdf", "CSV table|*.csv|PDF document|*.pdf");
+    dialogue.FileName = SelonLangue("Bilan.csv", "Report.csv");
+    if (Form1)
+        dialogue.InitialDir = QFileInfo(Form1->NomFichier).absolutePath();
+    if (!dialogue.Execute())
+        return;
+    if (dialogue.FileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        ExportePdf(dialogue.FileName);
+    else
+        ExporteCsv(dialogue.FileName);
+}
+
+bool TBilan::ExporteCsv(const QString &fichier) {
+    const Traducteur t;
+    const char sep = SeparateurDecimalLocal();
+    const auto n = [sep](double x) { return FormatMotif(x, "0.0", sep); };
+    const groupe_d_aliment g = Octet(GroupeChoisi());
+    std::vector<std::vector<std::string>> lignes;
+    lignes.push_back({t.Traduit("nom"), Premiers3(t.Traduit("Glucides")),
+                      Premiers3(t.Traduit("Protides")), Premiers3(t.Traduit("Lipides")),
+                      t.Traduit("Qt\xE9")});
+    for (const auto &[nom, contenu] : TableAffichee())
+        if (EstListe(contenu, g))
+            lignes.push_back({nom, n(contenu.glucides), n(contenu.protides), n(contenu.lipides),
+                              n(contenu.quantite)});
+    const TAliment T = TotalGroupe(TableAffichee(), g);
+    lignes.push_back({t.Traduit("masse"), n(T.Glucides()), n(T.Protides()), n(T.Lipides()),
+                      n(T.Quantite()), "gr"});
+    lignes.push_back({t.Traduit("Pourcentage de ") + t.Traduit(TAliment::BasePourcentage()),
+                      n(T.PourcentageGlucides()), n(T.PourcentageProtides()),
+                      n(T.PourcentageLipides()), n(T.ValeurEnergetique()),
+                      TAliment::UniteEnergie()});
+    const std::string texte = TexteCsv(lignes, SeparateurChampsCsv(sep));
+    const bool ecrit =
+        RemplaceFichier(QFile::encodeName(fichier).toStdString(), [&texte](int handle) {
+            return FichierEcrit(handle, texte.data(), static_cast<int>(texte.size())) ==
+                   static_cast<int>(texte.size());
+        });
+    if (!ecrit)
+        MessageBox(this,
+                   SelonLangue("Le bilan n'a pas pu être exporté dans « %1 ».",
+                               "The report could not be exported to \u201c%1\u201d.")
+                       .arg(fichier),
+                   windowTitle(), MB_OK);
+    return ecrit;
+}
+
+bool TBilan::ExportePdf(const QString &fichier) {
+    pdfExporte = fichier;
+    pdfEcrit = false;
+    RemplitListe(true);
+    pdfExporte.clear();
+    Affiche_TableauExecute(this);
+    return pdfEcrit;
 }
 
 void TBilan::FermeBilanExecute(QObject *Sender) {
@@ -362,10 +455,7 @@ void TBilan::RemplitListe(bool pourImpression) {
     }
 
     const groupe_d_aliment g = Octet(GroupeChoisi());
-    // Above a tenth of a gram: a food held at 0.1 g (as near as a float goes) is left out.
-    const auto listee = [g](const TAliment_contenu &c) {
-        return c.quantite > 0.1f && (c.groupe == g || g == tous_les_groupes);
-    };
+    const auto listee = [g](const TAliment_contenu &c) { return EstListe(c, g); };
     const char separateur = SeparateurDecimalLocal();
     if (!pourImpression && MemesLignes(listee, separateur)) {
         // The screen shows these very lines: nothing to format again.
@@ -388,7 +478,11 @@ void TBilan::RemplitListe(bool pourImpression) {
             t.Traduit("Bilan repas") + " " + t.Traduit("pour le groupe ") + groupes.NomDuGroupe(g);
         AjouteResume(titre);
         DonneListe(false);
-        ImprimeDocument(this, *ListeAliments->document(), VersQString(titre));
+        if (pdfExporte.isEmpty())
+            ImprimeDocument(this, *ListeAliments->document(), VersQString(titre));
+        else
+            pdfEcrit = ImprimeDocumentPdf(this, *ListeAliments->document(), VersQString(titre),
+                                          pdfExporte);
     } else {
         DonneListe(true);
     }

@@ -46,6 +46,7 @@ public:
     QTextEdit *ListeAliments = nullptr;
     QComboBox *NomGroupe = nullptr;
     QPushButton *Imprime = nullptr;
+    QPushButton *Exporte = nullptr; // CSV or PDF, by the file's extension
     TEtiquette *LMasses = nullptr;
     TEtiquette *Total = nullptr;
     TEtiquette *Lpourcent = nullptr;
@@ -64,6 +65,12 @@ public:
     void CalculsExecute(QObject *Sender);
     // Prints the list with its header, title and totals, then lists it again for the screen.
     void ImpressionExecute(QObject *Sender);
+    // Asks a file and writes the report there: CSV for a .csv name, PDF otherwise.
+    void ExporteExecute(QObject *Sender);
+    // The lines shown (header, foods, totals, percentages) as CSV; true when written.
+    bool ExporteCsv(const QString &fichier);
+    // The printed pages as a PDF file, without the print dialog; true when written.
+    bool ExportePdf(const QString &fichier);
     // Clears the check mark of the command that showed the window.
     void FermeBilanExecute(QObject *Sender);
 
@@ -73,6 +80,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void RemplitListe(bool pourImpression);
@@ -100,6 +108,8 @@ private:
     };
     std::vector<LigneDonnee> lignesDonnees;
     char separateurDonne = 0;
+    QString pdfExporte;    // while exporting: the PDF file the printed pages go to
+    bool pdfEcrit = false;
 };
 
 // The table the report shows (null until first set).

@@ -98,15 +98,32 @@ void ImprimeVersPdf(const QString &fichier) {
     FichierPdfImpose() = fichier;
 }
 
-bool ImprimeDocument(QWidget *parent, const QTextDocument &document, const QString &titre) {
-    QPrinter imprimante(QPrinter::HighResolution);
+namespace {
+void PrepareImprimante(QPrinter &imprimante, const QString &titre) {
     imprimante.setDocName(titre);
     imprimante.setCreator(QCoreApplication::applicationName());
     imprimante.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    if (!FichierPdfImpose().isEmpty()) {
-        imprimante.setOutputFormat(QPrinter::PdfFormat);
-        imprimante.setOutputFileName(FichierPdfImpose());
-    } else {
+}
+} // namespace
+
+bool ImprimeDocumentPdf(QWidget *parent, const QTextDocument &document, const QString &titre,
+                        const QString &fichier) {
+    QPrinter imprimante(QPrinter::HighResolution);
+    PrepareImprimante(imprimante, titre);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(fichier);
+    if (Imprime(imprimante, document))
+        return true;
+    SignaleEchec(parent, imprimante);
+    return false;
+}
+
+bool ImprimeDocument(QWidget *parent, const QTextDocument &document, const QString &titre) {
+    if (!FichierPdfImpose().isEmpty())
+        return ImprimeDocumentPdf(parent, document, titre, FichierPdfImpose());
+    QPrinter imprimante(QPrinter::HighResolution);
+    PrepareImprimante(imprimante, titre);
+    {
         QPrintDialog dialogue(&imprimante, parent);
         dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialogue.setOption(QAbstractPrintDialog::PrintPageRange, true);

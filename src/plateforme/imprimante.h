@@ -12,6 +12,11 @@ class QWidget;
 // True when the document was printed.
 bool ImprimeDocument(QWidget *parent, const QTextDocument &document, const QString &titre);
 
+// Prints the document straight to a PDF file, without the dialog (export). A failure shows a
+// message. True when written.
+bool ImprimeDocumentPdf(QWidget *parent, const QTextDocument &document, const QString &titre,
+                        const QString &fichier);
+
 // From now on every print goes to this PDF file, with no dialog (tests); an empty name brings
 // the dialog back.
 void ImprimeVersPdf(const QString &fichier);

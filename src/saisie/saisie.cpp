@@ -136,6 +136,15 @@ std::optional<QString> NomRefuse(const QString &nom, bool complet) {
     return std::nullopt;
 }
 
+std::optional<QString> NouveauNomRefuse(const QString &nom, const TTableau_aliments &table) {
+    const std::string cle = DepuisQStringApprox(nom);
+    if (cle.empty() || table.contains(cle)) {
+        const Traducteur t;
+        return Tr(t, "Impossible! existe d\xE9j\xE0!");
+    }
+    return NomRefuse(nom, true);
+}
+
 // ---- Window -------------------------------------------------------------------------------
 
 TForm2::TForm2(QWidget *parent) : QDialog(parent) {
@@ -276,9 +285,10 @@ void TForm2::showEvent(QShowEvent *event) {
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event) {
-    // Only the frame's close box closes the editor.
+    // Escape closes the editor like its close box: every change is already applied.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -432,9 +442,7 @@ void TForm2::RenommeAlExecute(QObject *) {
         NouvNom->show();
     } else {
         const std::string nouveau = NomDuChamp(NouvNom);
-        if (nouveau.empty() || TableauSaisie->contains(nouveau)) {
-            ShowMessage(Tr(t, "Impossible! existe d\xE9j\xE0!"));
-        } else if (const auto refus = NomRefuse(NouvNom->text(), true)) {
+        if (const auto refus = NouveauNomRefuse(NouvNom->text(), *TableauSaisie)) {
             ShowMessage(*refus);
         } else {
             Sauvegarde.aliment = AlimentSaisi;

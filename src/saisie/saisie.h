@@ -36,6 +36,9 @@ void ReinitialiseEtatSaisie();
 // language; nothing when it can. `complet` adds the check of a finished name: no trailing blank,
 // which the file would drop.
 std::optional<QString> NomRefuse(const QString &nom, bool complet);
+// Why `nom` cannot name a new food of `table`: empty, already there, or refused by NomRefuse;
+// nothing when it can.
+std::optional<QString> NouveauNomRefuse(const QString &nom, const TTableau_aliments &table);
 
 class TForm2 : public QDialog {
 public:

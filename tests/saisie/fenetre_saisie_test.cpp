@@ -112,13 +112,16 @@ TEST_F(EditeurTest, MenuOpensTheEditorModallyOnTheAvailableFoods) {
     EXPECT_FALSE(Form2->isVisible());
 }
 
-TEST_F(EditeurTest, OnlyTheCloseBoxClosesTheEditor) {
+TEST_F(EditeurTest, EscapeOrTheCloseBoxClosesTheEditorEnterPressesNoButton) {
     Aliments();
     Ouvre();
-    QTest::keyClick(Form2->FenNomAlim, Qt::Key_Escape);
     QTest::keyClick(Form2->FenNomAlim, Qt::Key_Return);
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_EQ(TableauDisponibles.size(), 4u); // Enter pressed no button
+    QTest::keyClick(Form2->FenNomAlim, Qt::Key_Escape);
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_EQ(TableauDisponibles.size(), 4u); // nothing more applied on closing
+    Ouvre();
     Form2->close();
     EXPECT_FALSE(Form2->isVisible());
 }

@@ -1,0 +1,137 @@
+#include "repas/etat_repas.h"
+
+#include <cctype>
+
+#include "plateforme/nombres.h"
+#include "repas/format_repas.h"
+
+bool FixeGrammes(TEtatRepas e, const TTableau_aliments &disponibles, const std::string &nom,
+                 float grammes) {
+    const auto dansRepas = e.repas.find(nom);
+    const bool retire = !(grammes > 0);
+    if (dansRepas == e.repas.end() && (retire || !disponibles.contains(nom)))
+        return false;
+
+    if (nom == e.choisi.Nom()) {
+        // As a step does: the selected food changes, the total follows from the rest.
+        e.choisi.FixeQuantite(retire ? 0.0f : grammes);
+        e.total = e.reste + e.choisi;
+        if (retire)
+            e.repas.erase(nom);
+        else
+            e.repas[nom] = e.choisi.Contenu();
+        if (e.modeChoix)
+            e.avantChoix = e.total;
+        return true;
+    }
+
+    TAliment ancien(nom, TAliment_contenu());
+    TAliment nouveau(nom, TAliment_contenu());
+    if (dansRepas != e.repas.end()) {
+        ancien = TAliment(*dansRepas);
+        nouveau = ancien;
+    } else {
+        nouveau = TAliment(*disponibles.find(nom));
+    }
+    if (retire) {
+        e.repas.erase(nom);
+        nouveau = TAliment(nom, TAliment_contenu());
+    } else {
+        nouveau.FixeQuantite(grammes);
+        e.repas[nom] = nouveau.Contenu();
+    }
+    // The food belongs to the rest of the meal and to the meal before the choice.
+    e.avantChoix = e.avantChoix - ancien + nouveau;
+    if (e.modeChoix) {
+        e.reste = e.avantChoix - e.choisi;
+        e.total = e.avantChoix;
+    } else {
+        e.reste = e.reste - ancien + nouveau;
+        e.total = e.reste + e.choisi;
+    }
+    return true;
+}
+
+std::string TexteGrammes(float grammes, char separateur) {
+    std::string texte = FormatMotif(grammes, "0.0", separateur);
+    const std::string zero = std::string(1, separateur) + "0";
+    if (texte.ends_with(zero))
+        texte.resize(texte.size() - zero.size());
+    return texte == "-0" ? "0" : texte;
+}
+
+std::optional<float> LitGrammes(const std::string &texte, char separateur) {
+    if (texte.find_first_not_of(" \t") == std::string::npos)
+        return 0.0f;
+    const auto grammes = LitDecimal(texte, separateur);
+    if (!grammes || !(*grammes >= 0) || *grammes > kGrammesMax)
+        return std::nullopt;
+    return grammes;
+}
+
+namespace {
+
+bool MemesLettres(const std::string &a, const std::string &b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+        if (ca != cb && !(ca < 128 && cb < 128 && std::tolower(ca) == std::tolower(cb)))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> Nomme(const std::string &nom, const TTableau_aliments &disponibles) {
+    if (nom.empty())
+        return std::nullopt;
+    if (disponibles.contains(nom))
+        return nom;
+    for (const auto &[cle, contenu] : disponibles)
+        if (MemesLettres(cle, nom))
+            return cle;
+    return std::nullopt;
+}
+
+std::string SansBlancs(const std::string &texte) {
+    const auto debut = texte.find_first_not_of(' ');
+    if (debut == std::string::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
+} // namespace
+
+std::optional<TAjout> AnalyseAjout(const std::string &texteDonne,
+                                   const TTableau_aliments &disponibles, char separateur) {
+    const std::string texte = SansBlancs(texteDonne);
+    if (const auto nom = Nomme(texte, disponibles))
+        return TAjout{*nom, 100};
+    const auto espace = texte.rfind(' ');
+    if (espace == std::string::npos)
+        return std::nullopt;
+    const auto grammes = LitGrammes(texte.substr(espace + 1), separateur);
+    const auto nom = Nomme(SansBlancs(texte.substr(0, espace)), disponibles);
+    if (!grammes || !nom)
+        return std::nullopt;
+    return TAjout{*nom, *grammes};
+}
+
+std::vector<TLigneTable> LignesTable(const TTableau_aliments &repas, const TAliment &total,
+                                     const std::string &libelleTotal, char separateur) {
+    const auto ligne = [separateur](const std::string &nom, const TAliment &a) {
+        const auto un = [separateur](double x) { return FormatMotif(x, "0.0", separateur); };
+        return TLigneTable{nom,
+                           TexteGrammes(a.Quantite(), separateur),
+                           FormatMotif(a.ValeurEnergetique(), "0", separateur),
+                           un(a.Glucides()),
+                           un(a.Protides()),
+                           un(a.Lipides())};
+    };
+    std::vector<TLigneTable> lignes;
+    lignes.reserve(repas.size() + 1);
+    for (const auto &entree : repas)
+        lignes.push_back(ligne(entree.first, TAliment(entree)));
+    lignes.push_back(ligne(libelleTotal, total));
+    return lignes;
+}

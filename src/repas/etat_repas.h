@@ -1,0 +1,52 @@
+// Changes of the meal made food by food (typed grams, a removed row, a food added by name),
+// keeping the running totals as the + and − steps keep them, and the rows the meal window shows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/aliment.h"
+#include "model/tableau.h"
+
+// The meal state the main window works on, by reference.
+struct TEtatRepas {
+    TTableau_aliments &repas;
+    TAliment &choisi;     // AlimentChoisi
+    TAliment &total;      // TotalRepas
+    TAliment &avantChoix; // TotalAvantChoix
+    TAliment &reste;      // ResteRepas
+    bool modeChoix;       // choose mode: no step happens, total equals avantChoix
+};
+
+// Sets the grams of one food of the meal; 0 or less takes it out of the meal. A food not yet in
+// the meal comes from `disponibles` (nothing happens when it is in neither). The selected food
+// changes itself, the way a step does; any other food moves the rest of the meal and the meal
+// before the choice by its difference. False when nothing was changed.
+bool FixeGrammes(TEtatRepas etat, const TTableau_aliments &disponibles, const std::string &nom,
+                 float grammes);
+
+// The grams shown and typed in a cell: one decimal at most, none when it is 0.
+std::string TexteGrammes(float grammes, char separateur);
+
+// A typed grams cell: the grams, 0 for an empty cell, nothing for a text that is not a number
+// of grams (not converting, negative, huge).
+std::optional<float> LitGrammes(const std::string &texte, char separateur);
+
+// The add field: a food name alone (100 g), or a name, a space and grams ("Beurre 10"). A name
+// is matched exactly first, then ignoring the case of ASCII letters. Nothing when it names no
+// food of `disponibles`.
+struct TAjout {
+    std::string nom;
+    float grammes = 100;
+};
+std::optional<TAjout> AnalyseAjout(const std::string &texte, const TTableau_aliments &disponibles,
+                                   char separateur);
+
+// One row of the meal table: name, grams, energy in the current unit, G, P, L grams.
+struct TLigneTable {
+    std::string nom, grammes, energie, glucides, protides, lipides;
+};
+// The meal's foods in its order, then the total row named `libelleTotal`.
+std::vector<TLigneTable> LignesTable(const TTableau_aliments &repas, const TAliment &total,
+                                     const std::string &libelleTotal, char separateur);

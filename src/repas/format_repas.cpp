@@ -1,0 +1,78 @@
+#include "repas/format_repas.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+
+#include "plateforme/nombres.h"
+#include "plateforme/texte.h"
+
+namespace {
+
+constexpr std::size_t kLongueurNomMax = 20;
+
+TLectureRepas Faute(TErreurRepas erreur, int ligne) {
+    TLectureRepas lecture;
+    lecture.erreur = erreur;
+    lecture.ligne = ligne;
+    return lecture;
+}
+
+} // namespace
+
+TLectureRepas LitRepas(std::string_view octets) {
+    if (octets.empty())
+        return Faute(TErreurRepas::Vide, 0);
+    if (octets.starts_with("\xEF\xBB\xBF"))
+        octets.remove_prefix(3);
+
+    std::vector<std::string_view> lignes;
+    while (!octets.empty()) {
+        const auto fin = octets.find('\n');
+        std::string_view ligne = octets.substr(0, fin);
+        if (ligne.ends_with('\r'))
+            ligne.remove_suffix(1);
+        lignes.push_back(ligne);
+        octets.remove_prefix(fin == std::string_view::npos ? octets.size() : fin + 1);
+    }
+    while (!lignes.empty() && lignes.back().empty())
+        lignes.pop_back();
+
+    if (lignes.empty() || lignes[0] != kVersionRepas)
+        return Faute(TErreurRepas::Version, 1);
+    if (lignes.size() < 2 || lignes[1] != kEnteteRepas)
+        return Faute(TErreurRepas::Entete, 2);
+
+    TLectureRepas lecture;
+    std::set<std::string> vus;
+    for (std::size_t i = 2; i < lignes.size(); ++i) {
+        const int numero = static_cast<int>(i) + 1;
+        const std::string_view ligne = lignes[i];
+        const auto point = ligne.rfind(';');
+        if (point == std::string_view::npos)
+            return Faute(TErreurRepas::Separateur, numero);
+        const auto nom = Utf8VersCp1252(ligne.substr(0, point));
+        if (!nom || nom->empty() || nom->size() > kLongueurNomMax)
+            return Faute(TErreurRepas::Nom, numero);
+        const auto grammes = LitDecimal(ligne.substr(point + 1), '.');
+        if (!grammes || !(*grammes >= 0) || *grammes > kGrammesMax)
+            return Faute(TErreurRepas::Grammes, numero);
+        if (!vus.insert(*nom).second)
+            return Faute(TErreurRepas::Double, numero);
+        lecture.aliments.push_back({*nom, *grammes});
+    }
+    return lecture;
+}
+
+std::string EcritRepas(const TTableau_aliments &repas) {
+    std::string texte;
+    texte.append(kVersionRepas).append("\n").append(kEnteteRepas).append("\n");
+    for (const auto &[nom, contenu] : repas) {
+        // Shortest form that reads back to the same float.
+        char nombre[32];
+        const float grammes = std::isfinite(contenu.quantite) ? contenu.quantite : 0.0f;
+        const auto fin = std::to_chars(nombre, nombre + sizeof nombre, grammes).ptr;
+        texte.append(Cp1252VersUtf8(nom)).append(";").append(nombre, fin).append("\n");
+    }
+    return texte;
+}

@@ -1,0 +1,49 @@
+// The meal file: UTF-8 text, one food a line.
+//
+//   Nutrigon repas 1          version line
+//   nom;grammes               heading line
+//   Pain;100                  name;grams, as many lines as foods
+//   Beurre;10.5
+//
+// The grams are written with a decimal point whatever the locale. The name is everything before
+// the last ';' of the line, so a name may itself hold a ';'. Lines end with LF (CR LF is read
+// too); a UTF-8 byte order mark and empty lines at the end are accepted.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/tableau.h"
+
+inline constexpr std::string_view kVersionRepas = "Nutrigon repas 1";
+inline constexpr std::string_view kEnteteRepas = "nom;grammes";
+// Grams of one food beyond which a line is taken as damaged.
+inline constexpr float kGrammesMax = 1e6f;
+
+struct TLigneRepas {
+    std::string nom; // Windows-1252, as the food table keeps names
+    float grammes = 0;
+};
+
+enum class TErreurRepas {
+    Aucune,
+    Vide,       // no byte at all
+    Version,    // first line is not the version line
+    Entete,     // second line is not the heading
+    Separateur, // a line without ';'
+    Nom,        // empty, over 20 bytes, not UTF-8, or outside Windows-1252
+    Grammes,    // not a number, negative, or beyond kGrammesMax
+    Double,     // a food named twice
+};
+
+struct TLectureRepas {
+    TErreurRepas erreur = TErreurRepas::Aucune;
+    int ligne = 0; // line of the fault, from 1
+    std::vector<TLigneRepas> aliments;
+};
+
+// Reads a whole meal file; on any fault, no food and the fault with its line.
+TLectureRepas LitRepas(std::string_view octets);
+// The file's bytes for a meal (name → grams eaten).
+std::string EcritRepas(const TTableau_aliments &repas);
