@@ -27,6 +27,7 @@
 #include "app/Nutrigon1.h"
 #include "app/ajouts.h"
 #include "app/fenetres.h"
+#include "app/rafraichissement.h"
 #include "langues/langue.h"
 #include "model/groupes.h"
 #include "plateforme/application.h"
