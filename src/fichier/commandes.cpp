@@ -67,6 +67,7 @@ void TForm1::ChargeExecute(QObject *Sender) {
         MessageErreurFichier();
         AppliqueLangue(this, Traducteur::LangueCourante());
     };
+    RetireTemporairesPerimes(CheminSysteme(nom));
     const int handle = FichierOuvre(CheminSysteme(nom), kFichierLecture);
     bool fragment = false;
     if (handle < 0) {
@@ -85,6 +86,18 @@ void TForm1::ChargeExecute(QObject *Sender) {
         TTableau_aliments lus;
         const std::int64_t longueur = FichierPositionne(handle, 0, kDepuisFin);
         const bool positionne = longueur >= 0 && FichierPositionne(handle, 0, kDepuisDebut) == 0;
+        if (positionne && longueur > kTailleMaximaleFichier) {
+            FichierFerme(handle);
+            MessageBox(isVisible() ? this : nullptr,
+                       SelonLangue("Le fichier « %1 » est trop grand pour être un fichier "
+                                   "d'aliments ; la liste des aliments n'a pas changé.",
+                                   "The file \u201c%1\u201d is too large to be a food file; the "
+                                   "food list is unchanged.")
+                           .arg(QDir::toNativeSeparators(nom)),
+                       VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
+            AppliqueLangue(this, Traducteur::LangueCourante());
+            return;
+        }
         const LectureTableau lecture =
             positionne ? LitTableau(lus, handle, longueur) : LectureTableau{};
         FichierFerme(handle);
