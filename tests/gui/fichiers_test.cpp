@@ -461,6 +461,25 @@ TEST_F(FichiersTest, ADanglingLinkAsTheDefaultFileIsCreatedThroughAndStays) {
     }
 }
 
+TEST_F(FichiersTest, OpeningAFileWhileModifyingKeepsTheMealTotalWithItsFoods) {
+    TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
+    Form1->RafraichitExecute(Form1);
+    Form1->BoitChoixAlim->setCurrentIndex(Form1->BoitChoixAlim->findText(QStringLiteral("Pain")));
+    emit Form1->BoitChoixAlim->activated(Form1->BoitChoixAlim->currentIndex());
+    Form1->ActiveModifieExecute(Form1);
+    for (int i = 0; i < 4; ++i)
+        Form1->AjouteExecute(Form1);
+    const QString f = Chemin(QStringLiteral("autre.ngon"));
+    Ecrit(f, Enregistrement("Pain", 55, 8.5f, 1.2f, 100, 2));
+    Ouvre(f);
+    Form1->AjouteExecute(Form1);
+    float quantite = 0;
+    for (const auto &[nom, c] : TableauRepas)
+        quantite += c.quantite;
+    EXPECT_NEAR(TotalRepas.Quantite(), quantite, 0.01f);
+    EXPECT_NEAR(TotalRepas.Quantite(), 25, 0.01f);
+}
+
 TEST_F(FichiersTest, OpeningAFileRemovesTheTemporaryFilesAKilledSaveLeft) {
     const QString f = Chemin(QStringLiteral("a.ngon"));
     Ecrit(f, Enregistrement("Riz", 77, 7, 0.6f, 100, 2));

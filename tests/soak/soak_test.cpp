@@ -18,10 +18,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -84,6 +86,8 @@ public:
                 }
             }
         });
+        QObject::connect(Form1->Ajuste, &QPushButton::clicked, &boucle,
+                         [this] { ajustement = true; });
         QTimer::singleShot(0, &boucle, [this] { Tick(); });
         boucle.exec();
         termine = true;
@@ -298,7 +302,7 @@ private:
     }
 
     void Evenement(QWidget *modal) {
-        Decrit("nothing");
+        description = "nothing";
         if (modal && modal != Form2)
             return Repond(modal);
         if (modal == Form2) {
@@ -355,10 +359,32 @@ private:
         }
     }
 
+    // How far the meal's total may be from its foods' sum, in grams: a food chosen while not in
+    // the meal is taken out of the total at the 0.001 g floor of a quantity, which the meal does
+    // not hold; scaling the meal to an energy scales that gap too.
+    void SuitLaMarge() {
+        if (TableauRepas.empty()) {
+            marge = 0;
+        } else if (ajustement && repasAvant.size() == TableauRepas.size()) {
+            double avant = 0, apres = 0;
+            for (const auto &[nom, c] : repasAvant)
+                avant += c.quantite;
+            for (const auto &[nom, c] : TableauRepas)
+                apres += c.quantite;
+            if (avant > 0)
+                marge *= std::max(1.0, apres / avant);
+        }
+        for (const auto &[nom, c] : TableauRepas)
+            if (!repasAvant.contains(nom))
+                marge += 0.0011;
+        ajustement = false;
+        repasAvant = TableauRepas;
+    }
+
     // The invariants the program keeps; the first that does not hold.
-    static std::optional<std::string> Verifie() {
-        // The meal's total is the sum of its foods (each choice of a new food may leave out the
-        // 0.001 g a quantity never goes below).
+    std::optional<std::string> Verifie() {
+        // The meal's total is the sum of its foods.
+        SuitLaMarge();
         double somme[4] = {}, grandeur[4] = {};
         for (const auto &[nom, c] : TableauRepas) {
             const double v[] = {c.glucides, c.protides, c.lipides, c.quantite};
@@ -372,12 +398,15 @@ private:
         for (int k = 0; k < 4; ++k) {
             if (!std::isfinite(total[k]))
                 return "the meal total is not finite";
-            const double tolerance = 1e-3 * (grandeur[k] + std::fabs(total[k])) +
-                                     0.002 * static_cast<double>(TableauRepas.size() + 1);
+            const double tolerance = 1e-4 * (grandeur[k] + std::fabs(total[k])) + 1e-5 + marge;
             if (std::fabs(total[k] - somme[k]) > tolerance) {
                 std::ostringstream s;
                 s << "meal total field " << k << " is " << total[k] << ", its foods sum to "
-                  << somme[k];
+                  << somme[k] << "; total G P L Q " << t.glucides << " " << t.protides << " "
+                  << t.lipides << " " << t.quantite << ";";
+                for (const auto &[nom, c] : TableauRepas)
+                    s << " [" << nom << ": " << c.glucides << " " << c.protides << " " << c.lipides
+                      << " " << c.quantite << "]";
                 return s.str();
             }
         }
@@ -450,6 +479,9 @@ private:
     bool fini = false;
     std::string description = "start";
     std::optional<std::string> echec;
+    TTableau_aliments repasAvant;
+    double marge = 0;
+    bool ajustement = false;
     QEventLoop boucle;
 };
 
