@@ -67,6 +67,12 @@ void TForm1::ChargeExecute(QObject *Sender) {
         MessageErreurFichier();
         AppliqueLangue(this, Traducteur::LangueCourante());
     };
+    // Tells the user something about the file, in the interface language.
+    const auto avertit = [&](const char *francais, const char *anglais) {
+        MessageBox(isVisible() ? this : nullptr,
+                   SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(nom)),
+                   VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
+    };
     RetireTemporairesPerimes(CheminSysteme(nom));
     const int handle = FichierOuvre(CheminSysteme(nom), kFichierLecture);
     bool fragment = false;
@@ -88,13 +94,10 @@ void TForm1::ChargeExecute(QObject *Sender) {
         const bool positionne = longueur >= 0 && FichierPositionne(handle, 0, kDepuisDebut) == 0;
         if (positionne && longueur > kTailleMaximaleFichier) {
             FichierFerme(handle);
-            MessageBox(isVisible() ? this : nullptr,
-                       SelonLangue("Le fichier « %1 » est trop grand pour être un fichier "
-                                   "d'aliments ; la liste des aliments n'a pas changé.",
-                                   "The file \u201c%1\u201d is too large to be a food file; the "
-                                   "food list is unchanged.")
-                           .arg(QDir::toNativeSeparators(nom)),
-                       VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
+            avertit("Le fichier « %1 » est trop grand pour être un fichier d'aliments ; la liste "
+                    "des aliments n'a pas changé.",
+                    "The file \u201c%1\u201d is too large to be a food file; the food list is "
+                    "unchanged.");
             AppliqueLangue(this, Traducteur::LangueCourante());
             return;
         }
@@ -113,14 +116,10 @@ void TForm1::ChargeExecute(QObject *Sender) {
     AppliqueLangue(this, Traducteur::LangueCourante());
     ChoixAlimentExecute(Sender);
     if (fragment)
-        MessageBox(
-            isVisible() ? this : nullptr,
-            SelonLangue("Le fichier « %1 » est endommagé : sa fin, plus courte qu'un aliment, "
-                        "a été ignorée.",
-                        "The file \u201c%1\u201d is damaged: its end, shorter than one food, "
-                        "was left out.")
-                .arg(QDir::toNativeSeparators(nom)),
-            VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
+        avertit("Le fichier « %1 » est endommagé : sa fin, plus courte qu'un aliment, a été "
+                "ignorée.",
+                "The file \u201c%1\u201d is damaged: its end, shorter than one food, was left "
+                "out.");
 }
 
 void TForm1::SauveFichier() {
