@@ -43,8 +43,10 @@ const char *Nom(Pannes::Sorte sorte) {
 class PannesTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        char modele[] = "/tmp/nutrigon-pannes-XXXXXX";
-        ASSERT_NE(::mkdtemp(modele), nullptr);
+        // In memory where there is a tmpfs: thousands of saves, each with its fsyncs.
+        std::string modele = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        modele += "/nutrigon-pannes-XXXXXX";
+        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
         dossier = modele;
     }
     void TearDown() override {
