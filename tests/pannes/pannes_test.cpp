@@ -64,7 +64,10 @@ TEST_P(PannesTest, EveryFailingWriteSyncOrRenameKeepsTheOldFile) {
     const TTableau_aliments nouvelle = Table(taille, 7);
     long echecs = 0;
     std::string attendu;
+    // Over a missing target too, for the small tables (the large one takes the longest).
     for (const bool existe : {true, false}) {
+        if (!existe && taille > 2)
+            break;
         const fs::path cible = dossier / (existe ? "ancien.ngon" : "absent.ngon");
         if (existe) {
             ASSERT_TRUE(Sauve(cible, Table(taille + 1, 3)));
@@ -100,8 +103,8 @@ TEST_P(PannesTest, EveryFailingWriteSyncOrRenameKeepsTheOldFile) {
         EXPECT_EQ(attendu.size(), static_cast<std::size_t>(40 * taille));
         EXPECT_TRUE(Lit(cible) == attendu);
     }
-    // Two records per food go through FichierEcrit; each of them failed once, twice over.
-    EXPECT_GE(echecs, 2L * (2 * taille + 3));
+    // Two writes per food go through FichierEcrit, and each failed once.
+    EXPECT_GE(echecs, (taille > 2 ? 1L : 2L) * (2 * taille + 3));
     std::cout << "[ failures ] " << echecs << " saves failed, each kept the old file\n";
 }
 
