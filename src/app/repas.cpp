@@ -64,7 +64,9 @@ void TForm1::ChoixAlimentExecute(QObject *) {
                 AlimentChoisi = TAliment(*mange);
         }
     }
-    ResteRepas = TotalAvantChoix - AlimentChoisi;
+    // In choose mode the meal has not moved since TotalAvantChoix; in modify mode (a file opened
+    // meanwhile) only TotalRepas still holds the meal.
+    ResteRepas = (Modif->isEnabled() ? TotalAvantChoix : TotalRepas) - AlimentChoisi;
     SuitLeRepas(this);
 }
 

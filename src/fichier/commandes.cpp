@@ -67,6 +67,13 @@ void TForm1::ChargeExecute(QObject *Sender) {
         MessageErreurFichier();
         AppliqueLangue(this, Traducteur::LangueCourante());
     };
+    // Tells the user something about the file, in the interface language.
+    const auto avertit = [&](const char *francais, const char *anglais) {
+        MessageBox(isVisible() ? this : nullptr,
+                   SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(nom)),
+                   VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
+    };
+    RetireTemporairesPerimes(CheminSysteme(nom));
     const int handle = FichierOuvre(CheminSysteme(nom), kFichierLecture);
     bool fragment = false;
     if (handle < 0) {
@@ -85,6 +92,15 @@ void TForm1::ChargeExecute(QObject *Sender) {
         TTableau_aliments lus;
         const std::int64_t longueur = FichierPositionne(handle, 0, kDepuisFin);
         const bool positionne = longueur >= 0 && FichierPositionne(handle, 0, kDepuisDebut) == 0;
+        if (positionne && longueur > kTailleMaximaleFichier) {
+            FichierFerme(handle);
+            avertit("Le fichier « %1 » est trop grand pour être un fichier d'aliments ; la liste "
+                    "des aliments n'a pas changé.",
+                    "The file \u201c%1\u201d is too large to be a food file; the food list is "
+                    "unchanged.");
+            AppliqueLangue(this, Traducteur::LangueCourante());
+            return;
+        }
         const LectureTableau lecture =
             positionne ? LitTableau(lus, handle, longueur) : LectureTableau{};
         FichierFerme(handle);
@@ -100,14 +116,10 @@ void TForm1::ChargeExecute(QObject *Sender) {
     AppliqueLangue(this, Traducteur::LangueCourante());
     ChoixAlimentExecute(Sender);
     if (fragment)
-        MessageBox(
-            isVisible() ? this : nullptr,
-            SelonLangue("Le fichier « %1 » est endommagé : sa fin, plus courte qu'un aliment, "
-                        "a été ignorée.",
-                        "The file \u201c%1\u201d is damaged: its end, shorter than one food, "
-                        "was left out.")
-                .arg(QDir::toNativeSeparators(nom)),
-            VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
+        avertit("Le fichier « %1 » est endommagé : sa fin, plus courte qu'un aliment, a été "
+                "ignorée.",
+                "The file \u201c%1\u201d is damaged: its end, shorter than one food, was left "
+                "out.");
 }
 
 void TForm1::SauveFichier() {

@@ -14,6 +14,8 @@
 #include "model/tableau.h"
 
 constexpr int kTailleEnregistrement = 40;
+// Far beyond any real table (6.7 million foods): a larger file is not opened as a food file.
+constexpr std::int64_t kTailleMaximaleFichier = std::int64_t{256} << 20;
 
 // A read or write primitive over a file handle: returns the bytes transferred.
 using PrimitiveTransfert = int (*)(int handle, void *tampon, int nombre);

@@ -1,5 +1,7 @@
 #include "plateforme/fichiers.h"
 
+#include "plateforme/pannes.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -103,6 +105,10 @@ int OuvreFichierOrdinaire(const std::string &chemin, int drapeaux) {
 // Writes all `nombre` bytes, through interrupted and short writes. False on failure.
 bool EcritTout(int fd, const char *octets, std::size_t nombre) {
     while (nombre > 0) {
+        if (Pannes::Survient(Pannes::EcritureSysteme)) {
+            errno = EIO;
+            return false;
+        }
         const ssize_t n = ::write(fd, octets, nombre);
         if (n < 0 && errno == EINTR)
             continue;
@@ -194,6 +200,10 @@ int FichierEcrit(int handle, const void *tampon, int nombre) {
     Fichier *f = Trouve(handle);
     if (f == nullptr || !f->ecriture || tampon == nullptr || nombre <= 0 || f->erreur)
         return 0;
+    if (Pannes::Survient(Pannes::Ecriture)) {
+        f->erreur = true;
+        return 0;
+    }
     const char *entree = static_cast<const char *>(tampon);
     if (kTailleTampon - f->rempli >= nombre) { // the usual case: room for all of it
         std::memcpy(f->tampon.get() + f->rempli, entree, static_cast<std::size_t>(nombre));
@@ -246,7 +256,7 @@ bool FichierFerme(int handle) {
         Vide(*f);
         int n;
         do {
-            n = ::fsync(f->fd);
+            n = Pannes::Survient(Pannes::Synchronisation) ? (errno = EIO, -1) : ::fsync(f->fd);
         } while (n != 0 && errno == EINTR);
         reussi = !f->erreur && n == 0;
     } else {

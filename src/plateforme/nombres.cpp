@@ -252,8 +252,17 @@ std::optional<float> LitDecimal(std::string_view texte, char separateur) {
         }
         return negatif ? -0.0f : 0.0f;
     }
-    if (erreur != std::errc() || !std::isfinite(valeur) || std::fabs(valeur) > FLT_MAX) {
+    if (erreur != std::errc() || !std::isfinite(valeur)) {
         return std::nullopt;
+    }
+    // Beyond the largest float, a value still rounds to it up to half a step (2^103) above;
+    // so the largest float, shown to 15 digits, reads back as itself.
+    constexpr double kLimiteArrondi = static_cast<double>(FLT_MAX) + 0x1p103;
+    if (std::fabs(valeur) >= kLimiteArrondi) {
+        return std::nullopt;
+    }
+    if (std::fabs(valeur) > FLT_MAX) {
+        return negatif ? -FLT_MAX : FLT_MAX;
     }
     return static_cast<float>(valeur);
 }

@@ -12,5 +12,5 @@ std::string FormatMotif(double valeur, std::string_view motif, char separateur);
 
 // Reads an optional sign, digits, the separator, an optional exponent, with surrounding blanks.
 // Nothing (not converting) for any other text, the empty text, or a value that is not a finite
-// 32-bit float.
+// 32-bit float (a value that rounds to the largest float reads as it).
 std::optional<float> LitDecimal(std::string_view texte, char separateur);

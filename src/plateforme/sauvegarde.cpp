@@ -2,12 +2,16 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "plateforme/fichiers.h"
+#include "plateforme/pannes.h"
 
 namespace {
 
@@ -16,6 +20,26 @@ std::string Dossier(const std::string &chemin) {
     if (barre == std::string::npos)
         return ".";
     return barre == 0 ? "/" : chemin.substr(0, barre);
+}
+
+// Temporary files are named after their target: "<name>.nutrigon-tmp-XXXXXX".
+constexpr std::string_view kMarqueTemporaire = ".nutrigon-tmp-";
+constexpr std::size_t kLettresAleatoires = 6;
+
+std::string Base(const std::string &chemin) {
+    const auto barre = chemin.find_last_of('/');
+    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+bool EstTemporaireDe(std::string_view nom, std::string_view base) {
+    if (nom.size() != base.size() + kMarqueTemporaire.size() + kLettresAleatoires ||
+        !nom.starts_with(base) ||
+        nom.substr(base.size(), kMarqueTemporaire.size()) != kMarqueTemporaire)
+        return false;
+    for (char c : nom.substr(nom.size() - kLettresAleatoires))
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
 }
 
 bool SynchroniseDossier(const std::string &dossier) {
@@ -29,15 +53,58 @@ bool SynchroniseDossier(const std::string &dossier) {
 
 } // namespace
 
+std::string CheminReel(const std::string &chemin) {
+    // Followed by hand, as realpath gives nothing for a link whose target is missing.
+    std::string courant = chemin;
+    for (int sauts = 0; sauts < 40; ++sauts) {
+        struct stat etat {};
+        if (::lstat(courant.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode))
+            return courant;
+        std::string cible(static_cast<std::size_t>(etat.st_size > 0 ? etat.st_size : 255) + 1,
+                          '\0');
+        const ssize_t n = ::readlink(courant.c_str(), cible.data(), cible.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= cible.size())
+            return std::string();
+        cible.resize(static_cast<std::size_t>(n));
+        courant = cible.front() == '/' ? cible : Dossier(courant) + "/" + cible;
+    }
+    return std::string(); // a loop of links
+}
+
+void RetireTemporairesPerimes(const std::string &nomDonne) {
+    const std::string chemin = CheminReel(nomDonne);
+    if (chemin.empty())
+        return;
+    const std::string dossier = Dossier(chemin);
+    const std::string base = Base(chemin);
+    const std::unique_ptr<DIR, int (*)(DIR *)> d(::opendir(dossier.c_str()), ::closedir);
+    if (!d)
+        return;
+    while (const dirent *entree = ::readdir(d.get())) {
+        if (!EstTemporaireDe(entree->d_name, base))
+            continue;
+        const std::string temporaire = dossier + "/" + entree->d_name;
+        const int fd =
+            ::open(temporaire.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat etat {};
+        // A save in progress holds its lock: only abandoned files of our own go.
+        if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(temporaire.c_str());
+        ::close(fd);
+    }
+}
+
 bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int handle)> &ecrit) {
     if (nomDonne.empty())
         return false;
-    // Through a symbolic link, the file it points to is the one replaced.
-    std::string chemin = nomDonne;
-    if (char *reel = ::realpath(nomDonne.c_str(), nullptr)) {
-        chemin = reel;
-        std::free(reel);
-    }
+    // Through a symbolic link, the file it points to is the one replaced (or created).
+    const std::string chemin = CheminReel(nomDonne);
+    if (chemin.empty())
+        return false;
+    RetireTemporairesPerimes(chemin);
     struct stat cible {};
     const bool existe = ::stat(chemin.c_str(), &cible) == 0;
     if (existe && !S_ISREG(cible.st_mode))
@@ -46,12 +113,14 @@ bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int h
         return false;
 
     const std::string dossier = Dossier(chemin);
-    std::string modele = chemin + ".XXXXXX";
+    std::string modele = chemin + std::string(kMarqueTemporaire) + "XXXXXX";
     std::vector<char> nom(modele.begin(), modele.end());
     nom.push_back('\0');
     const int fd = ::mkostemp(nom.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
+    // Held until the end, so that no other save takes this file for an abandoned one.
+    ::flock(fd, LOCK_EX);
     const std::string temporaire(nom.data());
     // Keep the permissions of the file replaced; a new file gets the usual ones.
     mode_t mode = 0666;
@@ -63,7 +132,6 @@ bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int h
         mode &= ~masque;
     }
     const bool droits = ::fchmod(fd, mode) == 0;
-    ::close(fd);
 
     bool ok = droits;
     if (ok) {
@@ -74,10 +142,12 @@ bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int h
             ok = FichierFerme(handle) && ok;
         }
     }
-    ok = ok && ::rename(temporaire.c_str(), chemin.c_str()) == 0;
-    if (!ok) {
+    ok = ok && !Pannes::Survient(Pannes::Renommage) &&
+         ::rename(temporaire.c_str(), chemin.c_str()) == 0;
+    if (!ok)
         ::unlink(temporaire.c_str());
+    ::close(fd);
+    if (!ok)
         return false;
-    }
     return SynchroniseDossier(dossier);
 }

@@ -5,7 +5,17 @@
 #include <functional>
 #include <string>
 
+// Temporary files are "<target>.nutrigon-tmp-" and six letters or digits, locked while in use.
+
 // `ecrit` writes the content through the file handle it is given and says whether it all went.
 // False, with the target left as it was, when anything fails, and when the target exists but
 // is not a regular file.
 bool RemplaceFichier(const std::string &chemin, const std::function<bool(int handle)> &ecrit);
+
+// Removes the temporary files that saves of this file abandoned (a killed program): only ours,
+// named after this target, of this user, and not locked by a save in progress.
+void RetireTemporairesPerimes(const std::string &chemin);
+
+// The file a path names once every symbolic link is followed, even to a target that does not
+// exist yet; empty for a loop of links.
+std::string CheminReel(const std::string &chemin);

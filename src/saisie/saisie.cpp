@@ -449,6 +449,9 @@ void TForm2::RenommeAlExecute(QObject *) {
             Sauvegarde.operation = kRenommage;
             TableauSaisie->erase(ancien);
             AlimentSaisi.Nom() = nouveau;
+            // Values are per 100 g, as an added food's: a food typed in without being in the
+            // table has no quantity yet, and one of 0 g would keep its grams at any quantity.
+            AlimentSaisi.Quantite() = 100;
             TableauSaisie->insert(AlimentSaisi.Nomme());
             NomLaisse = nouveau;
             MarqueTableModifiee();

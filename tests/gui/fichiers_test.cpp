@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -11,8 +12,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cctype>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
@@ -295,6 +300,197 @@ TEST_F(FichiersTest, WithoutChangesClosingAsksNothing) {
     QTest::qWait(30);
     EXPECT_FALSE(demande);
     EXPECT_FALSE(Form1->isVisible());
+}
+
+// Bad files never cost the foods in memory: each case says what is kept and what the user is
+// told; no case leaves a temporary file behind.
+struct CasFichierAbime {
+    const char *nom;
+    bool enregistre;                              // a save (else an open) of `cible`
+    std::function<void(const QString &)> prepare; // makes `cible` (in the test's folder)
+    bool tableGardee;                             // the foods in memory stay as they were
+    const char *message;                          // part of what the user is told ("" for none)
+};
+
+class FichierAbimeTest : public FichiersTest,
+                         public ::testing::WithParamInterface<CasFichierAbime> {};
+
+// Same names and the same values, bit for bit.
+bool Identiques(const TTableau_aliments &a, const TTableau_aliments &b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
+        const float vx[] = {x.second.glucides, x.second.protides, x.second.lipides,
+                            x.second.quantite};
+        const float vy[] = {y.second.glucides, y.second.protides, y.second.lipides,
+                            y.second.quantite};
+        return x.first == y.first && std::memcmp(vx, vy, sizeof vx) == 0 &&
+               x.second.groupe == y.second.groupe;
+    });
+}
+
+QStringList Contenu(const QString &dossier) {
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                   QDir::NoDotAndDotDot);
+}
+
+TEST_P(FichierAbimeTest, KeepsTheFoodsAndSaysWhy) {
+    const CasFichierAbime &c = GetParam();
+    TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
+    const TTableau_aliments avant = TableauDisponibles;
+    const QString courant = Form1->NomFichier;
+    const QByteArray octetsCourants = Lit(courant);
+    const QString cible = Chemin(QStringLiteral("cible.ngon"));
+    c.prepare(cible);
+    const QStringList presents = Contenu(dossier->path());
+    const QString message = MessageDe([&] {
+        if (c.enregistre) {
+            Form1->DialogueEnregistrer->FileName = cible;
+            Form1->SauveSousExecute(Form1);
+        } else {
+            Ouvre(cible);
+        }
+    });
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.message))) << message.toStdString();
+    EXPECT_EQ(Identiques(TableauDisponibles, avant), c.tableGardee);
+    if (c.tableGardee) {
+        EXPECT_EQ(Form1->NomFichier, courant);
+    }
+    EXPECT_EQ(Lit(courant), octetsCourants);
+    EXPECT_EQ(Contenu(dossier->path()), presents); // nothing made, nothing left
+}
+
+const char kErreurCourte[] = "Erreur de fichier|";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FichierAbimeTest,
+    ::testing::Values(
+        CasFichierAbime{"truncated", false,
+                        [](const QString &f) {
+                            Ecrit(f,
+                                  Enregistrement("Riz", 77, 7, 0.6f, 100, 2) + QByteArray(23, 'x'));
+                        },
+                        false, "endommag"}, // the whole records load, the fragment is told
+        CasFichierAbime{"damaged values", false,
+                        [](const QString &f) {
+                            const float nan = std::numeric_limits<float>::quiet_NaN();
+                            const float inf = std::numeric_limits<float>::infinity();
+                            Ecrit(f, Enregistrement("\x01\x7f\xff", nan, -inf, 3.4028235e38f, -0.0f,
+                                                    200) +
+                                         Enregistrement("", inf, nan, -1e-45f, nan, 255));
+                        },
+                        false, ""}, // read as they are, nothing refused or lost
+        CasFichierAbime{"oversized sparse", false,
+                        [](const QString &f) {
+                            Ecrit(f, QByteArray());
+                            ASSERT_EQ(::truncate(QFile::encodeName(f).constData(), off_t{1} << 30),
+                                      0);
+                        },
+                        true, "trop grand"},
+        CasFichierAbime{"FIFO", false,
+                        [](const QString &f) {
+                            ASSERT_EQ(::mkfifo(QFile::encodeName(f).constData(), 0600), 0);
+                        },
+                        true, kErreurCourte},
+        CasFichierAbime{
+            "folder", false,
+            [](const QString &f) { ASSERT_EQ(::mkdir(QFile::encodeName(f).constData(), 0700), 0); },
+            true, kErreurCourte},
+        CasFichierAbime{"link to a device", false,
+                        [](const QString &f) {
+                            ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(f).constData()), 0);
+                        },
+                        true, kErreurCourte},
+        CasFichierAbime{"loop of links", false,
+                        [](const QString &f) {
+                            ASSERT_EQ(::symlink("cible.ngon", QFile::encodeName(f).constData()), 0);
+                        },
+                        true, kErreurCourte},
+        CasFichierAbime{"save onto a FIFO", true,
+                        [](const QString &f) {
+                            ASSERT_EQ(::mkfifo(QFile::encodeName(f).constData(), 0600), 0);
+                        },
+                        true, kErreurCourte},
+        CasFichierAbime{
+            "save onto a folder", true,
+            [](const QString &f) { ASSERT_EQ(::mkdir(QFile::encodeName(f).constData(), 0700), 0); },
+            true, kErreurCourte},
+        CasFichierAbime{"save through a link to a missing folder", true,
+                        [](const QString &f) {
+                            ASSERT_EQ(::symlink("absent/f.ngon", QFile::encodeName(f).constData()),
+                                      0);
+                        },
+                        true, kErreurCourte},
+        CasFichierAbime{"save through a loop of links", true,
+                        [](const QString &f) {
+                            ASSERT_EQ(::symlink("cible.ngon", QFile::encodeName(f).constData()), 0);
+                        },
+                        true, kErreurCourte}),
+    [](const ::testing::TestParamInfo<CasFichierAbime> &i) {
+        std::string nom;
+        for (const char *c = i.param.nom; *c; ++c)
+            nom += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return nom;
+    });
+
+TEST_F(FichiersTest, ADanglingLinkAsTheDefaultFileIsCreatedThroughAndStays) {
+    const QString defaut = Chemin(QStringLiteral("Defaut.ngon"));
+    const QByteArray lien = QFile::encodeName(defaut);
+    ASSERT_TRUE(QDir(dossier->path()).mkdir(QStringLiteral("donnees")));
+    for (const bool creable : {true, false}) {
+        DetruitFenetres();
+        ReinitialiseEtatModule();
+        QFile::remove(defaut);
+        const QString cible = Chemin(creable ? QStringLiteral("donnees/vrai.ngon")
+                                             : QStringLiteral("absent/vrai.ngon"));
+        ASSERT_EQ(::symlink(QFile::encodeName(cible).constData(), lien.constData()), 0);
+        QString message;
+        if (!creable) {
+            SurProchainDialogue([&](QWidget *w) {
+                if (auto *boite = qobject_cast<QMessageBox *>(w))
+                    message = boite->windowTitle();
+            });
+        }
+        CreeFenetres();
+        ArreteAttentes();
+        struct stat etat {};
+        ASSERT_EQ(::lstat(lien.constData(), &etat), 0);
+        EXPECT_TRUE(S_ISLNK(etat.st_mode)) << creable;
+        EXPECT_EQ(Lit(cible).size(), creable ? 40 : 0) << creable;
+        EXPECT_EQ(message, creable ? QString() : QStringLiteral("Erreur de fichier"));
+        EXPECT_EQ(Form1->NomFichier, defaut);
+        EXPECT_EQ(Contenu(Chemin(QStringLiteral("donnees"))).size(), 1);
+    }
+}
+
+TEST_F(FichiersTest, OpeningAFileWhileModifyingKeepsTheMealTotalWithItsFoods) {
+    TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
+    Form1->RafraichitExecute(Form1);
+    Form1->BoitChoixAlim->setCurrentIndex(Form1->BoitChoixAlim->findText(QStringLiteral("Pain")));
+    emit Form1->BoitChoixAlim->activated(Form1->BoitChoixAlim->currentIndex());
+    Form1->ActiveModifieExecute(Form1);
+    for (int i = 0; i < 4; ++i)
+        Form1->AjouteExecute(Form1);
+    const QString f = Chemin(QStringLiteral("autre.ngon"));
+    Ecrit(f, Enregistrement("Pain", 55, 8.5f, 1.2f, 100, 2));
+    Ouvre(f);
+    Form1->AjouteExecute(Form1);
+    float quantite = 0;
+    for (const auto &[nom, c] : TableauRepas)
+        quantite += c.quantite;
+    EXPECT_NEAR(TotalRepas.Quantite(), quantite, 0.01f);
+    EXPECT_NEAR(TotalRepas.Quantite(), 25, 0.01f);
+}
+
+TEST_F(FichiersTest, OpeningAFileRemovesTheTemporaryFilesAKilledSaveLeft) {
+    const QString f = Chemin(QStringLiteral("a.ngon"));
+    Ecrit(f, Enregistrement("Riz", 77, 7, 0.6f, 100, 2));
+    const QString abandonne = Chemin(QStringLiteral("a.ngon.nutrigon-tmp-Xy12ab"));
+    const QString autre = Chemin(QStringLiteral("a.ngon.tmp"));
+    Ecrit(abandonne, QByteArray(4000, 'z'));
+    Ecrit(autre, "garde");
+    Ouvre(f);
+    EXPECT_EQ(TableauDisponibles.count("Riz"), 1u);
+    EXPECT_FALSE(QFile::exists(abandonne));
+    EXPECT_TRUE(QFile::exists(autre));
 }
 
 } // namespace

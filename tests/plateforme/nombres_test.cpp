@@ -1,4 +1,6 @@
 // Number patterns and decimal parsing with either decimal separator.
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -121,18 +123,20 @@ TEST_P(LitDecimalTest, Lecture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Valides, LitDecimalTest,
-    ::testing::Values(CasLecture{"12.5", '.', 12.5f}, CasLecture{"12,5", ',', 12.5f},
-                      CasLecture{"12.34", '.', 12.34f}, CasLecture{"60", ',', 60.0f},
-                      CasLecture{"-5", '.', -5.0f}, CasLecture{"+3,25", ',', 3.25f},
-                      CasLecture{"  7.5 ", '.', 7.5f}, CasLecture{"\t-2,5\t ", ',', -2.5f},
-                      CasLecture{".5", '.', 0.5f}, CasLecture{"5,", ',', 5.0f},
-                      CasLecture{"1e3", '.', 1000.0f}, CasLecture{"1.5E-2", '.', 0.015f},
-                      CasLecture{"-2,5e+1", ',', -25.0f}, CasLecture{"007", '.', 7.0f},
-                      CasLecture{"-0", '.', -0.0f}, CasLecture{"3.4e38", '.', 3.4e38f},
-                      CasLecture{"1e-50", '.', 0.0f}, CasLecture{"1e-400", '.', 0.0f},
-                      CasLecture{"-1e-400", '.', -0.0f},
-                      CasLecture{"0.000000000000000000000000000000000000000000001e-999999999999",
-                                 '.', 0.0f}));
+    ::testing::Values(
+        CasLecture{"12.5", '.', 12.5f}, CasLecture{"12,5", ',', 12.5f},
+        CasLecture{"12.34", '.', 12.34f}, CasLecture{"60", ',', 60.0f},
+        CasLecture{"-5", '.', -5.0f}, CasLecture{"+3,25", ',', 3.25f},
+        CasLecture{"  7.5 ", '.', 7.5f}, CasLecture{"\t-2,5\t ", ',', -2.5f},
+        CasLecture{".5", '.', 0.5f}, CasLecture{"5,", ',', 5.0f}, CasLecture{"1e3", '.', 1000.0f},
+        CasLecture{"1.5E-2", '.', 0.015f}, CasLecture{"-2,5e+1", ',', -25.0f},
+        CasLecture{"007", '.', 7.0f}, CasLecture{"-0", '.', -0.0f},
+        CasLecture{"3.4e38", '.', 3.4e38f}, CasLecture{"1e-50", '.', 0.0f},
+        CasLecture{"1e-400", '.', 0.0f}, CasLecture{"-1e-400", '.', -0.0f},
+        // Texts that round to the largest float read as it.
+        CasLecture{"3.4028235e38", '.', FLT_MAX}, CasLecture{"-3,40282356e38", ',', -FLT_MAX},
+        CasLecture{"340282350000000000000000000000000000000", '.', FLT_MAX},
+        CasLecture{"0.000000000000000000000000000000000000000000001e-999999999999", '.', 0.0f}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refusees, LitDecimalTest,
@@ -147,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasLecture{"nan", '.', std::nullopt}, CasLecture{"inf", '.', std::nullopt},
         CasLecture{"-Infinity", '.', std::nullopt}, CasLecture{"0x10", '.', std::nullopt},
         CasLecture{"3.5e38", '.', std::nullopt}, CasLecture{"-1e39", ',', std::nullopt},
-        CasLecture{"1e400", '.', std::nullopt},
+        CasLecture{"3.40282357e38", '.', std::nullopt},
+        CasLecture{"-3.4028236e38", '.', std::nullopt}, CasLecture{"1e400", '.', std::nullopt},
         CasLecture{"1e99999999999999999999", '.', std::nullopt},
         CasLecture{"1000000000000000000000000000000000000000", '.', std::nullopt}));
 
@@ -162,6 +167,30 @@ TEST(LitDecimal, RelitCeQueLeMotifEcrit) {
             EXPECT_EQ(*lu, static_cast<float>(arrondi / 10)) << texte;
         }
     }
+}
+
+// Every float, the extremes included, is shown as a text that reads back as it, to the
+// pattern's precision.
+TEST(LitDecimal, RelitLesExtremesAffiches) {
+    for (char separateur : {'.', ','}) {
+        for (float valeur : {FLT_MAX, -FLT_MAX, std::nextafter(FLT_MAX, 0.0f), 1e38f, FLT_MIN,
+                             -FLT_TRUE_MIN, 16777217.0f}) {
+            for (const char *motif : {"000.0", "00.0", ".0", "00.", "0 ", "######"}) {
+                const std::string texte = FormatMotif(valeur, motif, separateur);
+                if (texte.empty()) { // "######" shows nothing for what rounds to zero
+                    EXPECT_LT(std::fabs(valeur), 0.5f);
+                    continue;
+                }
+                const std::optional<float> lu = LitDecimal(texte, separateur);
+                ASSERT_TRUE(lu.has_value()) << texte;
+                EXPECT_LE(std::fabs(static_cast<double>(*lu) - valeur),
+                          std::max(0.5, std::fabs(static_cast<double>(valeur)) * 1e-7))
+                    << texte;
+            }
+        }
+    }
+    EXPECT_EQ(LitDecimal(FormatMotif(FLT_MAX, "000.0", '.'), '.'), FLT_MAX);
+    EXPECT_EQ(LitDecimal(FormatMotif(-FLT_MAX, "######", ','), ','), -FLT_MAX);
 }
 
 } // namespace

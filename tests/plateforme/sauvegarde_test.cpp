@@ -4,10 +4,12 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -132,6 +134,70 @@ TEST_F(SauvegardeTest, ThroughASymbolicLinkTheTargetIsReplacedAndTheLinkKept) {
     EXPECT_EQ(Lit(cible), "neuf");
 }
 
+TEST_F(SauvegardeTest, ThroughADanglingLinkTheTargetIsCreatedAndTheLinkKept) {
+    // Absolute and relative links, and a link to a link.
+    fs::create_symlink(dossier / "cible.ngon", dossier / "lien.ngon");
+    fs::create_symlink("relative.ngon", dossier / "relatif.ngon");
+    fs::create_symlink(dossier / "lien.ngon", dossier / "double.ngon");
+    ASSERT_TRUE(RemplaceFichier(dossier / "lien.ngon", Contenu("un")));
+    EXPECT_EQ(Lit(dossier / "cible.ngon"), "un");
+    ASSERT_TRUE(RemplaceFichier(dossier / "relatif.ngon", Contenu("deux")));
+    EXPECT_EQ(Lit(dossier / "relative.ngon"), "deux");
+    ASSERT_TRUE(RemplaceFichier(dossier / "double.ngon", Contenu("trois")));
+    EXPECT_EQ(Lit(dossier / "cible.ngon"), "trois");
+    for (const char *lien : {"lien.ngon", "relatif.ngon", "double.ngon"})
+        EXPECT_TRUE(fs::is_symlink(dossier / lien)) << lien;
+    EXPECT_EQ(FichiersDuDossier(), 5u);
+}
+
+TEST_F(SauvegardeTest, ALinkWhoseTargetCannotBeMadeFailsAndStays) {
+    fs::create_symlink(dossier / "absent" / "f.ngon", dossier / "perdu.ngon");
+    fs::create_symlink(dossier / "boucle2", dossier / "boucle1");
+    fs::create_symlink(dossier / "boucle1", dossier / "boucle2");
+    for (const char *lien : {"perdu.ngon", "boucle1"}) {
+        EXPECT_FALSE(RemplaceFichier(dossier / lien, Contenu("x"))) << lien;
+        EXPECT_TRUE(fs::is_symlink(dossier / lien)) << lien;
+    }
+    EXPECT_EQ(FichiersDuDossier(), 3u);
+}
+
+TEST_F(SauvegardeTest, AbandonedTemporaryFilesOfTheTargetGoOthersStay) {
+    const fs::path f = dossier / "a.ngon";
+    Ecrit(f, "ancien");
+    const char *abandonnes[] = {"a.ngon.nutrigon-tmp-Ab12Yz", "a.ngon.nutrigon-tmp-000000"};
+    const char *autres[] = {
+        "a.ngon.tmp",                  // another program's
+        "a.ngon.nutrigon-tmp-abc",     // not our pattern
+        "a.ngon.nutrigon-tmp-abc-de",  // nor this
+        "b.ngon.nutrigon-tmp-Ab12Yz",  // of another target
+        "xa.ngon.nutrigon-tmp-Ab12Yz", // nor this one
+        "a.ngon.nutrigon-tmp-enCour",  // a save in progress holds its lock
+        "a.ngon.nutrigon-tmp-dossie",  // a folder
+    };
+    for (const char *nom : abandonnes)
+        Ecrit(dossier / nom, std::string(1000, 'z'));
+    for (const char *nom : autres)
+        Ecrit(dossier / nom, "garde");
+    fs::remove(dossier / "a.ngon.nutrigon-tmp-dossie");
+    fs::create_directory(dossier / "a.ngon.nutrigon-tmp-dossie");
+    const int verrou = ::open((dossier / "a.ngon.nutrigon-tmp-enCour").c_str(), O_RDONLY);
+    ASSERT_GE(verrou, 0);
+    ASSERT_EQ(::flock(verrou, LOCK_EX), 0);
+
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("neuf")));
+    for (const char *nom : abandonnes)
+        EXPECT_FALSE(fs::exists(dossier / nom)) << nom;
+    for (const char *nom : autres)
+        EXPECT_TRUE(fs::exists(dossier / nom)) << nom;
+    ::close(verrou);
+    // Through a link, the temporary files beside the file it points to are the ones removed.
+    Ecrit(dossier / abandonnes[0], "z");
+    fs::create_symlink(f, dossier / "lien.ngon");
+    RetireTemporairesPerimes(dossier / "lien.ngon");
+    EXPECT_FALSE(fs::exists(dossier / abandonnes[0]));
+    EXPECT_FALSE(fs::exists(dossier / "a.ngon.nutrigon-tmp-enCour")); // its lock released
+}
+
 TEST_F(SauvegardeTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewContent) {
     const fs::path f = dossier / "tue.ngon";
     const std::string a(300000, 'A');
@@ -150,6 +216,9 @@ TEST_F(SauvegardeTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewContent) {
         const std::string lu = Lit(f);
         EXPECT_TRUE(lu == a || lu == b) << "essai " << essai << ", " << lu.size() << " octets";
     }
+    // Whatever the kills left beside the file, the next save clears it.
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("fin")));
+    EXPECT_EQ(FichiersDuDossier(), 1u);
 }
 
 } // namespace
