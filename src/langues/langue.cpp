@@ -13,6 +13,7 @@
 #include "plateforme/locale.h"
 #include "plateforme/messages.h"
 #include "plateforme/texte_qt.h"
+#include "plateforme/traductions_qt.h"
 #include "saisie/saisie.h"
 
 void DetecteLangue() {
@@ -20,12 +21,14 @@ void DetecteLangue() {
                                                         "ais"
                                        ? francais
                                        : anglais;
+    TraduitQtEn(QLatin1String(Traducteur::LangueCourante() == francais ? "fr" : "en"));
 }
 
 void AppliqueLangue(TForm1 *fenetre, langues langue) {
     if (!fenetre->Initialise)
         return;
     Traducteur::LangueCourante() = langue;
+    TraduitQtEn(QLatin1String(langue == francais ? "fr" : "en"));
     fenetre->RafraichitExecute(fenetre);
     if (Form2)
         Form2->CreeFicheExecute(fenetre);
