@@ -58,18 +58,32 @@ void TBoiteDessin::FixeDessinateur(std::function<void()> d) {
 }
 
 void TBoiteDessin::AjusteImage() {
-    if (image.size() != size()) {
-        image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const QSize taille = (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
+    if (image.size() != taille) {
+        image = QImage(taille, QImage::Format_RGB32);
         image.fill(QColor(192, 192, 192));
     }
 }
 
-void TBoiteDessin::Redessine() {
+QFont TBoiteDessin::PoliceDuDessin() const {
+    QFont police = font();
+    if (police.pixelSize() > 0)
+        police.setPixelSize(qRound(police.pixelSize() * devicePixelRatioF()));
+    else
+        police.setPointSizeF(police.pointSizeF() * devicePixelRatioF());
+    return police;
+}
+
+void TBoiteDessin::Dessine() {
     AjusteImage();
     if (dessinateur)
         dessinateur();
     else
         image.fill(QColor(192, 192, 192));
+}
+
+void TBoiteDessin::Redessine() {
+    Dessine();
     update();
 }
 
@@ -78,10 +92,10 @@ void TBoiteDessin::resizeEvent(QResizeEvent *) {
 }
 
 void TBoiteDessin::paintEvent(QPaintEvent *) {
-    if (image.size() != size())
-        Redessine();
+    Dessine();
+    // One image pixel per device pixel: the image is laid over the box's logical rectangle.
     QPainter peintre(this);
-    peintre.drawImage(0, 0, image);
+    peintre.drawImage(rect(), image);
 }
 
 // ---- Main window --------------------------------------------------------------------------
@@ -178,8 +192,11 @@ void TForm1::Relie() {
     clic(Ajuste, &TForm1::AjusteValeurEnergetiqueExecute);
     clic(Boutmoins, &TForm1::EnleveExecute);
     clic(Boutplus, &TForm1::AjouteExecute);
-    connect(IncrementElements, &QButtonGroup::idClicked, this,
-            [this] { Fixe_incrementExecute(Increment); });
+    // However the item was checked (click, keys, accessibility action), the step follows it.
+    connect(IncrementElements, &QButtonGroup::idToggled, this, [this](int, bool coche) {
+        if (coche)
+            Fixe_incrementExecute(Increment);
+    });
     // Only the user's choices run the choice handler, not the refills of the list. The window
     // is painted again once the list has closed, which shows the new choice.
     connect(BoitChoixAlim, &QComboBox::activated, this, [this] {
@@ -380,6 +397,10 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event) {
             return true;
         }
     }
+    // A paint of the window shows the current state in the diagram too (after Choisit hides
+    // the + and - buttons, the meal before the choice appears at once).
+    if (objet == zoneClient && event->type() == QEvent::Paint)
+        Ecran1->update();
     if (objet == zoneClient && event->type() == QEvent::Resize) {
         // The paint box keeps its design margins on every side: 206 left, 7 right, 6 bottom.
         const QSize client = zoneClient->size();
