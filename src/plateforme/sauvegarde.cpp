@@ -18,7 +18,11 @@ std::string Dossier(const std::string &chemin) {
     return barre == 0 ? "/" : chemin.substr(0, barre);
 }
 
+bool EchecSimule = false;
+
 bool SynchroniseDossier(const std::string &dossier) {
+    if (EchecSimule)
+        return false;
     const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -29,7 +33,12 @@ bool SynchroniseDossier(const std::string &dossier) {
 
 } // namespace
 
-bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int handle)> &ecrit) {
+void SimuleEchecSynchronisationDossier(bool echec) {
+    EchecSimule = echec;
+}
+
+bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int handle)> &ecrit,
+                     bool *dossierSynchronise) {
     if (nomDonne.empty())
         return false;
     // Through a symbolic link, the file it points to is the one replaced.
@@ -79,5 +88,9 @@ bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int h
         ::unlink(temporaire.c_str());
         return false;
     }
-    return SynchroniseDossier(dossier);
+    // The new content has the file's name: the save is done, whatever the folder's sync says.
+    const bool synchronise = SynchroniseDossier(dossier);
+    if (dossierSynchronise)
+        *dossierSynchronise = synchronise;
+    return true;
 }
