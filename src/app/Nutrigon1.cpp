@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/Apropos.h"
@@ -227,7 +229,13 @@ QAction *TForm1::NouvelleAction(const char *nom, const QString &libelle, const Q
     return action;
 }
 
+namespace {
+// Set on the actions that have a hint: the others show no tool tip of Qt's making.
+const char *const kAvecIndice = "nutrigon_avec_indice";
+} // namespace
+
 void TForm1::FixeHint(QAction *action, const QString &hint) {
+    action->setProperty(kAvecIndice, true);
     const qsizetype barre = hint.indexOf(QLatin1Char('|'));
     action->setToolTip(barre < 0 ? hint : hint.left(barre));
     action->setStatusTip(barre < 0 ? hint : hint.mid(barre + 1));
@@ -299,7 +307,6 @@ void TForm1::CreeBarres() {
         QMenu *m = ActionMainMenuBar1->addMenu(titre);
         m->setObjectName(QString::fromLatin1(nom));
         m->addActions(actions);
-        m->setToolTipsVisible(true);
     };
     menu("MenuFichier", U("&Fichier"), {FileOpen1, Enregistre, FileSaveAs1, FileExit1});
     menu("MenuOutils", U("&Outils"), {AlimentsDisponibles, BilanRepas, BoiteSaisie});
@@ -388,6 +395,15 @@ void TForm1::CreeControles() {
 }
 
 bool TForm1::eventFilter(QObject *objet, QEvent *event) {
+    // A tool button whose action has no hint would show its caption as a tool tip.
+    if (event->type() == QEvent::ToolTip)
+        if (auto *bouton = qobject_cast<QToolButton *>(objet);
+            bouton && bouton->parentWidget() == ActionToolBar1 && bouton->defaultAction() &&
+            !bouton->defaultAction()->property(kAvecIndice).toBool() &&
+            !EstCommandeAjoutee(bouton->defaultAction())) {
+            QToolTip::hideText();
+            return true;
+        }
     if (event->type() == QEvent::KeyPress && objet->isWidgetType() &&
         static_cast<QWidget *>(objet)->window() == this && !Modif->isEnabled()) {
         const QString texte = static_cast<QKeyEvent *>(event)->text();
