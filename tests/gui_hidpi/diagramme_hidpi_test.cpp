@@ -1,5 +1,5 @@
-// The diagram on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2): drawn at the screen's
-// resolution, not a design-size picture enlarged.
+// The diagram on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2, set by this program): drawn
+// at the screen's resolution, not a design-size picture enlarged.
 #include <QPushButton>
 #include <QTest>
 
@@ -8,10 +8,14 @@
 
 namespace {
 
+// Before the application object exists (it is made in main): every screen has ratio 2.
+const bool kEchelleDeux = qputenv("QT_SCALE_FACTOR", "2");
+
 using namespace diagramme;
 
 TEST_F(AlimentsTest, OnARatioTwoScreenTheDiagramIsDrawnAtTheScreensResolution) {
-    ASSERT_EQ(Form1->Ecran1->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    ASSERT_TRUE(kEchelleDeux);
+    ASSERT_EQ(Form1->Ecran1->devicePixelRatioF(), 2.0);
     ASSERT_EQ(Form1->Ecran1->size(), QSize(400, 350)); // the design size, in the window's units
     const QImage vide = Form1->Ecran1->Image();
     ASSERT_EQ(vide.size(), QSize(800, 700));
