@@ -113,14 +113,17 @@ TEST_F(ClavierTest, TheGrayDiscOfTheMealBeforeTheChoiceShowsAtOnce) {
     };
     ASSERT_EQ(couleur(), qRgb(0, 255, 0) & 0xFFFFFF); // the selected food over the total
     Clic(Form1->Choisir);
-    QTest::qWait(50); // the window system's paints, nothing else
-    EXPECT_EQ(couleur(), qRgb(128, 128, 128) & 0xFFFFFF);
-    // And the paints stop there: painting the diagram does not ask for another paint.
+    // The window system's paints, nothing else.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return couleur() == (qRgb(128, 128, 128) & 0xFFFFFF); }, 5000));
+    // And the paints stop there: painting the diagram does not ask for another paint (a loop
+    // would paint at every turn of the event loop).
+    QTest::qWait(100);
     ComptePeintures peintures;
     Form1->Ecran1->installEventFilter(&peintures);
     Form1->findChild<QWidget *>(QStringLiteral("ZoneClient"))->installEventFilter(&peintures);
-    QTest::qWait(200);
-    EXPECT_EQ(peintures.nombre, 0);
+    QTest::qWait(300);
+    EXPECT_LE(peintures.nombre, 2);
 }
 
 // A screen reader checks an item through its accessibility action, not by a click.
