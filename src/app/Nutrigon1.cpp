@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/Apropos.h"
@@ -59,18 +61,32 @@ void TBoiteDessin::FixeDessinateur(std::function<void()> d) {
 }
 
 void TBoiteDessin::AjusteImage() {
-    if (image.size() != size()) {
-        image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const QSize taille = (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
+    if (image.size() != taille) {
+        image = QImage(taille, QImage::Format_RGB32);
         image.fill(QColor(192, 192, 192));
     }
 }
 
-void TBoiteDessin::Redessine() {
+QFont TBoiteDessin::PoliceDuDessin() const {
+    QFont police = font();
+    if (police.pixelSize() > 0)
+        police.setPixelSize(qRound(police.pixelSize() * devicePixelRatioF()));
+    else
+        police.setPointSizeF(police.pointSizeF() * devicePixelRatioF());
+    return police;
+}
+
+void TBoiteDessin::Dessine() {
     AjusteImage();
     if (dessinateur)
         dessinateur();
     else
         image.fill(QColor(192, 192, 192));
+}
+
+void TBoiteDessin::Redessine() {
+    Dessine();
     update();
 }
 
@@ -79,10 +95,10 @@ void TBoiteDessin::resizeEvent(QResizeEvent *) {
 }
 
 void TBoiteDessin::paintEvent(QPaintEvent *) {
-    if (image.size() != size())
-        Redessine();
+    Dessine();
+    // One image pixel per device pixel: the image is laid over the box's logical rectangle.
     QPainter peintre(this);
-    peintre.drawImage(0, 0, image);
+    peintre.drawImage(rect(), image);
 }
 
 // ---- Main window --------------------------------------------------------------------------
@@ -179,8 +195,11 @@ void TForm1::Relie() {
     clic(Ajuste, &TForm1::AjusteValeurEnergetiqueExecute);
     clic(Boutmoins, &TForm1::EnleveExecute);
     clic(Boutplus, &TForm1::AjouteExecute);
-    connect(IncrementElements, &QButtonGroup::idClicked, this,
-            [this] { Fixe_incrementExecute(Increment); });
+    // However the item was checked (click, keys, accessibility action), the step follows it.
+    connect(IncrementElements, &QButtonGroup::idToggled, this, [this](int, bool coche) {
+        if (coche)
+            Fixe_incrementExecute(Increment);
+    });
     // Only the user's choices run the choice handler, not the refills of the list. The window
     // is painted again once the list has closed, which shows the new choice.
     connect(BoitChoixAlim, &QComboBox::activated, this, [this] {
@@ -211,7 +230,13 @@ QAction *TForm1::NouvelleAction(const char *nom, const QString &libelle, const Q
     return action;
 }
 
+namespace {
+// Set on the actions that have a hint: the others show no tool tip of Qt's making.
+const char *const kAvecIndice = "nutrigon_avec_indice";
+} // namespace
+
 void TForm1::FixeHint(QAction *action, const QString &hint) {
+    action->setProperty(kAvecIndice, true);
     const qsizetype barre = hint.indexOf(QLatin1Char('|'));
     action->setToolTip(barre < 0 ? hint : hint.left(barre));
     action->setStatusTip(barre < 0 ? hint : hint.mid(barre + 1));
@@ -283,7 +308,6 @@ void TForm1::CreeBarres() {
         QMenu *m = ActionMainMenuBar1->addMenu(titre);
         m->setObjectName(QString::fromLatin1(nom));
         m->addActions(actions);
-        m->setToolTipsVisible(true);
     };
     menu("MenuFichier", U("&Fichier"), {FileOpen1, Enregistre, FileSaveAs1, FileExit1});
     menu("MenuOutils", U("&Outils"), {AlimentsDisponibles, BilanRepas, BoiteSaisie});
@@ -373,6 +397,15 @@ void TForm1::CreeControles() {
 }
 
 bool TForm1::eventFilter(QObject *objet, QEvent *event) {
+    // A tool button whose action has no hint would show its caption as a tool tip.
+    if (event->type() == QEvent::ToolTip)
+        if (auto *bouton = qobject_cast<QToolButton *>(objet);
+            bouton && bouton->parentWidget() == ActionToolBar1 && bouton->defaultAction() &&
+            !bouton->defaultAction()->property(kAvecIndice).toBool() &&
+            !EstCommandeAjoutee(bouton->defaultAction())) {
+            QToolTip::hideText();
+            return true;
+        }
     if (event->type() == QEvent::KeyPress && objet->isWidgetType() &&
         static_cast<QWidget *>(objet)->window() == this && !Modif->isEnabled()) {
         const QString texte = static_cast<QKeyEvent *>(event)->text();
@@ -382,6 +415,10 @@ bool TForm1::eventFilter(QObject *objet, QEvent *event) {
             return true;
         }
     }
+    // A paint of the window shows the current state in the diagram too (after Choisit hides
+    // the + and - buttons, the meal before the choice appears at once).
+    if (objet == zoneClient && event->type() == QEvent::Paint)
+        Ecran1->update();
     if (objet == zoneClient && event->type() == QEvent::Resize) {
         // The paint box keeps its design margins on every side: 206 left, 7 right, 6 bottom.
         const QSize client = zoneClient->size();

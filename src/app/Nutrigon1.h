@@ -40,7 +40,8 @@ extern std::int32_t PasIncrement;
 void ReinitialiseEtatModule();
 
 // Paint box: owns the image the diagram is drawn into and shows it. The drawing function runs
-// whenever the image has to be made anew (first show, resize) and on Redessine.
+// at every paint, so what is shown is always the current state, and on Redessine. The image
+// has the box's size in device pixels: on a screen of ratio 2 it is twice as wide and high.
 class TBoiteDessin : public QWidget {
 public:
     explicit TBoiteDessin(QWidget *parent);
@@ -49,6 +50,8 @@ public:
     void FixeDessinateur(std::function<void()> dessinateur);
     // Draws the image now and shows it.
     void Redessine();
+    // The box's font at the image's scale.
+    QFont PoliceDuDessin() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,6 +59,7 @@ protected:
 
 private:
     void AjusteImage();
+    void Dessine();
 
     QImage image;
     std::function<void()> dessinateur;

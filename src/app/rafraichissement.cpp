@@ -8,12 +8,14 @@
 #include "plateforme/aide.h"
 #include "plateforme/messages.h"
 #include "plateforme/texte_qt.h"
+#include "plateforme/traductions_qt.h"
 #include "saisie/saisie.h"
 
 void AppliqueLangue(TForm1 *fenetre, langues langue) {
     if (!fenetre->Initialise)
         return;
     Traducteur::LangueCourante() = langue;
+    TraduitQtEn(QLatin1String(langue == francais ? "fr" : "en"));
     fenetre->RafraichitExecute(fenetre);
     if (Form2)
         Form2->CreeFicheExecute(fenetre);

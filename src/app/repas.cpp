@@ -44,6 +44,12 @@ void SuitLeRepas(TForm1 *fenetre) {
     if (fenetre->BilanRepas->isChecked() && Bilan)
         FixeTableauBilan(fenetre, &TableauRepas);
 }
+// Qt hands the focus of a button that disables itself to the next control (Purge, which Space
+// would press): no control keeps it, so keys reach the window's own handler.
+void LaisseLeClavierALaFenetre(TForm1 *fenetre) {
+    if (QWidget *focus = fenetre->focusWidget())
+        focus->clearFocus();
+}
 } // namespace
 
 void MontreRepasChange(TForm1 *fenetre) {
@@ -78,6 +84,7 @@ void TForm1::ActiveChoisitExecute(QObject *) {
     Boutplus->hide();
     Boutmoins->hide();
     Increment->hide();
+    LaisseLeClavierALaFenetre(this);
 }
 
 void TForm1::ActiveModifieExecute(QObject *) {
@@ -87,6 +94,7 @@ void TForm1::ActiveModifieExecute(QObject *) {
     Boutplus->show();
     Boutmoins->show();
     Increment->show();
+    LaisseLeClavierALaFenetre(this);
 }
 
 void TForm1::AjouteEnleve(QObject *, char &Key) {
@@ -167,9 +175,11 @@ void TForm1::RafraichitEtape2Execute(QObject *) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
+    // Every key character counts, Enter, Backspace and Escape included; keys that type nothing
+    // (Shift, arrows) are no characters.
     const QString texte = event->text();
-    if (texte.size() == 1 && texte[0].unicode() >= 0x20) {
-        std::string touche = DepuisQStringApprox(texte);
+    if (!texte.isEmpty()) {
+        std::string touche = DepuisQStringApprox(texte.left(1));
         AjouteEnleve(this, touche[0]);
         event->accept();
         return;

@@ -1,5 +1,7 @@
 #include "dessin/diagramme.h"
 
+#include <QImage>
+
 #include "app/Nutrigon1.h"
 #include "app/fenetres.h"
 #include "langues/traducteur.h"
@@ -49,12 +51,27 @@ void DessineMarqueur(Canevas &canevas, std::int8_t sorte, TPoint p) {
 void DessineAliment(Canevas &canevas, std::int8_t sorte, const TAliment &aliment,
                     const Triangle &triangle) {
     const Marqueur marqueur(sorte, PointAliment(aliment, triangle));
-    if (aliment.Quantite() > 0.1f)
+    // The stored single-precision quantity against the number 0.1 itself: the float nearest
+    // 0.1 lies just above it.
+    if (aliment.Quantite() > 0.1)
         marqueur.Dessine(canevas);
 }
 
 void DessineDiagramme() {
-    CanevasImage canevas(Form1->Ecran1->Image(), Form1->Ecran1->font());
+    QImage &image = Form1->Ecran1->Image();
+    const QFont police = Form1->Ecran1->PoliceDuDessin();
+    // The diagram is laid out in the paint box's width, or in a centred part of it narrow
+    // enough for the triangle and its labels to fit the box's height: the same pixels, seen
+    // through an image of that width. The box beside that part is cleared too.
+    const int largeur = LargeurDuDiagramme(image.width(), image.height());
+    QImage partie;
+    if (largeur != image.width()) {
+        CanevasImage boite(image, police);
+        EffaceFond(boite);
+        partie = QImage(image.bits() + static_cast<qsizetype>((image.width() - largeur) / 2) * 4,
+                        largeur, image.height(), image.bytesPerLine(), QImage::Format_RGB32);
+    }
+    CanevasImage canevas(largeur != image.width() ? partie : image, police);
     const float u = static_cast<float>(UniteDessin(canevas));
     const Traducteur traducteur;
     EffaceFond(canevas);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Dessin {
 
@@ -14,6 +15,11 @@ constexpr double kPixelMax = 1'000'000;
 
 double UniteDessin(const Canevas &canevas) {
     return canevas.Largeur() / 60.0;
+}
+
+int LargeurDuDiagramme(int largeur, int hauteur) {
+    const std::int64_t pourLaHauteur = std::max<std::int64_t>(1, std::int64_t{hauteur} * 6 / 5);
+    return static_cast<int>(std::min<std::int64_t>(largeur, pourLaHauteur));
 }
 
 std::int32_t VersPixel(double v) {

@@ -15,6 +15,11 @@ using Complexe = std::complex<float>;
 // One sixtieth of the canvas width: the unit every size of the diagram is a multiple of.
 double UniteDessin(const Canevas &canevas);
 
+// Width, within a paint box of that size, in which the diagram is laid out: the box's own, or
+// less when the box is too low for it (from its top label to its base labels the diagram
+// needs five sixths of its width), so that the whole triangle and its labels fit.
+int LargeurDuDiagramme(int largeur, int hauteur);
+
 // Truncates toward zero, saturating into a range every later pixel computation can hold;
 // NaN gives 0.
 std::int32_t VersPixel(double v);

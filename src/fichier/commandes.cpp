@@ -34,8 +34,20 @@ bool Existe(const QString &nom) {
 }
 
 bool EcritDans(const QString &nom, const TTableau_aliments &tableau) {
-    return RemplaceFichier(CheminSysteme(nom),
-                           [&tableau](int handle) { return EcritTableau(tableau, handle); });
+    bool synchronise = true;
+    const bool ecrit = RemplaceFichier(
+        CheminSysteme(nom), [&tableau](int handle) { return EcritTableau(tableau, handle); },
+        &synchronise);
+    // Written and renamed: saved. Only the folder's entry may not be on the disk yet.
+    if (ecrit && !synchronise)
+        MessageBox(QApplication::activeWindow(),
+                   SelonLangue("Le fichier « %1 » est enregistré, mais le système n'a pas pu "
+                               "confirmer que son entrée de dossier est écrite sur le disque.",
+                               "The file \u201c%1\u201d is saved, but the system could not "
+                               "confirm that its folder entry is written to the disk.")
+                       .arg(QDir::toNativeSeparators(nom)),
+                   VersQString(Traducteur().Traduit("Nutrigon")), MB_OK);
+    return ecrit;
 }
 
 } // namespace

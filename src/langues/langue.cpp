@@ -6,12 +6,14 @@
 
 #include "plateforme/locale.h"
 #include "plateforme/texte_qt.h"
+#include "plateforme/traductions_qt.h"
 
 void DetecteLangue() {
     Traducteur::LangueCourante() = NomLangueNative() == "fran\xE7"
                                                         "ais"
                                        ? francais
                                        : anglais;
+    TraduitQtEn(QLatin1String(Traducteur::LangueCourante() == francais ? "fr" : "en"));
 }
 
 void TraduitElement(QAction *element) {

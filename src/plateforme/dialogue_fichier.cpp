@@ -19,7 +19,8 @@ bool TDialogueFichier::Execute() {
     // Qt's own dialog: the same on every desktop, and it can be driven in tests.
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setAcceptMode(sorte == Ouvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialogue.setFileMode(sorte == Ouvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Opening a name that does not exist yet creates that food file: the open dialog takes it.
+    dialogue.setFileMode(QFileDialog::AnyFile);
     dialogue.setNameFilter(FiltreQt(Filter));
     dialogue.setDefaultSuffix(DefaultExt);
     const QFileInfo fichier(FileName);

@@ -42,7 +42,11 @@ bool EstTemporaireDe(std::string_view nom, std::string_view base) {
     return true;
 }
 
+bool EchecSimule = false;
+
 bool SynchroniseDossier(const std::string &dossier) {
+    if (EchecSimule)
+        return false;
     const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -97,7 +101,12 @@ void RetireTemporairesPerimes(const std::string &nomDonne) {
     }
 }
 
-bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int handle)> &ecrit) {
+void SimuleEchecSynchronisationDossier(bool echec) {
+    EchecSimule = echec;
+}
+
+bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int handle)> &ecrit,
+                     bool *dossierSynchronise) {
     if (nomDonne.empty())
         return false;
     // Through a symbolic link, the file it points to is the one replaced (or created).
@@ -149,5 +158,9 @@ bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int h
     ::close(fd);
     if (!ok)
         return false;
-    return SynchroniseDossier(dossier);
+    // The new content has the file's name: the save is done, whatever the folder's sync says.
+    const bool synchronise = SynchroniseDossier(dossier);
+    if (dossierSynchronise)
+        *dossierSynchronise = synchronise;
+    return true;
 }

@@ -8,9 +8,15 @@
 // Temporary files are "<target>.nutrigon-tmp-" and six letters or digits, locked while in use.
 
 // `ecrit` writes the content through the file handle it is given and says whether it all went.
-// False, with the target left as it was, when anything fails, and when the target exists but
-// is not a regular file.
-bool RemplaceFichier(const std::string &chemin, const std::function<bool(int handle)> &ecrit);
+// False, with the target left as it was, when anything fails before the new content takes the
+// file's name, and when the target exists but is not a regular file. Once it has, the file is
+// replaced and the answer is true; `dossierSynchronise` (when given) then tells whether the
+// folder's new entry was also made durable.
+bool RemplaceFichier(const std::string &chemin, const std::function<bool(int handle)> &ecrit,
+                     bool *dossierSynchronise = nullptr);
+
+// Makes every folder synchronisation fail (tests); false goes back to the real one.
+void SimuleEchecSynchronisationDossier(bool echec);
 
 // Removes the temporary files that saves of this file abandoned (a killed program): only ours,
 // named after this target, of this user, and not locked by a save in progress.

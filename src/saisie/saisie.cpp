@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,9 +253,19 @@ void TForm2::Relie() {
         RelieGestionnaire(this, champ, &QLineEdit::textChanged, gestionnaire);
     };
     change(FenNomAlim, &TForm2::nomchangeExecute);
-    change(GEdit, &TForm2::GChangeExecute);
-    change(PEdit, &TForm2::PChangeExecute);
-    change(LEdit, &TForm2::LChangeExecute);
+    // The number fields: a write from code runs the rule at once (QLineEdit's modified flag is
+    // clear after it); the user's typing waits for the end of the entry, so that "0,3" is not
+    // rewritten at its first character.
+    for (QLineEdit *champ : {GEdit, PEdit, LEdit}) {
+        connect(champ, &QLineEdit::textChanged, this, [this, champ] {
+            if (!champ->isModified())
+                TermineSaisie(champ);
+        });
+        connect(champ, &QLineEdit::editingFinished, this, [this, champ] {
+            if (champ->isModified())
+                TermineSaisie(champ);
+        });
+    }
 
     // The group list: only the user's choices run the handler, never a selection from code.
     connect(NomGroupe, &QComboBox::activated, this, [this] { GroupeChangeExecute(NomGroupe); });
@@ -282,6 +293,11 @@ void TForm2::showEvent(QShowEvent *event) {
     if (!event->spontaneous())
         CreeFicheExecute(this);
     QDialog::showEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent *event) {
+    TermineSaisies();
+    QDialog::hideEvent(event);
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event) {
@@ -332,6 +348,7 @@ void TForm2::CreeFicheExecute(QObject *) {
 }
 
 void TForm2::nomchangeExecute(QObject *) {
+    TermineSaisies();
     const std::string nom = NomDuChamp(FenNomAlim);
     const auto trouve = TableauSaisie ? TableauSaisie->find(nom) : TTableau_aliments::iterator();
     if (TableauSaisie && trouve != TableauSaisie->end()) {
@@ -364,6 +381,22 @@ void TForm2::ChangeComposante(QLineEdit *champ, float &composante) {
     AfficheComposition(AlimentSaisi);
 }
 
+void TForm2::TermineSaisie(QLineEdit *champ) {
+    champ->setModified(false);
+    if (champ == GEdit)
+        GChangeExecute(champ);
+    else if (champ == PEdit)
+        PChangeExecute(champ);
+    else
+        LChangeExecute(champ);
+}
+
+void TForm2::TermineSaisies() {
+    for (QLineEdit *champ : {GEdit, PEdit, LEdit})
+        if (champ->isModified())
+            TermineSaisie(champ);
+}
+
 void TForm2::GChangeExecute(QObject *) {
     ChangeComposante(GEdit, AlimentSaisi.Glucides());
 }
@@ -377,12 +410,14 @@ void TForm2::LChangeExecute(QObject *) {
 }
 
 void TForm2::GroupeChangeExecute(QObject *) {
+    TermineSaisies();
     const int index = NomGroupe->currentIndex();
     AlimentSaisi.Groupe() = static_cast<groupe_d_aliment>(index < 0 ? 0 : index);
     AfficheComposition(AlimentSaisi);
 }
 
 void TForm2::AjouteAlExecute(QObject *) {
+    TermineSaisies();
     // Enabled only for a new name; from code too, an addition never stands for an existing food.
     if (!TableauSaisie || AlimentSaisi.Nom().empty() || TableauSaisie->contains(AlimentSaisi.Nom()))
         return;
@@ -401,6 +436,7 @@ void TForm2::AjouteAlExecute(QObject *) {
 }
 
 void TForm2::ModifieAlExecute(QObject *) {
+    TermineSaisies();
     if (!TableauSaisie)
         return;
     Sauvegarde.operation = kRien;
@@ -418,6 +454,7 @@ void TForm2::ModifieAlExecute(QObject *) {
 }
 
 void TForm2::SupprimeAlExecute(QObject *) {
+    TermineSaisies();
     if (!TableauSaisie)
         return;
     Sauvegarde.aliment = AlimentSaisi;
@@ -431,6 +468,7 @@ void TForm2::SupprimeAlExecute(QObject *) {
 }
 
 void TForm2::RenommeAlExecute(QObject *) {
+    TermineSaisies();
     if (!TableauSaisie)
         return;
     const Traducteur t;
@@ -463,6 +501,7 @@ void TForm2::RenommeAlExecute(QObject *) {
 }
 
 void TForm2::Annule_saisieExecute(QObject *) {
+    TermineSaisies();
     if (!TableauSaisie)
         return;
     OublieSauvegardeDUneAutreTable();
@@ -511,12 +550,17 @@ void AfficheComposition(TAliment aliment) {
     f->ValEnerg->show();
     Legende(f->PourcentDe, Tr(t, "Pourcentage de ") + Tr(t, TAliment::BasePourcentage()));
     // Each write that changes a field runs its handler, which ends with a display of its own;
-    // this one then goes on from its own copy.
-    EcritChamp(f->GEdit, motif(aliment.Glucides(), ".0"));
+    // this one then goes on from its own copy. A number the user has typed and not yet
+    // entered stays as typed: its own rule comes next.
+    const auto nombre = [](QLineEdit *champ, const QString &texte) {
+        if (!champ->isModified())
+            EcritChamp(champ, texte);
+    };
+    nombre(f->GEdit, motif(aliment.Glucides(), ".0"));
     Legende(f->GPourcent, motif(aliment.PourcentageGlucides(), "00."));
-    EcritChamp(f->PEdit, motif(aliment.Protides(), ".0"));
+    nombre(f->PEdit, motif(aliment.Protides(), ".0"));
     Legende(f->PPourcent, motif(aliment.PourcentageProtides(), "00.0"));
-    EcritChamp(f->LEdit, motif(aliment.Lipides(), ".0"));
+    nombre(f->LEdit, motif(aliment.Lipides(), ".0"));
     Legende(f->LPourcent, motif(aliment.PourcentageLipides(), "00.0"));
     {
         const QSignalBlocker bloque(f->NomGroupe);

@@ -90,6 +90,8 @@ public:
     // The name field: loads the food of that name, or renames the food shown to a new one.
     void nomchangeExecute(QObject *Sender);
     // The number fields: G, P or L of the food shown, brought down so that G + P + L ≤ 100.
+    // A write from code applies the rule at once; what the user types is left as typed until
+    // the entry is complete (Enter, the field left, a command, the window closed).
     void GChangeExecute(QObject *Sender);
     void PChangeExecute(QObject *Sender);
     void LChangeExecute(QObject *Sender);
@@ -101,9 +103,12 @@ public:
     // First press opens the new name field, the second renames.
     void RenommeAlExecute(QObject *Sender);
     void Annule_saisieExecute(QObject *Sender);
+    // Applies the rule to every number field whose typed entry has not been applied yet.
+    void TermineSaisies();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -112,6 +117,8 @@ private:
     void Relie();
     // The change rule of one number field.
     void ChangeComposante(QLineEdit *champ, float &composante);
+    // The rule of a number field, when the user's entry in it is complete.
+    void TermineSaisie(QLineEdit *champ);
 };
 
 // Refresh after a change to the table: main window, report of the available foods, editor.

@@ -148,7 +148,8 @@ TEST_F(DiagrammeTest, SwitchingTheBasisMovesThePointsAtTheNextPaint) {
 TEST_F(DiagrammeTest, TwiceTheWidthScalesTheDiagram) {
     Mange("Steak", 1);
     const Tache petit = Cherche(Image(), kRouge);
-    Form1->resize(613 + 400, 428);
+    // High enough for the width to decide the diagram's size.
+    Form1->resize(613 + 400, 428 + 350);
     QTest::qWait(20);
     ASSERT_EQ(Form1->Ecran1->width(), 800);
     const Tache grand = Cherche(Image(), kRouge);
@@ -158,7 +159,7 @@ TEST_F(DiagrammeTest, TwiceTheWidthScalesTheDiagram) {
     EXPECT_NEAR(grand.x, 2 * petit.x, 3.0);
     EXPECT_NEAR(grand.largeur, 2 * 13, 2); // r = trunc(800 / 60) = 13
     // Only taller: nothing moves.
-    Form1->resize(613 + 400, 700);
+    Form1->resize(613 + 400, 1100);
     QTest::qWait(20);
     const Tache haut = Cherche(Image(), kRouge);
     EXPECT_EQ(haut.x, grand.x);

@@ -21,6 +21,7 @@
 
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
+#include "plateforme/sauvegarde.h"
 #include "support/fenetres_fixture.h"
 
 namespace {
@@ -513,6 +514,82 @@ TEST_F(FichiersTest, ADefaultFolderThatCannotBeWrittenGivesWayToTheUsersDataFold
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", ancien);
+}
+
+} // namespace
+
+namespace {
+
+// Written, flushed and renamed: the save succeeded even if the folder cannot be synced then.
+// The new name is current and the next save goes there; the user only gets a warning.
+TEST_F(FichiersTest, ASaveWhoseFolderCannotBeSyncedIsStillASave) {
+    const QString nouveau = Chemin(QStringLiteral("nouveau.ngon"));
+    Form1->DialogueEnregistrer->FileName = nouveau;
+    Form1->TableModifiee = true;
+    SimuleEchecSynchronisationDossier(true);
+    QString message;
+    SurProchainDialogue([&](QWidget *w) {
+        if (auto *boite = qobject_cast<QMessageBox *>(w))
+            message = boite->windowTitle() + QLatin1Char('|') + boite->text();
+    });
+    Form1->SauveSousExecute(Form1);
+    ArreteAttentes();
+    SimuleEchecSynchronisationDossier(false);
+    EXPECT_NE(message, kErreur);
+    EXPECT_TRUE(message.contains(QStringLiteral("nouveau.ngon"))) << message.toStdString();
+    EXPECT_EQ(Form1->NomFichier, nouveau);
+    EXPECT_FALSE(Form1->TableModifiee);
+    EXPECT_EQ(Lit(nouveau), Enregistrement("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1));
+    // The next save writes to the new name, not to the previous file.
+    const QByteArray defaut = Lit(Chemin(QStringLiteral("Defaut.ngon")));
+    TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
+    Form1->Enregistre->trigger();
+    EXPECT_EQ(Lit(nouveau).size(), 80);
+    EXPECT_EQ(Lit(Chemin(QStringLiteral("Defaut.ngon"))), defaut);
+}
+
+// The open dialog takes a name that does not exist yet: the file is created with the balanced
+// reference and becomes current. A file that exists but cannot be read is still refused.
+TEST_F(FichiersTest, TheOpenDialogAcceptsANewNameAndCreatesTheFile) {
+    Form1->show();
+    const QString nouveau = Chemin(QStringLiteral("neuf"));
+    QString refus;
+    SurProchainDialogue([&](QWidget *w) {
+        auto *dialogue = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dialogue, nullptr);
+        // A refusal would come as a message box over the dialog.
+        SurProchainDialogue([&](QWidget *boite) {
+            if (qobject_cast<QMessageBox *>(boite))
+                refus = static_cast<QMessageBox *>(boite)->text();
+        });
+        Repond(dialogue, nouveau);
+    });
+    Form1->FileOpen1->trigger();
+    ArreteAttentes();
+    EXPECT_TRUE(refus.isEmpty()) << refus.toStdString();
+    const QString attendu = nouveau + QStringLiteral(".ngon"); // the default extension
+    EXPECT_EQ(Form1->NomFichier, attendu);
+    EXPECT_EQ(Lit(attendu), Enregistrement("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1));
+
+    const QString tube = Chemin(QStringLiteral("tube.ngon"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    QString erreur;
+    SurProchainDialogue([&](QWidget *w) {
+        auto *dialogue = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dialogue, nullptr);
+        SurProchainDialogue([&](QWidget *boite) {
+            if (auto *b = qobject_cast<QMessageBox *>(boite))
+                erreur = b->windowTitle() + QLatin1Char('|') + b->text();
+        });
+        Repond(dialogue, tube);
+    });
+    Form1->FileOpen1->trigger();
+    ArreteAttentes();
+    EXPECT_EQ(erreur, kErreur);
+    EXPECT_EQ(Form1->NomFichier, attendu);
+    struct stat etat {};
+    ASSERT_EQ(::stat(QFile::encodeName(tube).constData(), &etat), 0);
+    EXPECT_TRUE(S_ISFIFO(etat.st_mode));
 }
 
 } // namespace

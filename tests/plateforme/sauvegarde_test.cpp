@@ -221,4 +221,21 @@ TEST_F(SauvegardeTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewContent) {
     EXPECT_EQ(FichiersDuDossier(), 1u);
 }
 
+// Once the new content has the file's name the file is replaced: a folder that cannot be synced
+// afterwards is told apart, not reported as a failed save.
+TEST_F(SauvegardeTest, AFolderSyncThatFailsAfterTheRenameStillReplacesTheFile) {
+    const fs::path f = dossier / "f.ngon";
+    Ecrit(f, "ancien");
+    bool synchronise = true;
+    SimuleEchecSynchronisationDossier(true);
+    const bool remplace = RemplaceFichier(f, Contenu("neuf"), &synchronise);
+    SimuleEchecSynchronisationDossier(false);
+    EXPECT_TRUE(remplace);
+    EXPECT_FALSE(synchronise);
+    EXPECT_EQ(Lit(f), "neuf");
+    EXPECT_EQ(FichiersDuDossier(), 1u);
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("encore"), &synchronise));
+    EXPECT_TRUE(synchronise);
+}
+
 } // namespace

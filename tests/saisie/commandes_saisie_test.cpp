@@ -91,6 +91,7 @@ TEST_P(NombreTapeTest, TypedValueIsClampedAndReadBack) {
     Montre("Essai");
     auto *champ = Form2->findChild<QLineEdit *>(QString::fromLatin1(c.champ));
     Tape(champ, U(c.tape));
+    Entre(champ);
     EXPECT_FLOAT_EQ(AlimentSaisi.Glucides(), c.g);
     EXPECT_FLOAT_EQ(AlimentSaisi.Protides(), c.p);
     EXPECT_FLOAT_EQ(AlimentSaisi.Lipides(), c.l);
@@ -131,6 +132,7 @@ TEST_P(NombreColleTest, TextThatDoesNotConvertPutsTheLastValueBack) {
     Ouvre();
     Montre("Essai");
     Colle(Form2->PEdit, U(GetParam().colle));
+    Entre(Form2->PEdit);
     EXPECT_FLOAT_EQ(AlimentSaisi.Protides(), GetParam().convertit ? GetParam().valeur : 20);
     EXPECT_TRUE(std::isfinite(AlimentSaisi.Masse()));
     if (!GetParam().convertit) {
@@ -147,13 +149,14 @@ INSTANTIATE_TEST_SUITE_P(Textes, NombreColleTest,
                                            CasColle{"1,2,3", false, 0}),
                          [](const auto &info) { return std::to_string(info.index); });
 
-TEST_F(EditeurTest, ErasingANumberFieldPutsTheValueBackAtOnce) {
+TEST_F(EditeurTest, ErasingANumberFieldPutsTheValueBackWhenTheEntryEnds) {
     FixeAliments({{"Essai", {10, 20, 30, 100, laitages}}});
     Ouvre();
     Montre("Essai");
     Form2->LEdit->setFocus();
     Form2->LEdit->selectAll();
     QTest::keyClick(Form2->LEdit, Qt::Key_Backspace);
+    Entre(Form2->LEdit);
     EXPECT_EQ(Form2->LEdit->text(), U("30,0"));
     EXPECT_FLOAT_EQ(AlimentSaisi.Lipides(), 30);
 }
@@ -165,6 +168,7 @@ TEST_F(EditeurTest, MinusTypedBeforeTheNumberStoresANegativeValue) {
     Tape(Form2->GEdit, U("5"));
     QTest::keyClick(Form2->GEdit, Qt::Key_Home);
     QTest::keyClick(Form2->GEdit, Qt::Key_Minus);
+    Entre(Form2->GEdit);
     EXPECT_FLOAT_EQ(AlimentSaisi.Glucides(), -5);
     EXPECT_EQ(Form2->GEdit->text(), U("-5,0"));
     Clic(Form2->Modifie);
@@ -176,10 +180,12 @@ TEST_F(EditeurTest, HugeValuesOfBothSignsNeverStoreAnInfinity) {
     Ouvre();
     Montre("Essai");
     // The excess of the last one overflows a float.
-    Colle(Form2->GEdit, U("-3e38"));
-    Colle(Form2->PEdit, U("3,4e38"));
-    Colle(Form2->LEdit, U("3,4e38"));
-    Colle(Form2->GEdit, U("3,4e38"));
+    for (const auto &[champ, texte] :
+         {std::pair{Form2->GEdit, "-3e38"}, std::pair{Form2->PEdit, "3,4e38"},
+          std::pair{Form2->LEdit, "3,4e38"}, std::pair{Form2->GEdit, "3,4e38"}}) {
+        Colle(champ, U(texte));
+        Entre(champ);
+    }
     for (float v : {AlimentSaisi.Glucides(), AlimentSaisi.Protides(), AlimentSaisi.Lipides()})
         EXPECT_TRUE(std::isfinite(v)) << v;
 }

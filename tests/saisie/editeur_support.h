@@ -45,6 +45,10 @@ inline void Tape(QLineEdit *champ, const QString &texte) {
     champ->selectAll();
     QTest::keyClicks(champ, texte);
 }
+// Ends the entry of a field with Enter: a number field applies its rules then.
+inline void Entre(QLineEdit *champ) {
+    QTest::keyClick(champ, Qt::Key_Return);
+}
 // Types characters that have no key of their own (outside Latin-1).
 inline void TapeCaractere(QWidget *champ, const QString &texte) {
     QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, texte);

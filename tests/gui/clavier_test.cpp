@@ -1,0 +1,156 @@
+// Keys, focus and paints of the main window in the first minutes of use: a key after Modifie or
+// Choisit goes to the window, not to Purge; every key character counts in modify mode; the
+// diagram shows the current state at every paint; the step follows the checked item.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "dessin/diagramme.h"
+#include "plateforme/canevas_image.h"
+#include "support/fenetres_fixture.h"
+
+namespace {
+
+struct ComptePeintures : QObject {
+    int nombre = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+        nombre += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+class ClavierTest : public AlimentsTest {
+protected:
+    void SetUp() override {
+        AlimentsTest::SetUp();
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    }
+    // A key as the window system delivers it: to the control with the focus, or to the window.
+    static void Touche(Qt::Key touche) { QTest::keyClick(Form1->windowHandle(), touche); }
+    static void Clic(QPushButton *bouton) { QTest::mouseClick(bouton, Qt::LeftButton); }
+    static float Grammes(const std::string &nom) {
+        const auto entree = TableauRepas.find(nom);
+        return entree == TableauRepas.end() ? -1 : entree->second.quantite;
+    }
+};
+
+// Clicking a mode button disables it; Qt would hand its focus to Purge, which Space presses.
+TEST_F(ClavierTest, ASpaceAfterModifieOrChoisitLeavesTheMeal) {
+    Choisit("Pain");
+    Clic(Form1->Modif);
+    EXPECT_EQ(Form1->focusWidget(), nullptr);
+    Clic(Form1->Boutplus);
+    Clic(Form1->Boutplus);
+    ASSERT_FLOAT_EQ(Grammes("Pain"), 10.001f);
+
+    Clic(Form1->Choisir);
+    EXPECT_EQ(Form1->focusWidget(), nullptr);
+    Touche(Qt::Key_Space); // choose mode: nothing happens
+    EXPECT_FLOAT_EQ(Grammes("Pain"), 10.001f);
+    EXPECT_EQ(TableauRepas.size(), 1u);
+
+    Choisit("Sucre");
+    Clic(Form1->Modif);
+    EXPECT_EQ(Form1->focusWidget(), nullptr);
+    Touche(Qt::Key_Space); // modify mode: the selected food enters the meal
+    EXPECT_FLOAT_EQ(Grammes("Pain"), 10.001f);
+    EXPECT_FLOAT_EQ(Grammes("Sucre"), 0.001f);
+    Touche(Qt::Key_Plus);
+    EXPECT_FLOAT_EQ(Grammes("Sucre"), 5.001f);
+}
+
+class ToucheTest : public ClavierTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+// In modify mode every key character puts the selected food into the meal, control characters
+// included.
+TEST_P(ToucheTest, EveryKeyCharacterCountsInModifyMode) {
+    Choisit("Beurre");
+    Clic(Form1->Modif);
+    ASSERT_TRUE(TableauRepas.empty());
+    Touche(GetParam());
+    EXPECT_FLOAT_EQ(Grammes("Beurre"), 0.001f);
+    EXPECT_TRUE(Form1->AjusteValEn->isVisible()); // the energy controls of a meal appear
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, ToucheTest,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace,
+                                           Qt::Key_Escape, Qt::Key_A, Qt::Key_Space));
+
+TEST_F(ClavierTest, KeysThatTypeNothingAreNoCharacters) {
+    Choisit("Beurre");
+    Clic(Form1->Modif);
+    Touche(Qt::Key_Shift);
+    Touche(Qt::Key_F5);
+    EXPECT_TRUE(TableauRepas.empty());
+}
+
+// After Choisit the meal before the choice is the meal itself: its gray disc shows at the next
+// paint, in the middle of the meal total's ring, without any other command.
+TEST_F(ClavierTest, TheGrayDiscOfTheMealBeforeTheChoiceShowsAtOnce) {
+    Choisit("Sucre");
+    Clic(Form1->Modif);
+    for (int i = 0; i < 4; ++i)
+        Clic(Form1->Boutplus);
+    QTest::qWait(50);
+    const QImage image = Form1->Ecran1->Image();
+    const auto milieu = [] {
+        QImage mesure(Form1->Ecran1->Image().size(), QImage::Format_RGB32);
+        CanevasImage canevas(mesure);
+        const float u = static_cast<float>(Dessin::UniteDessin(canevas));
+        Dessin::Triangle t(canevas, {Dessin::VersPixel(46.0 * u), 0},
+                           {Dessin::VersPixel(30.0 * u), Dessin::VersPixel(32.0 * u)}, "", "", "");
+        return t.Point(static_cast<float>(TotalRepas.PourcentageGlucides()),
+                       static_cast<float>(TotalRepas.PourcentageLipides()));
+    }();
+    const auto couleur = [&] {
+        return Form1->Ecran1->Image().pixel(milieu.x, milieu.y + 3) & 0xFFFFFF;
+    };
+    ASSERT_EQ(couleur(), qRgb(0, 255, 0) & 0xFFFFFF); // the selected food over the total
+    Clic(Form1->Choisir);
+    // The window system's paints, nothing else.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return couleur() == (qRgb(128, 128, 128) & 0xFFFFFF); }, 5000));
+    // And the paints stop there: painting the diagram does not ask for another paint (a loop
+    // would paint at every turn of the event loop).
+    QTest::qWait(100);
+    ComptePeintures peintures;
+    Form1->Ecran1->installEventFilter(&peintures);
+    Form1->findChild<QWidget *>(QStringLiteral("ZoneClient"))->installEventFilter(&peintures);
+    QTest::qWait(300);
+    EXPECT_LE(peintures.nombre, 2);
+}
+
+// A screen reader checks an item through its accessibility action, not by a click.
+TEST_F(ClavierTest, TheStepFollowsTheItemCheckedThroughItsAccessibilityAction) {
+    Choisit("Pain");
+    Clic(Form1->Modif);
+    struct Cas {
+        int element;
+        float grammes;
+    };
+    float attendu = 0.001f;
+    for (const Cas c : {Cas{1, 10}, Cas{2, 50}, Cas{0, 5}}) {
+        QAccessibleInterface *radio =
+            QAccessible::queryAccessibleInterface(Form1->IncrementElements->button(c.element));
+        ASSERT_NE(radio, nullptr);
+        ASSERT_NE(radio->actionInterface(), nullptr);
+        const QStringList actions = radio->actionInterface()->actionNames();
+        const QString action = actions.contains(QAccessibleActionInterface::toggleAction())
+                                   ? QAccessibleActionInterface::toggleAction()
+                                   : QAccessibleActionInterface::pressAction();
+        radio->actionInterface()->doAction(action);
+        QTest::qWait(150); // an animated press clicks after a moment
+        ASSERT_EQ(Form1->IncrementElements->checkedId(), c.element);
+        Clic(Form1->Boutplus);
+        attendu += c.grammes;
+        EXPECT_FLOAT_EQ(Grammes("Pain"), attendu) << c.element;
+    }
+}
+
+} // namespace
