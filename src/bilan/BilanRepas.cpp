@@ -385,7 +385,8 @@ void TBilan::FixeTabulations(QTextCursor &curseur) {
 void TBilan::DonneListe(bool pourEcran) {
     QTextDocument *document = ListeAliments->document();
     const QString texte = VersQString(texteListe);
-    if (texte == texteDonne && document->revision() == revisionDonnee) {
+    // A null texteDonne marks a printed list, which equals no screen list, not even an empty one.
+    if (!texteDonne.isNull() && texte == texteDonne && document->revision() == revisionDonnee) {
         // The same lines: the document stays, the view is put back as a new listing leaves it.
         RemetVue();
         return;

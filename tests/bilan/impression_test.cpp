@@ -106,6 +106,16 @@ TEST_F(ImpressionTest, PrintedListHasHeaderFoodsTitleTotalsAndPercentages) {
     EXPECT_EQ(InfoPdf(Pdf(), QStringLiteral("Pages")), QStringLiteral("1"));
 }
 
+TEST_F(ImpressionTest, AnEmptyScreenListStaysEmptyAfterPrinting) {
+    MontreRepas(); // no food eaten: nothing listed
+    ASSERT_EQ(Bilan->ListeAliments->toPlainText(), QString());
+    ImprimeEnPdf();
+    EXPECT_EQ(Bilan->ListeAliments->toPlainText(), QString());
+    ChoisitGroupe(feculents); // a group with nothing in it either
+    ImprimeEnPdf();
+    EXPECT_EQ(Bilan->ListeAliments->toPlainText(), QString());
+}
+
 TEST_F(ImpressionTest, ScreenListIsAsBeforeAfterPrinting) {
     RepasExemple();
     MontreRepas();
