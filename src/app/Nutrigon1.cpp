@@ -214,7 +214,11 @@ void TForm1::Relie() {
             RafraichitEtape2Execute(this);
         }
     });
-    Ecran1->FixeDessinateur([] { Dessin::DessineDiagramme(); });
+    Ecran1->FixeDessinateur([this] {
+        Dessin::DessineDiagramme(
+            Ecran1->Image(), Ecran1->PoliceDuDessin(),
+            {TableauRepas, TotalAvantChoix, AlimentChoisi, TotalRepas, EquilibreAffiche});
+    });
     // In modify mode + and - change the quantity whichever control has the focus.
     qApp->installEventFilter(this);
 }

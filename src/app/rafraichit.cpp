@@ -10,10 +10,10 @@
 
 #include "app/Nutrigon1.h"
 #include "app/ajouts.h"
+#include "app/commandes_fichier.h"
 #include "app/rafraichissement.h"
 #include "bureau/accessibilite.h"
 #include "bureau/arguments.h"
-#include "fichier/commandes.h"
 #include "langues/langue.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"

@@ -2,8 +2,6 @@
 
 #include <QImage>
 
-#include "app/Nutrigon1.h"
-#include "app/fenetres.h"
 #include "langues/traducteur.h"
 #include "plateforme/canevas_image.h"
 
@@ -57,9 +55,7 @@ void DessineAliment(Canevas &canevas, std::int8_t sorte, const TAliment &aliment
         marqueur.Dessine(canevas);
 }
 
-void DessineDiagramme() {
-    QImage &image = Form1->Ecran1->Image();
-    const QFont police = Form1->Ecran1->PoliceDuDessin();
+void DessineDiagramme(QImage &image, const QFont &police, const EtatDiagramme &etat) {
     // The diagram is laid out in the paint box's width, or in a centred part of it narrow
     // enough for the triangle and its labels to fit the box's height: the same pixels, seen
     // through an image of that width. The box beside that part is cleared too.
@@ -81,20 +77,20 @@ void DessineDiagramme() {
                       traducteur.Traduit("Lipides"), traducteur.Traduit("Protides"));
     triangle.DessineGrille({1, 1}, kGris);
     triangle.DessineGrille({0, 0}, kBlanc);
-    if (TableauRepas.empty())
+    if (etat.repas.empty())
         return;
-    for (const auto &entree : TableauRepas) {
+    for (const auto &entree : etat.repas) {
         const TAliment aliment(entree);
         if (aliment.Quantite() > 0)
             DessineAliment(canevas, 1, aliment, triangle);
     }
     canevas.CouleurCrayon(kGris);
-    canevas.DeplaceVers(PointAliment(TotalAvantChoix, triangle));
-    canevas.LigneVers(PointAliment(AlimentChoisi, triangle));
-    DessineAliment(canevas, 3, TotalRepas, triangle);
-    DessineAliment(canevas, 4, AlimentChoisi, triangle);
-    DessineAliment(canevas, 2, TotalAvantChoix, triangle);
-    DessineAliment(canevas, 0, EquilibreAffiche, triangle);
+    canevas.DeplaceVers(PointAliment(etat.avantChoix, triangle));
+    canevas.LigneVers(PointAliment(etat.choisi, triangle));
+    DessineAliment(canevas, 3, etat.total, triangle);
+    DessineAliment(canevas, 4, etat.choisi, triangle);
+    DessineAliment(canevas, 2, etat.avantChoix, triangle);
+    DessineAliment(canevas, 0, etat.equilibre, triangle);
 }
 
 } // namespace Dessin

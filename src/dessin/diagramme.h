@@ -6,11 +6,25 @@
 
 #include "dessin/triangle.h"
 #include "model/aliment.h"
+#include "model/tableau.h"
+
+class QFont;
+class QImage;
 
 namespace Dessin {
 
-// Paints the whole diagram into the main window's paint box from the module state.
-void DessineDiagramme();
+// What the diagram shows: the meal, the meal before the choice, the selected food, the meal
+// total and the balanced reference.
+struct EtatDiagramme {
+    const TTableau_aliments &repas;
+    const TAliment &avantChoix;
+    const TAliment &choisi;
+    const TAliment &total;
+    const TAliment &equilibre;
+};
+
+// Paints the whole diagram into `image` (the paint box's), its texts in `police`.
+void DessineDiagramme(QImage &image, const QFont &police, const EtatDiagramme &etat);
 void EffaceFond(Canevas &canevas);
 void DessineAliment(Canevas &canevas, std::int8_t sorte, const TAliment &aliment,
                     const Triangle &triangle);

@@ -1,4 +1,4 @@
-#include "fichier/commandes.h"
+#include "app/commandes_fichier.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "app/Nutrigon1.h"
-#include "fichier/format.h"
 #include "app/rafraichissement.h"
+#include "fichier/format.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/fichiers.h"
