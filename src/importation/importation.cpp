@@ -71,7 +71,9 @@ constexpr std::array<TNomsGroupe, 8> kGroupes{{
 template <typename Pris> std::string Raccourcit(const std::string &nom, Pris pris) {
     const auto coupe = [](std::string texte, std::size_t longueur) {
         texte.resize(std::min(texte.size(), longueur));
-        while (!texte.empty() && texte.back() == ' ')
+        // A cut name never ends with a blank (the file keeps none, and a read trims them).
+        while (!texte.empty() &&
+               (texte.back() == ' ' || texte.back() == '\t' || texte.back() == '\xA0'))
             texte.pop_back();
         return texte;
     };

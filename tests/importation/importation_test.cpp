@@ -174,6 +174,18 @@ TEST(Importation, NomsTropLongsRaccourcisUniques) {
     EXPECT_EQ(tableau.at("Une soupe de l\xE9gumes").glucides, 0);
 }
 
+TEST(Importation, UnNomCoupeNeFinitPasParUnBlanc) {
+    // Cut at 20 bytes, these names would end with no-break spaces or a tab, which a reading of
+    // the exported table trims: the name would not come back.
+    const TTexteCsv csv = LitCsv("Name;G;P;L\nPomme crue du verg\xC2\xA0\xC2\xA0"
+                                 "bio;1;1;1\nPoire crue du jardi\tbio;1;1;1\n");
+    ASSERT_EQ(csv.erreur, TErreurCsv::aucune);
+    const TImportation lu = Importe(csv, {});
+    ASSERT_EQ(lu.aliments.size(), 2u);
+    EXPECT_EQ(lu.aliments.count("Pomme crue du verg"), 1u);
+    EXPECT_EQ(lu.aliments.count("Poire crue du jardi"), 1u);
+}
+
 TEST(Importation, FusionGardeLesAlimentsPresents) {
     TTableau_aliments tableau{{"Pain", {50, 8, 2, 100, feculents}},
                               {"Sucre", {100, 0, 0, 100, sucres}}};
