@@ -31,7 +31,6 @@
 #include "langues/traducteur.h"
 #include "model/groupes.h"
 #include "plateforme/dialogue_fichier.h"
-#include "plateforme/fichiers.h"
 #include "plateforme/imprimante.h"
 #include "plateforme/locale.h"
 #include "plateforme/messages.h"
@@ -332,11 +331,7 @@ bool TBilan::ExporteCsv(const QString &fichier) {
                       n(T.PourcentageLipides()), n(T.ValeurEnergetique()),
                       TAliment::UniteEnergie()});
     const std::string texte = TexteCsv(lignes, SeparateurChampsCsv(sep));
-    const bool ecrit =
-        RemplaceFichier(QFile::encodeName(fichier).toStdString(), [&texte](int handle) {
-            return FichierEcrit(handle, texte.data(), static_cast<int>(texte.size())) ==
-                   static_cast<int>(texte.size());
-        });
+    const bool ecrit = EcritFichierTexte(QFile::encodeName(fichier).toStdString(), texte);
     if (!ecrit)
         MessageBox(this,
                    SelonLangue("Le bilan n'a pas pu être exporté dans « %1 ».",

@@ -17,6 +17,7 @@
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/donnees.h"
 #include "plateforme/messages.h"
+#include "plateforme/sauvegarde.h"
 #include "plateforme/texte_qt.h"
 
 namespace {

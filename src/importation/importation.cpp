@@ -280,16 +280,3 @@ std::optional<TTableau_aliments> LitFichierAliments(const std::string &chemin) {
         return std::nullopt;
     return tableau;
 }
-
-bool EcritFichierTexte(const std::string &chemin, std::string_view texte) {
-    return RemplaceFichier(chemin, [texte](int handle) {
-        for (std::size_t fait = 0; fait < texte.size();) {
-            const int morceau =
-                static_cast<int>(std::min<std::size_t>(texte.size() - fait, 1 << 20));
-            if (FichierEcrit(handle, texte.data() + fait, morceau) != morceau)
-                return false;
-            fait += morceau;
-        }
-        return true;
-    });
-}

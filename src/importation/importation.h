@@ -89,5 +89,3 @@ std::string EcritCsv(const TTableau_aliments &tableau, bool enFrancais);
 
 // A whole food file read into a new table; nothing when it cannot be read in full.
 std::optional<TTableau_aliments> LitFichierAliments(const std::string &chemin);
-// Replaces the file by `texte` without ever losing the previous one; false on any failure.
-bool EcritFichierTexte(const std::string &chemin, std::string_view texte);

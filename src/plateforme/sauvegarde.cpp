@@ -1,5 +1,6 @@
 #include "plateforme/sauvegarde.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
@@ -163,4 +164,17 @@ bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int h
     if (dossierSynchronise)
         *dossierSynchronise = synchronise;
     return true;
+}
+
+bool EcritFichierTexte(const std::string &chemin, std::string_view texte) {
+    return RemplaceFichier(chemin, [texte](int handle) {
+        for (std::size_t fait = 0; fait < texte.size();) {
+            const int morceau =
+                static_cast<int>(std::min<std::size_t>(texte.size() - fait, 1 << 20));
+            if (FichierEcrit(handle, texte.data() + fait, morceau) != morceau)
+                return false;
+            fait += morceau;
+        }
+        return true;
+    });
 }

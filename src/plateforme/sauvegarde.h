@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Temporary files are "<target>.nutrigon-tmp-" and six letters or digits, locked while in use.
 
@@ -14,6 +15,9 @@
 // folder's new entry was also made durable.
 bool RemplaceFichier(const std::string &chemin, const std::function<bool(int handle)> &ecrit,
                      bool *dossierSynchronise = nullptr);
+
+// Replaces the file by `texte` the same way; false on any failure.
+bool EcritFichierTexte(const std::string &chemin, std::string_view texte);
 
 // Makes every folder synchronisation fail (tests); false goes back to the real one.
 void SimuleEchecSynchronisationDossier(bool echec);

@@ -32,7 +32,6 @@
 #include "model/groupes.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
-#include "plateforme/fichiers.h"
 #include "plateforme/locale.h"
 #include "plateforme/messages.h"
 #include "plateforme/sauvegarde.h"
@@ -483,11 +482,7 @@ bool OuvreRepas(const QString &chemin) {
 
 bool EnregistreRepas(const QString &chemin) {
     const std::string octets = EcritRepas(TableauRepas);
-    const bool ecrit =
-        RemplaceFichier(QFile::encodeName(chemin).toStdString(), [&octets](int handle) {
-            return FichierEcrit(handle, octets.data(), static_cast<int>(octets.size())) ==
-                   static_cast<int>(octets.size());
-        });
+    const bool ecrit = EcritFichierTexte(QFile::encodeName(chemin).toStdString(), octets);
     if (!ecrit) {
         Message(SelonLangue("Le repas n'a pas pu être enregistré dans « %1 » ; un fichier qui "
                             "s'y trouvait est resté tel quel.",
