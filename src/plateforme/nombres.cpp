@@ -22,8 +22,13 @@ bool EstBlanc(char c) {
 // then rounded half away from zero to `decimales` decimals. Integer part without leading zeros
 // ("" for zero), fraction of exactly `decimales` digits.
 void Decimales(double valeur, int decimales, std::string &entiers, std::string &fraction) {
+    // The same correctly rounded 15 digits as printf's "%.14e", several times faster: the
+    // report writes four numbers a line, for tables of up to 100,000 foods.
     char tampon[40];
-    std::snprintf(tampon, sizeof tampon, "%.14e", std::fabs(valeur));
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon - 1, std::fabs(valeur),
+                                   std::chars_format::scientific, 14)
+                         .ptr;
+    *fin = '\0';
     std::string chiffres;
     const char *c = tampon;
     for (; *c != 'e'; ++c) {
