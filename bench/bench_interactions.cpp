@@ -144,6 +144,7 @@ Donnees &D(int nombre) {
         d.noms.append(VersQString(nom));
     Form1->AlimentsDisponibles->trigger();
     Traite();
+    Bilan->ListeAliments->Termine();
     d.texteRapport = Bilan->ListeAliments->toPlainText();
     Arrete();
 
@@ -232,6 +233,44 @@ void BM_OuvreAlimentsDisponibles(benchmark::State &etat) {
     Arrete();
 }
 
+// The first opening in a session: the list is given its lines afresh.
+void BM_OuvreAlimentsDisponiblesPremiereFois(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Mesure(
+        etat, d,
+        [] {
+            Arrete();
+            Demarre();
+            Repas100();
+        },
+        [] { Form1->AlimentsDisponibles->trigger(); });
+    Arrete();
+}
+
+// From the opening until the report's last line is in, the event loop turning as the user's
+// would: the whole time, and the longest turn of the loop meanwhile (ms_tour_max).
+void BM_ListeJusquAuBout(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    double tourMax = 0;
+    Mesure(
+        etat, d,
+        [] {
+            Arrete();
+            Demarre();
+            Repas100();
+        },
+        [&] {
+            Form1->AlimentsDisponibles->trigger();
+            while (Bilan->ListeAliments->EnCours()) {
+                const auto debut = Horloge::now();
+                Traite();
+                tourMax = std::max(tourMax, Secondes(debut));
+            }
+        });
+    etat.counters["ms_tour_max"] = tourMax * 1000;
+    Arrete();
+}
+
 // A language or unit switch, the report opened once and closed again, or never opened.
 void Bascule(benchmark::State &etat, bool rapportOuvert, QAction *TForm1::*commande) {
     Donnees &d = D(static_cast<int>(etat.range(0)));
@@ -313,6 +352,8 @@ void Tailles(benchmark::internal::Benchmark *b) {
 
 BENCHMARK(BM_Demarrage)->Apply(Tailles)->Iterations(5);
 BENCHMARK(BM_OuvreAlimentsDisponibles)->Apply(Tailles)->Iterations(10);
+BENCHMARK(BM_OuvreAlimentsDisponiblesPremiereFois)->Apply(Tailles)->Iterations(5);
+BENCHMARK(BM_ListeJusquAuBout)->Apply(Tailles)->Iterations(3);
 BENCHMARK(BM_LangueRapportOuvertUneFois)->Apply(Tailles)->Iterations(10);
 BENCHMARK(BM_UniteRapportOuvertUneFois)->Apply(Tailles)->Iterations(10);
 BENCHMARK(BM_LangueRapportJamaisOuvert)->Apply(Tailles)->Iterations(10);

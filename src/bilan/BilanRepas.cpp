@@ -23,6 +23,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "app/Nutrigon1.h"
 #include "app/fenetres.h"
@@ -32,6 +33,7 @@
 #include "model/groupes.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/imprimante.h"
+#include "plateforme/liste_lignes.h"
 #include "plateforme/locale.h"
 #include "plateforme/messages.h"
 #include "plateforme/nombres.h"
@@ -157,7 +159,7 @@ TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
         "Titres", "Nom                             G             P            L              Qté",
         16, 24, 264);
 
-    ListeAliments = new QTextEdit(this);
+    ListeAliments = new TListeLignes(this);
     PlaceControle(ListeAliments, "ListeAliments", 8, 48, 313, 153);
     ListeAliments->setReadOnly(true);
     ListeAliments->setAcceptRichText(false);
@@ -367,38 +369,20 @@ void TBilan::AjouteLigne(const std::string &ligne) {
     listeVide = false;
 }
 
-void TBilan::FixeTabulations(QTextCursor &curseur) {
-    QTextBlockFormat format = curseur.blockFormat();
+QTextBlockFormat TBilan::FormatTabule() {
+    QTextBlockFormat format;
     QList<QTextOption::Tab> arrets;
     for (int index = 0; index <= 4; ++index)
         arrets.append(QTextOption::Tab((index * 30 + 90) * kPixelsParPoint, QTextOption::LeftTab));
     format.setTabPositions(arrets);
-    // The lines inserted after this one take its format, tab stops included.
-    curseur.setBlockFormat(format);
+    return format;
 }
 
-void TBilan::DonneListe(bool pourEcran) {
-    QTextDocument *document = ListeAliments->document();
-    const QString texte = VersQString(texteListe);
-    // A null texteDonne marks a printed list, which equals no screen list, not even an empty one.
-    if (!texteDonne.isNull() && texte == texteDonne && document->revision() == revisionDonnee) {
-        // The same lines: the document stays, the view is put back as a new listing leaves it.
-        RemetVue();
-        return;
-    }
-    {
-        // One edit of the whole document, emptied within it as setPlainText does: Qt then lays
-        // the new lines out a part at a time as the screen needs them, not all at once.
-        QTextCursor curseur(document);
-        curseur.beginEditBlock();
-        document->clear();
-        FixeTabulations(curseur);
-        curseur.insertText(texte, QTextCharFormat());
-        curseur.endEditBlock();
-    }
-    // A printed list is no screen list: the next listing for the screen gives its lines again.
-    texteDonne = pourEcran ? texte : QString();
-    revisionDonnee = document->revision();
+std::string TBilan::Ligne(const LigneDonnee &ligne, char separateur) {
+    const auto n = [&](int i) {
+        return FormatMotif(std::bit_cast<float>(ligne.valeurs[i]), "000.0", separateur);
+    };
+    return ligne.nom + kTab + n(0) + kTab + n(1) + kTab + n(2) + kTab + n(3);
 }
 
 std::array<std::uint32_t, 4> TBilan::Valeurs(const TAliment_contenu &c) {
@@ -409,19 +393,19 @@ std::array<std::uint32_t, 4> TBilan::Valeurs(const TAliment_contenu &c) {
 
 bool TBilan::MemesLignes(const std::function<bool(const TAliment_contenu &)> &listee,
                          char separateur) const {
-    if (separateur != separateurDonne || texteDonne.isNull() ||
-        ListeAliments->document()->revision() != revisionDonnee)
+    if (!listeEcran || !lignesDonnees || separateur != separateurDonne ||
+        !ListeAliments->Intacte())
         return false;
+    const std::vector<LigneDonnee> &donnees = *lignesDonnees;
     std::size_t k = 0;
     for (const auto &[nom, contenu] : TableAffichee()) {
         if (!listee(contenu))
             continue;
-        if (k == lignesDonnees.size() || lignesDonnees[k].nom != nom ||
-            lignesDonnees[k].valeurs != Valeurs(contenu))
+        if (k == donnees.size() || donnees[k].nom != nom || donnees[k].valeurs != Valeurs(contenu))
             return false;
         ++k;
     }
-    return k == lignesDonnees.size();
+    return k == donnees.size();
 }
 
 void TBilan::RemetVue() {
@@ -437,51 +421,61 @@ void TBilan::RemetVue() {
 }
 
 void TBilan::RemplitListe(bool pourImpression) {
+    const groupe_d_aliment g = Octet(GroupeChoisi());
+    const auto listee = [g](const TAliment_contenu &c) { return EstListe(c, g); };
+    const char separateur = SeparateurDecimalLocal();
+
+    if (!pourImpression) {
+        if (MemesLignes(listee, separateur)) {
+            // The screen shows these very lines: nothing to write again.
+            RemetVue();
+            return;
+        }
+        auto lignes = std::make_shared<std::vector<LigneDonnee>>();
+        for (const auto &[nom, contenu] : TableAffichee())
+            if (listee(contenu))
+                lignes->push_back({nom, Valeurs(contenu)});
+        lignesDonnees = lignes;
+        separateurDonne = separateur;
+        listeEcran = true;
+        // Each line is written when the list takes it in: a long list is not written at once.
+        ListeAliments->DonneLignes(
+            static_cast<qsizetype>(lignes->size()),
+            [lignes, separateur](qsizetype premiere, qsizetype nombre) {
+                std::string texte;
+                for (qsizetype i = premiere; i < premiere + nombre; ++i) {
+                    if (i > premiere)
+                        texte += '\n';
+                    texte += Ligne((*lignes)[static_cast<std::size_t>(i)], separateur);
+                }
+                return VersQString(texte);
+            },
+            FormatTabule());
+        return;
+    }
+
     const Traducteur t;
     Tgroupes groupes;
     texteListe.clear();
     listeVide = true;
-
-    const std::string entete = t.Traduit("nom") + kTab + Premiers3(t.Traduit("Glucides")) + kTab +
-                               Premiers3(t.Traduit("Protides")) + kTab +
-                               Premiers3(t.Traduit("Lipides")) + kTab + t.Traduit("Qt\xE9");
-    if (pourImpression) {
-        AjouteLigne(std::string());
-        AjouteLigne(entete);
-    }
-
-    const groupe_d_aliment g = Octet(GroupeChoisi());
-    const auto listee = [g](const TAliment_contenu &c) { return EstListe(c, g); };
-    const char separateur = SeparateurDecimalLocal();
-    if (!pourImpression && MemesLignes(listee, separateur)) {
-        // The screen shows these very lines: nothing to format again.
-        RemetVue();
-        return;
-    }
-    lignesDonnees.clear();
-    for (const auto &[nom, contenu] : TableAffichee()) {
-        if (listee(contenu)) {
-            AjouteLigne(nom + kTab + F(contenu.glucides) + kTab + F(contenu.protides) + kTab +
-                        F(contenu.lipides) + kTab + F(contenu.quantite));
-            if (!pourImpression)
-                lignesDonnees.push_back({nom, Valeurs(contenu)});
-        }
-    }
-    separateurDonne = separateur;
-
-    if (pourImpression) {
-        const std::string titre =
-            t.Traduit("Bilan repas") + " " + t.Traduit("pour le groupe ") + groupes.NomDuGroupe(g);
-        AjouteResume(titre);
-        DonneListe(false);
-        if (pdfExporte.isEmpty())
-            ImprimeDocument(this, *ListeAliments->document(), VersQString(titre));
-        else
-            pdfEcrit = ImprimeDocumentPdf(this, *ListeAliments->document(), VersQString(titre),
-                                          pdfExporte);
-    } else {
-        DonneListe(true);
-    }
+    AjouteLigne(std::string());
+    AjouteLigne(t.Traduit("nom") + kTab + Premiers3(t.Traduit("Glucides")) + kTab +
+                Premiers3(t.Traduit("Protides")) + kTab + Premiers3(t.Traduit("Lipides")) + kTab +
+                t.Traduit("Qt\xE9"));
+    for (const auto &[nom, contenu] : TableAffichee())
+        if (listee(contenu))
+            AjouteLigne(Ligne({nom, Valeurs(contenu)}, separateur));
+    const std::string titre =
+        t.Traduit("Bilan repas") + " " + t.Traduit("pour le groupe ") + groupes.NomDuGroupe(g);
+    AjouteResume(titre);
+    ListeAliments->DonneTexte(VersQString(texteListe), FormatTabule());
+    // A printed list is no screen list: the next listing for the screen gives its lines again.
+    listeEcran = false;
+    if (pdfExporte.isEmpty())
+        ImprimeDocument(this, *ListeAliments->document(), VersQString(titre));
+    else
+        pdfEcrit =
+            ImprimeDocumentPdf(this, *ListeAliments->document(), VersQString(titre), pdfExporte);
 }
 
 void TBilan::AjouteResume(const std::string &titre) {

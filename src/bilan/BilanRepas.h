@@ -7,16 +7,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/tableau.h"
+#include "plateforme/liste_lignes.h"
 
 class QAction;
 class QComboBox;
 class QPushButton;
-class QTextCursor;
-class QTextEdit;
+class QTextBlockFormat;
 
 // A label whose tabs move the text to the next column of 40 pixels (the report's column step),
 // and which widens, never narrows, when a text does not fit its width. text() keeps the tabs.
@@ -43,7 +44,7 @@ public:
 
     // Controls, named as their objects.
     TEtiquette *Titres = nullptr;
-    QTextEdit *ListeAliments = nullptr;
+    TListeLignes *ListeAliments = nullptr;
     QComboBox *NomGroupe = nullptr;
     QPushButton *Imprime = nullptr;
     QPushButton *Exporte = nullptr; // CSV or PDF, by the file's extension
@@ -83,12 +84,19 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The foods of a list for the screen: name and the bits of G, P, L and quantity.
+    struct LigneDonnee {
+        std::string nom;
+        std::array<std::uint32_t, 4> valeurs;
+    };
+
     void RemplitListe(bool pourImpression);
     void AjouteResume(const std::string &titre);
-    void FixeTabulations(QTextCursor &curseur);
+    // The paragraph format of the list's lines: its five tab stops.
+    static QTextBlockFormat FormatTabule();
     void AjouteLigne(const std::string &ligne);
-    // Gives the lines prepared to the list in one edit, unless it holds them already.
-    void DonneListe(bool pourEcran);
+    // A food's line: its name, then G, P, L and quantity, tab-separated.
+    static std::string Ligne(const LigneDonnee &ligne, char separateur);
     // Whether the list shows, for the screen, the lines the table would give now.
     bool MemesLignes(const std::function<bool(const TAliment_contenu &)> &listee,
                      char separateur) const;
@@ -96,18 +104,13 @@ private:
     // The cursor and the scrolling where a new listing leaves them.
     void RemetVue();
 
-    std::string texteListe;  // the lines being prepared, joined by line feeds
-    bool listeVide = true;   // no line prepared yet
-    QString texteDonne;      // the text the list was last given
-    int revisionDonnee = -1; // the document's revision just after that
-    // The foods of the screen list as it was given (name and the bits of G, P, L, quantity),
-    // and the decimal separator it was written with.
-    struct LigneDonnee {
-        std::string nom;
-        std::array<std::uint32_t, 4> valeurs;
-    };
-    std::vector<LigneDonnee> lignesDonnees;
+    std::string texteListe; // the printed lines being prepared, joined by line feeds
+    bool listeVide = true;  // no line prepared yet
+    // The screen list last given (shared with the list, which writes its lines from it), the
+    // decimal separator it is written with, and whether the list shows it (not a printed one).
+    std::shared_ptr<const std::vector<LigneDonnee>> lignesDonnees;
     char separateurDonne = 0;
+    bool listeEcran = false;
     QString pdfExporte;    // while exporting: the PDF file the printed pages go to
     bool pdfEcrit = false;
 };
