@@ -461,6 +461,9 @@ private:
                  Bilan->ListeAliments->toPlainText().split(QLatin1Char('\n')))
                 if (!ligne.isEmpty())
                     lignes << ligne.section(QLatin1Char('\t'), 0, 0);
+            // A long list still coming in shows its first lines.
+            if (Bilan->ListeAliments->EnCours() && lignes.size() < noms.size())
+                noms = noms.mid(0, lignes.size());
             if (lignes != noms)
                 return "the report lists " + std::to_string(lignes.size()) + " foods, its table " +
                        std::to_string(noms.size()) + " (" +
