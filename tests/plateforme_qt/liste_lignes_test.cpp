@@ -2,6 +2,7 @@
 // it holds once they are all in, and what stops them.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
@@ -115,6 +116,10 @@ TEST_F(ListeLignesTest, ListTakenInBySlicesLooksAsOneGivenAtOnce) {
     liste.DonneLignes(nombre, Source(), Tabule());
     temoin.DonneTexte(Texte(0, nombre), Tabule());
     Attend(liste);
+    // The text given at once is laid out lazily: all of it first, so that its scroll range is
+    // final, not extrapolated.
+    for (TListeLignes *boite : {&liste, &temoin})
+        boite->document()->documentLayout()->pageCount();
     QApplication::processEvents();
     const int fin = temoin.verticalScrollBar()->maximum();
     ASSERT_GT(fin, 0);
