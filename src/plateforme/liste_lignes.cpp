@@ -1,6 +1,8 @@
 #include "plateforme/liste_lignes.h"
 
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -63,6 +65,17 @@ void TListeLignes::Termine() {
         AjouteTranche(nombreLignes - prochaine);
     source = nullptr;
     suite->stop();
+}
+
+void TListeLignes::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::SelectAll))
+        Termine();
+    QTextEdit::keyPressEvent(event);
+}
+
+void TListeLignes::contextMenuEvent(QContextMenuEvent *event) {
+    Termine();
+    QTextEdit::contextMenuEvent(event);
 }
 
 void TListeLignes::AjouteTranche(qsizetype lignes) {

@@ -35,6 +35,12 @@ public:
     // Takes in every line still to come, now.
     void Termine();
 
+protected:
+    // Selecting all, from the keyboard or the context menu, selects every line: those still to
+    // come are taken in first.
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     void Remplace(const QString &texte, const QTextBlockFormat &format);
     // Takes in the next `lignes` lines still to come.

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 
 #include "plateforme/liste_lignes.h"
@@ -155,4 +157,25 @@ TEST_F(ListeLignesTest, TermineTakesInEveryLineNow) {
     EXPECT_FALSE(liste.EnCours());
     EXPECT_TRUE(liste.Intacte());
     EXPECT_EQ(liste.toPlainText(), Texte(0, 3000));
+}
+
+TEST_F(ListeLignesTest, SelectingAllSelectsEveryLineEvenThoseStillToCome) {
+    liste.DonneLignes(3000, Source(), Tabule());
+    ASSERT_TRUE(liste.EnCours());
+    QTest::keyClick(&liste, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(liste.EnCours());
+    EXPECT_EQ(liste.textCursor().selection().toPlainText(), Texte(0, 3000));
+}
+
+TEST_F(ListeLignesTest, TheContextMenuComesWithEveryLineIn) {
+    liste.DonneLignes(3000, Source(), Tabule());
+    ASSERT_TRUE(liste.EnCours());
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20));
+    QApplication::sendEvent(liste.viewport(), &clic);
+    QWidget *menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    // Its "Select All" selects what the list holds: every line.
+    EXPECT_FALSE(liste.EnCours());
+    EXPECT_EQ(liste.toPlainText(), Texte(0, 3000));
+    menu->close();
 }
