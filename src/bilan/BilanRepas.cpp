@@ -60,8 +60,8 @@ std::string Premiers3(const std::string &texte) {
     return texte.substr(0, 3);
 }
 
-std::string F(double x) {
-    return FormatMotif(x, "000.0", SeparateurDecimalLocal());
+std::string F(double x, char separateur = SeparateurDecimalLocal()) {
+    return FormatMotif(x, "000.0", separateur);
 }
 std::string Fq(double x) {
     return FormatMotif(x, "000.0 ", SeparateurDecimalLocal());
@@ -379,9 +379,7 @@ QTextBlockFormat TBilan::FormatTabule() {
 }
 
 std::string TBilan::Ligne(const LigneDonnee &ligne, char separateur) {
-    const auto n = [&](int i) {
-        return FormatMotif(std::bit_cast<float>(ligne.valeurs[i]), "000.0", separateur);
-    };
+    const auto n = [&](int i) { return F(std::bit_cast<float>(ligne.valeurs[i]), separateur); };
     return ligne.nom + kTab + n(0) + kTab + n(1) + kTab + n(2) + kTab + n(3);
 }
 
@@ -393,8 +391,7 @@ std::array<std::uint32_t, 4> TBilan::Valeurs(const TAliment_contenu &c) {
 
 bool TBilan::MemesLignes(const std::function<bool(const TAliment_contenu &)> &listee,
                          char separateur) const {
-    if (!listeEcran || !lignesDonnees || separateur != separateurDonne ||
-        !ListeAliments->Intacte())
+    if (!lignesDonnees || separateur != separateurDonne || !ListeAliments->Intacte())
         return false;
     const std::vector<LigneDonnee> &donnees = *lignesDonnees;
     std::size_t k = 0;
@@ -437,7 +434,6 @@ void TBilan::RemplitListe(bool pourImpression) {
                 lignes->push_back({nom, Valeurs(contenu)});
         lignesDonnees = lignes;
         separateurDonne = separateur;
-        listeEcran = true;
         // Each line is written when the list takes it in: a long list is not written at once.
         ListeAliments->DonneLignes(
             static_cast<qsizetype>(lignes->size()),
@@ -470,7 +466,7 @@ void TBilan::RemplitListe(bool pourImpression) {
     AjouteResume(titre);
     ListeAliments->DonneTexte(VersQString(texteListe), FormatTabule());
     // A printed list is no screen list: the next listing for the screen gives its lines again.
-    listeEcran = false;
+    lignesDonnees.reset();
     if (pdfExporte.isEmpty())
         ImprimeDocument(this, *ListeAliments->document(), VersQString(titre));
     else

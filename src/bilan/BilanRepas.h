@@ -106,11 +106,10 @@ private:
 
     std::string texteListe; // the printed lines being prepared, joined by line feeds
     bool listeVide = true;  // no line prepared yet
-    // The screen list last given (shared with the list, which writes its lines from it), the
-    // decimal separator it is written with, and whether the list shows it (not a printed one).
+    // The screen list last given (shared with the list, which writes its lines from it; none
+    // while the list holds a printed one) and the decimal separator it is written with.
     std::shared_ptr<const std::vector<LigneDonnee>> lignesDonnees;
     char separateurDonne = 0;
-    bool listeEcran = false;
     QString pdfExporte;    // while exporting: the PDF file the printed pages go to
     bool pdfEcrit = false;
 };

@@ -84,6 +84,16 @@ QString ErreurCsv(TErreurCsv erreur) {
     return {};
 }
 
+// Asks a CSV file to open or to save to, then hands it to `commande` unless cancelled.
+void DemandeCsv(TForm1 *fenetre, TDialogueFichier::Sorte sorte,
+                void (*commande)(TForm1 *, const QString &)) {
+    TDialogueFichier dialogue(sorte, fenetre);
+    dialogue.Filter = QString::fromLatin1(kFiltreCsv);
+    dialogue.DefaultExt = QStringLiteral("csv");
+    if (dialogue.Execute())
+        commande(fenetre, dialogue.FileName);
+}
+
 } // namespace
 
 QString CheminAlimentsCourants() {
@@ -187,21 +197,13 @@ void CreeCommandesImportation(TForm1 *fenetre) {
         AjouteCommande(menu, "ImporteAliments", {"Importer des aliments…", "Import foods…"},
                        {"Ajoute les aliments d'un fichier CSV", "Adds the foods of a CSV file"});
     QObject::connect(importe, &QAction::triggered, fenetre, [fenetre] {
-        TDialogueFichier dialogue(TDialogueFichier::Ouvrir, fenetre);
-        dialogue.Filter = QString::fromLatin1(kFiltreCsv);
-        dialogue.DefaultExt = QStringLiteral("csv");
-        if (dialogue.Execute())
-            ImporteAliments(fenetre, dialogue.FileName);
+        DemandeCsv(fenetre, TDialogueFichier::Ouvrir, ImporteAliments);
     });
 
     QAction *exporte = AjouteCommande(
         menu, "ExporteAliments", {"Exporter les aliments…", "Export foods…"},
         {"Écrit la table des aliments dans un fichier CSV", "Writes the food table to a CSV file"});
     QObject::connect(exporte, &QAction::triggered, fenetre, [fenetre] {
-        TDialogueFichier dialogue(TDialogueFichier::Enregistrer, fenetre);
-        dialogue.Filter = QString::fromLatin1(kFiltreCsv);
-        dialogue.DefaultExt = QStringLiteral("csv");
-        if (dialogue.Execute())
-            ExporteAliments(fenetre, dialogue.FileName);
+        DemandeCsv(fenetre, TDialogueFichier::Enregistrer, ExporteAliments);
     });
 }

@@ -22,7 +22,7 @@ TListeLignes::TListeLignes(QWidget *parent) : QTextEdit(parent) {
     connect(suite, &QTimer::timeout, this, [this] { Continue(); });
 }
 
-void TListeLignes::Remplace(const QString &texte, const QTextBlockFormat &format) {
+void TListeLignes::DonneTexte(const QString &texte, const QTextBlockFormat &format) {
     suite->stop();
     source = nullptr;
     // One edit of the whole document, emptied within it as setPlainText does: Qt lays the lines
@@ -37,13 +37,9 @@ void TListeLignes::Remplace(const QString &texte, const QTextBlockFormat &format
     revision = document->revision();
 }
 
-void TListeLignes::DonneTexte(const QString &texte, const QTextBlockFormat &format) {
-    Remplace(texte, format);
-}
-
 void TListeLignes::DonneLignes(qsizetype nombre, Source lignes, const QTextBlockFormat &format) {
     const qsizetype immediates = std::min<qsizetype>(nombre, kLignesImmediates);
-    Remplace(immediates > 0 ? lignes(0, immediates) : QString(), format);
+    DonneTexte(immediates > 0 ? lignes(0, immediates) : QString(), format);
     if (immediates < nombre) {
         source = std::move(lignes);
         prochaine = immediates;

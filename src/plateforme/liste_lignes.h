@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <QTextBlockFormat>
 #include <QTextEdit>
+#include <functional>
 
 class QTimer;
 
@@ -42,7 +42,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void Remplace(const QString &texte, const QTextBlockFormat &format);
     // Takes in the next `lignes` lines still to come.
     void AjouteTranche(qsizetype lignes);
     void Continue();

@@ -170,7 +170,7 @@ TEST_F(ListeLignesTest, SelectingAllSelectsEveryLineEvenThoseStillToCome) {
 TEST_F(ListeLignesTest, TheContextMenuComesWithEveryLineIn) {
     liste.DonneLignes(3000, Source(), Tabule());
     ASSERT_TRUE(liste.EnCours());
-    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20));
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), liste.viewport()->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(liste.viewport(), &clic);
     QWidget *menu = QApplication::activePopupWidget();
     ASSERT_NE(menu, nullptr);
