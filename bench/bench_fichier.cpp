@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 #include "fichier/format.h"
-#include "plateforme/fichiers.h"
+#include "systeme/fichiers.h"
 
 namespace fs = std::filesystem;
 

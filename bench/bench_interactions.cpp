@@ -32,7 +32,7 @@
 #include "fichier/format.h"
 #include "langues/traducteur.h"
 #include "plateforme/application.h"
-#include "plateforme/fichiers.h"
+#include "systeme/fichiers.h"
 #include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"
 

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "fichier/format.h"
-#include "plateforme/fichiers.h"
+#include "systeme/fichiers.h"
 
 namespace {
 

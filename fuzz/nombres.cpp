@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "plateforme/nombres.h"
+#include "systeme/nombres.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "plateforme/texte.h"
+#include "systeme/texte.h"
 
 namespace {
 

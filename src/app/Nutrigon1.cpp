@@ -29,7 +29,7 @@
 #include "plateforme/application.h"
 #include "plateforme/controles.h"
 #include "plateforme/dialogue_fichier.h"
-#include "recherche/boite_recherche.h"
+#include "plateforme/boite_recherche.h"
 
 // ---- Module state -------------------------------------------------------------------------
 

@@ -14,12 +14,13 @@
 
 #include "app/Nutrigon1.h"
 #include "app/rafraichissement.h"
+#include "etat/langue.h"
 #include "fichier/format.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
-#include "plateforme/fichiers.h"
+#include "systeme/fichiers.h"
 #include "plateforme/messages.h"
-#include "plateforme/sauvegarde.h"
+#include "systeme/sauvegarde.h"
 #include "plateforme/texte_qt.h"
 
 namespace {

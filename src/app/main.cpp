@@ -8,7 +8,7 @@
 #include "app/fenetres.h"
 #include "bureau/arguments.h"
 #include "bureau/bureau.h"
-#include "langues/langue.h"
+#include "etat/langue.h"
 #include "plateforme/application.h"
 
 namespace {

@@ -12,15 +12,16 @@
 #include "app/ajouts.h"
 #include "app/commandes_fichier.h"
 #include "app/rafraichissement.h"
+#include "app/traduit_barres.h"
 #include "bureau/accessibilite.h"
 #include "bureau/arguments.h"
-#include "langues/langue.h"
+#include "etat/langue.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/locale.h"
-#include "plateforme/nombres.h"
+#include "systeme/nombres.h"
 #include "plateforme/texte_qt.h"
-#include "recherche/boite_recherche.h"
+#include "plateforme/boite_recherche.h"
 
 void TForm1::initialisationExecute(QObject *) {
     DetecteLangue();

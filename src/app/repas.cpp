@@ -19,7 +19,7 @@
 #include "dessin/diagramme.h"
 #include "app/rafraichissement.h"
 #include "plateforme/locale.h"
-#include "plateforme/nombres.h"
+#include "systeme/nombres.h"
 #include "plateforme/texte_qt.h"
 #include "repas/FenetreRepas.h"
 

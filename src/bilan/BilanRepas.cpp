@@ -1,5 +1,6 @@
 #include "bilan/BilanRepas.h"
 
+#include "etat/langue.h"
 #include "plateforme/application.h"
 #include "plateforme/controles.h"
 
@@ -27,7 +28,7 @@
 
 #include "app/Nutrigon1.h"
 #include "app/fenetres.h"
-#include "bilan/export_csv.h"
+#include "importation/export_csv.h"
 #include "bureau/accessibilite.h"
 #include "langues/traducteur.h"
 #include "model/groupes.h"
@@ -36,8 +37,8 @@
 #include "plateforme/liste_lignes.h"
 #include "plateforme/locale.h"
 #include "plateforme/messages.h"
-#include "plateforme/nombres.h"
-#include "plateforme/sauvegarde.h"
+#include "systeme/nombres.h"
+#include "systeme/sauvegarde.h"
 #include "plateforme/texte_qt.h"
 
 TTableau_aliments *TableauBilan = nullptr;
@@ -467,11 +468,14 @@ void TBilan::RemplitListe(bool pourImpression) {
     ListeAliments->DonneTexte(VersQString(texteListe), FormatTabule());
     // A printed list is no screen list: the next listing for the screen gives its lines again.
     lignesDonnees.reset();
+    const QString echec = SelonLangue(
+        "L'impression sur « %1 » a échoué.\nVérifiez l'imprimante ou le fichier choisi.",
+        "Printing to \"%1\" failed.\nCheck the printer or the chosen file.");
     if (pdfExporte.isEmpty())
-        ImprimeDocument(this, *ListeAliments->document(), VersQString(titre));
+        ImprimeDocument(this, *ListeAliments->document(), VersQString(titre), echec);
     else
-        pdfEcrit =
-            ImprimeDocumentPdf(this, *ListeAliments->document(), VersQString(titre), pdfExporte);
+        pdfEcrit = ImprimeDocumentPdf(this, *ListeAliments->document(), VersQString(titre),
+                                      pdfExporte, echec);
 }
 
 void TBilan::AjouteResume(const std::string &titre) {

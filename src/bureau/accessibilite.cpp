@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/Nutrigon1.h"
+#include "etat/langue.h"
 #include "plateforme/texte_qt.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "etat/langue.h"
 #include "plateforme/texte_qt.h"
 
 namespace {

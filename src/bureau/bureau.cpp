@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "bureau/placement.h"
+#include "plateforme/placement.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dessin/canevas.h"
+#include "plateforme/canevas.h"
 #include "model/point.h"
 
 namespace Dessin {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "plateforme/fichiers.h"
+#include "systeme/fichiers.h"
 
 static_assert(std::endian::native == std::endian::little,
               "records are copied as little-endian bytes");

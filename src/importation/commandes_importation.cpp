@@ -12,12 +12,12 @@
 #include "app/rafraichissement.h"
 #include "importation/dialogue_importation.h"
 #include "importation/importation.h"
-#include "langues/langue.h"
+#include "etat/langue.h"
 #include "langues/traducteur.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/donnees.h"
 #include "plateforme/messages.h"
-#include "plateforme/sauvegarde.h"
+#include "systeme/sauvegarde.h"
 #include "plateforme/texte_qt.h"
 
 namespace {

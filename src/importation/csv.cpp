@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <csv.h>
 
-#include "plateforme/texte.h"
+#include "systeme/texte.h"
 
 namespace {
 

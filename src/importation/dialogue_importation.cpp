@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "etat/langue.h"
 #include "plateforme/texte_qt.h"
 
 namespace {

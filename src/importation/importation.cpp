@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "fichier/format.h"
-#include "plateforme/fichiers.h"
-#include "plateforme/sauvegarde.h"
-#include "plateforme/texte.h"
+#include "systeme/fichiers.h"
+#include "systeme/sauvegarde.h"
+#include "systeme/texte.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QImage>
 
-#include "dessin/canevas.h"
+#include "plateforme/canevas.h"
 
 class CanevasImage : public Canevas {
 public:

@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "langues/traducteur.h"
-#include "plateforme/texte_qt.h"
 
 namespace {
 
@@ -22,15 +20,11 @@ QString &FichierPdfImpose() {
     return fichier;
 }
 
-void SignaleEchec(QWidget *parent, const QPrinter &imprimante) {
+void SignaleEchec(QWidget *parent, const QPrinter &imprimante, const QString &echec) {
     const QString destination = imprimante.outputFormat() == QPrinter::PdfFormat
                                     ? imprimante.outputFileName()
                                     : imprimante.printerName();
-    const QString texte =
-        SelonLangue(
-            "L'impression sur « %1 » a échoué.\nVérifiez l'imprimante ou le fichier choisi.",
-            "Printing to \"%1\" failed.\nCheck the printer or the chosen file.")
-            .arg(destination);
+    const QString texte = QString(echec).arg(destination);
     QMessageBox boite(QMessageBox::Warning, QCoreApplication::applicationName(), texte,
                       QMessageBox::Ok, parent);
     boite.setObjectName(QStringLiteral("BoiteImpression"));
@@ -107,20 +101,21 @@ void PrepareImprimante(QPrinter &imprimante, const QString &titre) {
 } // namespace
 
 bool ImprimeDocumentPdf(QWidget *parent, const QTextDocument &document, const QString &titre,
-                        const QString &fichier) {
+                        const QString &fichier, const QString &echec) {
     QPrinter imprimante(QPrinter::HighResolution);
     PrepareImprimante(imprimante, titre);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setOutputFileName(fichier);
     if (Imprime(imprimante, document))
         return true;
-    SignaleEchec(parent, imprimante);
+    SignaleEchec(parent, imprimante, echec);
     return false;
 }
 
-bool ImprimeDocument(QWidget *parent, const QTextDocument &document, const QString &titre) {
+bool ImprimeDocument(QWidget *parent, const QTextDocument &document, const QString &titre,
+                     const QString &echec) {
     if (!FichierPdfImpose().isEmpty())
-        return ImprimeDocumentPdf(parent, document, titre, FichierPdfImpose());
+        return ImprimeDocumentPdf(parent, document, titre, FichierPdfImpose(), echec);
     QPrinter imprimante(QPrinter::HighResolution);
     PrepareImprimante(imprimante, titre);
     {
@@ -134,6 +129,6 @@ bool ImprimeDocument(QWidget *parent, const QTextDocument &document, const QStri
     }
     if (Imprime(imprimante, document))
         return true;
-    SignaleEchec(parent, imprimante);
+    SignaleEchec(parent, imprimante, echec);
     return false;
 }

@@ -8,14 +8,15 @@ class QTextDocument;
 class QWidget;
 
 // Prints the document, `titre` being the title of the print job and of the printed document.
-// The print dialog asks first (cancelling prints nothing). A print that fails shows a message.
-// True when the document was printed.
-bool ImprimeDocument(QWidget *parent, const QTextDocument &document, const QString &titre);
+// The print dialog asks first (cancelling prints nothing). A print that fails shows `echec`, its
+// %1 replaced by the printer or file. True when the document was printed.
+bool ImprimeDocument(QWidget *parent, const QTextDocument &document, const QString &titre,
+                     const QString &echec);
 
-// Prints the document straight to a PDF file, without the dialog (export). A failure shows a
-// message. True when written.
+// Prints the document straight to a PDF file, without the dialog (export). A failure shows
+// `echec` as ImprimeDocument does. True when written.
 bool ImprimeDocumentPdf(QWidget *parent, const QTextDocument &document, const QString &titre,
-                        const QString &fichier);
+                        const QString &fichier, const QString &echec);
 
 // From now on every print goes to this PDF file, with no dialog (tests); an empty name brings
 // the dialog back.

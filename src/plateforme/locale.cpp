@@ -35,6 +35,13 @@ std::string NomLangueNative() {
     return DepuisQString(QLocale(locale.language()).nativeLanguageName()).value_or(std::string());
 }
 
+langues LangueDuLocale() {
+    return NomLangueNative() == "fran\xE7"
+                                "ais"
+               ? francais
+               : anglais;
+}
+
 char SeparateurDecimalLocal() {
     if (SeparateurSimule())
         return *SeparateurSimule();

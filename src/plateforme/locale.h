@@ -5,9 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "langues/traducteur.h"
+
 // Native name of the language of the user's locale, in Windows-1252 ("français" for French,
 // whatever the country: fr_FR, fr_CA, fr_CH, fr_BE); empty when it cannot be told.
 std::string NomLangueNative();
+// The interface language for that locale: French when its native name is exactly "français",
+// English otherwise.
+langues LangueDuLocale();
 // Decimal separator of the user's locale (one byte).
 char SeparateurDecimalLocal();
 

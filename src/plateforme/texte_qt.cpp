@@ -1,8 +1,6 @@
 #include "plateforme/texte_qt.h"
 
-#include "langues/traducteur.h"
-
-#include "plateforme/texte.h"
+#include "systeme/texte.h"
 
 namespace {
 
@@ -66,12 +64,4 @@ char SeparateurDecimal(const QLocale &locale) {
         return separateur->front();
     }
     return '.';
-}
-
-QString Tr(const Traducteur &traducteur, const std::string &cle) {
-    return VersQString(traducteur.Traduit(cle));
-}
-
-QString SelonLangue(const char *enFrancais, const char *enAnglais) {
-    return QString::fromUtf8(Traducteur::LangueCourante() == francais ? enFrancais : enAnglais);
 }

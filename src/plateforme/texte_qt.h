@@ -14,10 +14,3 @@ std::string DepuisQStringApprox(const QString &texte);
 
 // The locale's decimal separator when it is one Windows-1252 byte, otherwise '.'.
 char SeparateurDecimal(const QLocale &locale);
-
-class Traducteur;
-
-// A key of the translation table, translated and made a QString.
-QString Tr(const Traducteur &traducteur, const std::string &cle);
-// Texts of our own that the translation table does not hold (UTF-8), in the current language.
-QString SelonLangue(const char *enFrancais, const char *enAnglais);

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "plateforme/nombres.h"
+#include "systeme/nombres.h"
 #include "repas/format_repas.h"
 
 bool FixeGrammes(TEtatRepas e, const TTableau_aliments &disponibles, const std::string &nom,

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "plateforme/nombres.h"
-#include "plateforme/texte.h"
+#include "systeme/nombres.h"
+#include "systeme/texte.h"
 
 namespace {
 

@@ -17,14 +17,15 @@
 #include "app/fenetres.h"
 #include "bilan/BilanRepas.h"
 #include "bureau/accessibilite.h"
+#include "etat/langue.h"
 #include "langues/traducteur.h"
 #include "model/groupes.h"
 #include "plateforme/application.h"
 #include "plateforme/controles.h"
 #include "plateforme/locale.h"
 #include "plateforme/messages.h"
-#include "plateforme/nombres.h"
-#include "plateforme/texte.h"
+#include "systeme/nombres.h"
+#include "systeme/texte.h"
 #include "plateforme/texte_qt.h"
 
 // ---- Module state -------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bureau/bureau.h"
-#include "bureau/placement.h"
+#include "plateforme/placement.h"
 #include "support/fenetres_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include <unistd.h>
 
-#include "plateforme/fichiers.h"
+#include "systeme/fichiers.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include "app/rafraichissement.h"
 #include "dessin/diagramme.h"
 #include "dessin/triangle.h"
-#include "langues/langue.h"
+#include "langues/traducteur.h"
 #include "support/diagramme_support.h"
 #include "support/fenetres_fixture.h"
 

@@ -21,7 +21,7 @@
 
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
-#include "plateforme/sauvegarde.h"
+#include "systeme/sauvegarde.h"
 #include "support/fenetres_fixture.h"
 
 namespace {

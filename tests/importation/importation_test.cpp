@@ -8,7 +8,7 @@
 #include <set>
 
 #include "importation/importation.h"
-#include "plateforme/texte.h"
+#include "systeme/texte.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "fichier/format.h"
-#include "plateforme/pannes.h"
-#include "plateforme/sauvegarde.h"
+#include "systeme/pannes.h"
+#include "systeme/sauvegarde.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 // running totals, the add field, the rows of the meal table, the CSV text of the report.
 #include <gtest/gtest.h>
 
-#include "bilan/export_csv.h"
+#include "importation/export_csv.h"
 #include "repas/etat_repas.h"
 #include "repas/format_repas.h"
 #include "repas/recette.h"

@@ -8,7 +8,7 @@
 #include "fichier/format.h"
 #include "app/rafraichissement.h"
 #include "plateforme/dialogue_fichier.h"
-#include "plateforme/fichiers.h"
+#include "systeme/fichiers.h"
 #include "saisie/editeur_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "plateforme/texte.h"
+#include "systeme/texte.h"
 
 namespace {
 

@@ -1,20 +1,12 @@
-#include "langues/langue.h"
+// Walking the menu bar to caption its titles and items in the current language.
+#include "app/traduit_barres.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "plateforme/locale.h"
+#include "langues/traducteur.h"
 #include "plateforme/texte_qt.h"
-#include "plateforme/traductions_qt.h"
-
-void DetecteLangue() {
-    Traducteur::LangueCourante() = NomLangueNative() == "fran\xE7"
-                                                        "ais"
-                                       ? francais
-                                       : anglais;
-    TraduitQtEn(QLatin1String(Traducteur::LangueCourante() == francais ? "fr" : "en"));
-}
 
 void TraduitElement(QAction *element) {
     if (!element || element->isSeparator())

@@ -1,4 +1,4 @@
-#include "bureau/placement.h"
+#include "plateforme/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

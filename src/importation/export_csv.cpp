@@ -1,7 +1,7 @@
-#include "bilan/export_csv.h"
+#include "importation/export_csv.h"
 
 #include "importation/csv.h"
-#include "plateforme/texte.h"
+#include "systeme/texte.h"
 
 char SeparateurChampsCsv(char separateurDecimal) {
     return separateurDecimal == ',' ? ';' : ',';

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "plateforme/nombres.h"
+#include "systeme/nombres.h"
 
 namespace {
 

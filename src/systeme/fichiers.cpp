@@ -1,6 +1,6 @@
-#include "plateforme/fichiers.h"
+#include "systeme/fichiers.h"
 
-#include "plateforme/pannes.h"
+#include "systeme/pannes.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "plateforme/sauvegarde.h"
+#include "systeme/sauvegarde.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "plateforme/fichiers.h"
-#include "plateforme/pannes.h"
+#include "systeme/fichiers.h"
+#include "systeme/pannes.h"
 
 namespace {
 

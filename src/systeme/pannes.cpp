@@ -1,4 +1,4 @@
-#include "plateforme/pannes.h"
+#include "systeme/pannes.h"
 
 namespace Pannes {
 namespace {

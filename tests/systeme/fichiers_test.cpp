@@ -1,5 +1,5 @@
 // File handles: opening only regular files, buffered reads and writes, seeks, write errors.
-#include "plateforme/fichiers.h"
+#include "systeme/fichiers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "plateforme/texte.h"
+#include "systeme/texte.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plateforme/nombres.h"
+#include "systeme/nombres.h"
 
 #include <cfloat>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "recherche/boite_recherche.h"
+#include "plateforme/boite_recherche.h"
 
 #include <QAbstractProxyModel>
 #include <QComboBox>

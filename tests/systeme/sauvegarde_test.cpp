@@ -15,8 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "plateforme/fichiers.h"
-#include "plateforme/sauvegarde.h"
+#include "systeme/fichiers.h"
+#include "systeme/sauvegarde.h"
 
 namespace fs = std::filesystem;
 

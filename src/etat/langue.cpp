@@ -1,0 +1,19 @@
+// Setting the interface language from the locale, and our texts in the current language.
+#include "etat/langue.h"
+
+#include "plateforme/locale.h"
+#include "plateforme/texte_qt.h"
+#include "plateforme/traductions_qt.h"
+
+void DetecteLangue() {
+    Traducteur::LangueCourante() = LangueDuLocale();
+    TraduitQtEn(QLatin1String(Traducteur::LangueCourante() == francais ? "fr" : "en"));
+}
+
+QString Tr(const Traducteur &traducteur, const std::string &cle) {
+    return VersQString(traducteur.Traduit(cle));
+}
+
+QString SelonLangue(const char *enFrancais, const char *enAnglais) {
+    return QString::fromUtf8(Traducteur::LangueCourante() == francais ? enFrancais : enAnglais);
+}

@@ -1,0 +1,17 @@
+// The interface language of the run: chosen from the user's locale at start-up, and the texts of
+// the windows in it.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "langues/traducteur.h"
+
+// French when the native name of the user's language is exactly "français", English otherwise;
+// Qt's own texts follow.
+void DetecteLangue();
+
+// A key of the translation table, translated and made a QString.
+QString Tr(const Traducteur &traducteur, const std::string &cle);
+// Texts of our own that the translation table does not hold (UTF-8), in the current language.
+QString SelonLangue(const char *enFrancais, const char *enAnglais);
