@@ -1,3 +1,5 @@
+// The main window: its actions, menus, tool bar and controls at their design places, and the
+// keys of + and −.
 #include "app/Nutrigon1.h"
 
 #include <QAction>
@@ -27,79 +29,10 @@
 #include "app/icones.h"
 #include "dessin/diagramme.h"
 #include "plateforme/application.h"
+#include "plateforme/boite_recherche.h"
+#include "plateforme/commandes_ajoutees.h"
 #include "plateforme/controles.h"
 #include "plateforme/dialogue_fichier.h"
-#include "plateforme/boite_recherche.h"
-
-// ---- Module state -------------------------------------------------------------------------
-
-TTableau_aliments TableauDisponibles;
-TTableau_aliments TableauRepas;
-TAliment AlimentChoisi;
-TAliment TotalRepas;
-TAliment TotalAvantChoix;
-TAliment ResteRepas;
-TAliment EquilibreAffiche;
-const TAliment EquilibreReference("Equilibre", 61.4f, 20.4f, 18.2f, 100, laitages);
-std::int32_t PasIncrement = 5;
-
-void ReinitialiseEtatModule() {
-    TableauDisponibles.clear();
-    TableauRepas.clear();
-    AlimentChoisi = TotalRepas = TotalAvantChoix = ResteRepas = EquilibreAffiche = TAliment();
-    PasIncrement = 5;
-}
-
-// ---- Paint box ----------------------------------------------------------------------------
-
-TBoiteDessin::TBoiteDessin(QWidget *parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TBoiteDessin::FixeDessinateur(std::function<void()> d) {
-    dessinateur = std::move(d);
-}
-
-void TBoiteDessin::AjusteImage() {
-    const QSize taille = (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
-    if (image.size() != taille) {
-        image = QImage(taille, QImage::Format_RGB32);
-        image.fill(QColor(192, 192, 192));
-    }
-}
-
-QFont TBoiteDessin::PoliceDuDessin() const {
-    QFont police = font();
-    if (police.pixelSize() > 0)
-        police.setPixelSize(qRound(police.pixelSize() * devicePixelRatioF()));
-    else
-        police.setPointSizeF(police.pointSizeF() * devicePixelRatioF());
-    return police;
-}
-
-void TBoiteDessin::Dessine() {
-    AjusteImage();
-    if (dessinateur)
-        dessinateur();
-    else
-        image.fill(QColor(192, 192, 192));
-}
-
-void TBoiteDessin::Redessine() {
-    Dessine();
-    update();
-}
-
-void TBoiteDessin::resizeEvent(QResizeEvent *) {
-    Redessine();
-}
-
-void TBoiteDessin::paintEvent(QPaintEvent *) {
-    Dessine();
-    // One image pixel per device pixel: the image is laid over the box's logical rectangle.
-    QPainter peintre(this);
-    peintre.drawImage(rect(), image);
-}
 
 // ---- Main window --------------------------------------------------------------------------
 
@@ -110,6 +43,9 @@ QString U(const char *utf8) {
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
+    // A new main window starts with no file and has not started up.
+    FichierCourant = TFichierCourant();
+    Initialise = false;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFont(PoliceDesFenetres());

@@ -1,16 +1,16 @@
-// Main window (TForm1) and the module state of a run: the food tables and the meal's running
-// totals.
+// Main window (TForm1): its controls, its actions and their handlers.
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
-#include <functional>
 
+#include "etat/etat_module.h"
+#include "etat/fichier_courant.h"
+#include "etat/rafraichissement.h"
 #include "model/aliment.h"
 #include "model/tableau.h"
+#include "plateforme/boite_dessin.h"
 
 class QAction;
 class QButtonGroup;
@@ -24,46 +24,6 @@ class QProgressBar;
 class QPushButton;
 class QToolBar;
 class TDialogueFichier;
-
-// Module state, constructed before any window in this order and destroyed in reverse.
-extern TTableau_aliments TableauDisponibles; // every known food, with the balanced reference
-extern TTableau_aliments TableauRepas;       // the meal: name → grams eaten
-extern TAliment AlimentChoisi;               // selected food at its quantity in the meal
-extern TAliment TotalRepas;
-extern TAliment TotalAvantChoix; // TotalRepas when choose mode last began
-extern TAliment ResteRepas;      // TotalAvantChoix − AlimentChoisi
-extern TAliment EquilibreAffiche;
-extern const TAliment EquilibreReference;
-extern std::int32_t PasIncrement;
-
-// Puts the module state back to its start values.
-void ReinitialiseEtatModule();
-
-// Paint box: owns the image the diagram is drawn into and shows it. The drawing function runs
-// at every paint, so what is shown is always the current state, and on Redessine. The image
-// has the box's size in device pixels: on a screen of ratio 2 it is twice as wide and high.
-class TBoiteDessin : public QWidget {
-public:
-    explicit TBoiteDessin(QWidget *parent);
-
-    QImage &Image() { return image; }
-    void FixeDessinateur(std::function<void()> dessinateur);
-    // Draws the image now and shows it.
-    void Redessine();
-    // The box's font at the image's scale.
-    QFont PoliceDuDessin() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void AjusteImage();
-    void Dessine();
-
-    QImage image;
-    std::function<void()> dessinateur;
-};
 
 class TForm1 : public QMainWindow {
 public:
@@ -117,8 +77,9 @@ public:
     QAction *Enleve = nullptr;
     QAction *Fixe_increment = nullptr;
 
-    QString NomFichier; // full path of the current food file
-    bool Initialise = false;
+    // The current file and the end of start-up live in the run's state; these name them.
+    QString &NomFichier = FichierCourant.NomFichier;
+    bool &Initialise = ::Initialise;
 
     // Total of G, P, L and quantity of one group of a table (of all its foods for group 7).
     TAliment TotalGroupe(const TTableau_aliments &tableau, groupe_d_aliment g) const;
@@ -156,10 +117,8 @@ public:
     void SauveFichier();
     TDialogueFichier *DialogueOuvrir = nullptr;      // the dialog of FileOpen1
     TDialogueFichier *DialogueEnregistrer = nullptr; // the dialog of FileSaveAs1
-    // Whether the food table was changed by the user since it was last loaded or saved.
-    bool TableModifiee = false;
-    // How many times the food table has been replaced by a load (or a new file).
-    int ChargementsDeTable = 0;
+    bool &TableModifiee = FichierCourant.TableModifiee;
+    int &ChargementsDeTable = FichierCourant.ChargementsDeTable;
 
     // The food editor and the report window.
     void BoiteSaisieExecute(QObject *Sender);

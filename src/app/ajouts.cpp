@@ -1,69 +1,61 @@
+// Wiring of the added commands: each capability's functions behind its menu items.
 #include "app/ajouts.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
-#include <QVariant>
+#include <QToolBar>
 
 #include "app/Nutrigon1.h"
-#include "importation/commandes_importation.h"
-#include "langues/traducteur.h"
-#include "repas/FenetreRepas.h"
+#include "etat/commandes_ajoutees.h"
+#include "fenetre_importation/commandes_importation.h"
+#include "fenetre_repas/FenetreRepas.h"
+#include "fenetre_repas/commandes_repas.h"
 
 namespace {
-const char *const kFrancais = "nutrigon_fr";
-const char *const kAnglais = "nutrigon_en";
-const char *const kIndiceFr = "nutrigon_indice_fr";
-const char *const kIndiceEn = "nutrigon_indice_en";
-const char *const kSeparateur = "SeparateurAjouts";
 
-QString Selon(const QAction *action, const char *fr, const char *en) {
-    return action->property(Traducteur::LangueCourante() == francais ? fr : en).toString();
+// Runs `commande` on the main window whenever `action` is triggered.
+void Relie(QAction *action, TForm1 *fenetre, void (*commande)(QWidget *)) {
+    QObject::connect(action, &QAction::triggered, fenetre, [fenetre, commande] { commande(fenetre); });
 }
+
+void CreeCommandesImportation(TForm1 *fenetre, QMenu *fichier) {
+    Relie(AjouteCommande(fichier, "AjouteAlimentsCourants",
+                         {"Ajouter les aliments courants", "Add common foods"},
+                         {"Ajoute à la table environ 500 aliments courants (données USDA)",
+                          "Adds about 500 common foods to the table (USDA data)"}),
+          fenetre, AjouteAlimentsCourants);
+    Relie(AjouteCommande(fichier, "ImporteAliments", {"Importer des aliments…", "Import foods…"},
+                         {"Ajoute les aliments d'un fichier CSV", "Adds the foods of a CSV file"}),
+          fenetre, DemandeImportation);
+    Relie(AjouteCommande(fichier, "ExporteAliments", {"Exporter les aliments…", "Export foods…"},
+                         {"Écrit la table des aliments dans un fichier CSV",
+                          "Writes the food table to a CSV file"}),
+          fenetre, DemandeExportation);
+}
+
+void CreeCommandesRepas(TForm1 *fenetre, QMenu *fichier, QMenu *outils) {
+    QAction *repas = AjouteCommande(
+        outils, "Repas", {"Repas", "Meal"},
+        {"Le repas, ses aliments et leurs grammes", "The meal, its foods and their grams"});
+    repas->setIcon(IconeRepas());
+    fenetre->ActionToolBar1->addAction(repas);
+    Relie(repas, fenetre, MontreFenetreRepas);
+    Relie(AjouteCommande(outils, "RepasEnAliment",
+                         {"Ajouter le repas comme aliment…", "Add meal as a food…"}),
+          fenetre, DemandeRecette);
+    Relie(AjouteCommande(fichier, "OuvreRepas", {"Ouvrir un repas…", "Open meal…"}), fenetre,
+          DemandeOuvertureRepas);
+    Relie(AjouteCommande(fichier, "EnregistreRepas", {"Enregistrer le repas…", "Save meal…"}),
+          fenetre, DemandeEnregistrementRepas);
+}
+
 } // namespace
 
-QAction *AjouteCommande(QMenu *menu, const char *nom, TLibelleAjout libelle, TLibelleAjout indice) {
-    bool separe = false;
-    for (const QAction *a : menu->actions())
-        separe = separe || a->objectName() == QLatin1String(kSeparateur);
-    if (!separe)
-        menu->addSeparator()->setObjectName(QString::fromLatin1(kSeparateur));
-    auto *action = new QAction(menu);
-    action->setObjectName(QString::fromLatin1(nom));
-    action->setProperty(kFrancais, QString::fromUtf8(libelle.francais));
-    action->setProperty(kAnglais, QString::fromUtf8(libelle.anglais));
-    if (indice.francais) {
-        action->setProperty(kIndiceFr, QString::fromUtf8(indice.francais));
-        action->setProperty(kIndiceEn, QString::fromUtf8(indice.anglais));
-    }
-    menu->addAction(action);
-    action->setText(Selon(action, kFrancais, kAnglais));
-    if (indice.francais) {
-        action->setToolTip(Selon(action, kIndiceFr, kIndiceEn));
-        action->setStatusTip(action->toolTip());
-    }
-    return action;
-}
-
-bool EstCommandeAjoutee(const QAction *action) {
-    return action && action->property(kFrancais).isValid();
-}
-
-void TraduitCommandesAjoutees(TForm1 *fenetre) {
-    for (QAction *action : fenetre->findChildren<QAction *>()) {
-        if (!EstCommandeAjoutee(action))
-            continue;
-        action->setText(Selon(action, kFrancais, kAnglais));
-        if (action->property(kIndiceFr).isValid()) {
-            action->setToolTip(Selon(action, kIndiceFr, kIndiceEn));
-            action->setStatusTip(action->toolTip());
-        }
-    }
-}
-
 void CreeCommandesAjoutees(TForm1 *fenetre) {
+    auto *fichier = fenetre->findChild<QMenu *>(QStringLiteral("MenuFichier"));
+    auto *outils = fenetre->findChild<QMenu *>(QStringLiteral("MenuOutils"));
     // Each capability adds its commands here, one call per capability.
-    CreeCommandesImportation(fenetre);
-    CreeCommandesRepas(fenetre);
+    CreeCommandesImportation(fenetre, fichier);
+    CreeCommandesRepas(fenetre, fichier, outils);
     CreeRaccourcis(fenetre);
 }

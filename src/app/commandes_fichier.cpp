@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "app/Nutrigon1.h"
-#include "app/rafraichissement.h"
+#include "etat/rafraichissement.h"
 #include "etat/langue.h"
 #include "fichier/format.h"
 #include "plateforme/application.h"

@@ -6,8 +6,8 @@
 
 #include "app/Nutrigon1.h"
 #include "app/fenetres.h"
-#include "bureau/arguments.h"
-#include "bureau/bureau.h"
+#include "app/arguments.h"
+#include "app/bureau.h"
 #include "etat/langue.h"
 #include "plateforme/application.h"
 

@@ -13,30 +13,15 @@
 #include <algorithm>
 
 #include "app/Nutrigon1.h"
+#include "app/accessibles_principale.h"
 #include "app/fenetres.h"
 #include "bilan/BilanRepas.h"
-#include "bureau/accessibilite.h"
 #include "dessin/diagramme.h"
-#include "app/rafraichissement.h"
+#include "etat/rafraichissement.h"
+#include "etat/repas_courant.h"
 #include "plateforme/locale.h"
 #include "systeme/nombres.h"
 #include "plateforme/texte_qt.h"
-#include "repas/FenetreRepas.h"
-
-// Steps on the module state.
-void RecalculeTotal() {
-    TotalRepas = ResteRepas + AlimentChoisi;
-}
-
-void AugmenteQuantite() {
-    AlimentChoisi.FixeQuantite(AlimentChoisi.Quantite() + static_cast<float>(PasIncrement));
-    RecalculeTotal();
-}
-
-void DiminueQuantite() {
-    AlimentChoisi.FixeQuantite(AlimentChoisi.Quantite() - static_cast<float>(PasIncrement));
-    RecalculeTotal();
-}
 
 namespace {
 // The report window shows the meal again after each change of it.
@@ -171,7 +156,7 @@ void TForm1::RafraichitEtape2Execute(QObject *) {
     Ajuste->setVisible(v);
     Ecran1->Redessine();
     DecritRepas(this);
-    RafraichitFenetreRepas();
+    RafraichitSuivisDuRepas();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {

@@ -1,6 +1,9 @@
 #include "bilan/BilanRepas.h"
 
+#include "etat/accessibles.h"
+#include "etat/fichier_courant.h"
 #include "etat/langue.h"
+#include "etat/rafraichissement.h"
 #include "plateforme/application.h"
 #include "plateforme/controles.h"
 
@@ -26,10 +29,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/Nutrigon1.h"
-#include "app/fenetres.h"
 #include "importation/export_csv.h"
-#include "bureau/accessibilite.h"
 #include "langues/traducteur.h"
 #include "model/groupes.h"
 #include "plateforme/dialogue_fichier.h"
@@ -41,6 +41,7 @@
 #include "systeme/sauvegarde.h"
 #include "plateforme/texte_qt.h"
 
+TBilan *Bilan = nullptr;
 TTableau_aliments *TableauBilan = nullptr;
 
 namespace {
@@ -303,8 +304,8 @@ void TBilan::ExporteExecute(QObject *) {
     dialogue.Filter =
         SelonLangue("Tableau CSV|*.csv|Document PDF|*.pdf", "CSV table|*.csv|PDF document|*.pdf");
     dialogue.FileName = SelonLangue("Bilan.csv", "Report.csv");
-    if (Form1)
-        dialogue.InitialDir = QFileInfo(Form1->NomFichier).absolutePath();
+    if (!FichierCourant.NomFichier.isEmpty())
+        dialogue.InitialDir = QFileInfo(FichierCourant.NomFichier).absolutePath();
     if (!dialogue.Execute())
         return;
     if (dialogue.FileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -354,13 +355,8 @@ bool TBilan::ExportePdf(const QString &fichier) {
 }
 
 void TBilan::FermeBilanExecute(QObject *Sender) {
-    if (!Form1)
-        return;
-    // Only a marked command is run again: it removes its mark and hides the window.
-    if (Form1->BilanRepas->isChecked())
-        Form1->BilanRepasExecute(Sender);
-    else if (Form1->AlimentsDisponibles->isChecked())
-        Form1->AlimentsDisponiblesExecute(Sender);
+    // The main window runs its marked command again: it removes its mark and hides the window.
+    SignaleRapportFerme(Sender);
 }
 
 void TBilan::AjouteLigne(const std::string &ligne) {
@@ -505,34 +501,13 @@ void RafraichitBilan(TBilan *fenetre, QObject *Sender) {
         fenetre->Affiche_TableauExecute(Sender);
 }
 
-// ---- The main window's two report commands --------------------------------------------------
-
-namespace {
-// Shows the report over `tableau` with a check mark on `action`, or hides it when `action`
-// already bears the mark; at most one of the two report actions is marked.
-void BasculeRapport(QAction *action, QAction *autre, TTableau_aliments *tableau, QObject *Sender) {
-    if (action->isChecked()) {
-        action->setChecked(false);
-        if (Bilan)
-            Bilan->hide();
-        return;
-    }
-    action->setChecked(true);
-    autre->setChecked(false);
-    FixeTableauBilan(Sender, tableau);
-    if (!Bilan)
-        return;
-    if (Bilan->isVisible())
-        Bilan->raise();
-    else
-        Bilan->show();
-}
-} // namespace
-
-void TForm1::BilanRepasExecute(QObject *Sender) {
-    BasculeRapport(BilanRepas, AlimentsDisponibles, &TableauRepas, Sender);
-}
-
-void TForm1::AlimentsDisponiblesExecute(QObject *Sender) {
-    BasculeRapport(AlimentsDisponibles, BilanRepas, &TableauDisponibles, Sender);
+std::vector<TAccessible> AccessiblesBilan() {
+    return {
+        Accessible("ListeAliments", "Liste du bilan", "Report list",
+          "Une ligne par aliment : nom, glucides, protides, lipides et quantité en grammes",
+          "One line per food: name, carbohydrate, protein, fat and quantity in grams"),
+        Accessible("NomGroupe", "Groupe affiché", "Group shown", "Groupe d'aliments que le bilan présente",
+          "Food group the report lists"),
+        Accessible("Imprime", nullptr, nullptr, "Imprime le bilan", "Prints the report"),
+    };
 }

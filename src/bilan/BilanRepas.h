@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/tableau.h"
+#include "plateforme/accessibles.h"
 #include "plateforme/liste_lignes.h"
 
 class QAction;
@@ -114,6 +115,9 @@ private:
     bool pdfEcrit = false;
 };
 
+// The program's report window, alive from start-up to exit (null before and after).
+extern TBilan *Bilan;
+
 // The table the report shows (null until first set).
 extern TTableau_aliments *TableauBilan;
 
@@ -121,3 +125,5 @@ extern TTableau_aliments *TableauBilan;
 void FixeTableauBilan(QObject *Sender, TTableau_aliments *tableau);
 // Re-translates the report's texts, brings the group back to all groups and lists the table.
 void RafraichitBilan(TBilan *fenetre, QObject *Sender);
+// Names and descriptions of the report's controls for screen readers.
+std::vector<TAccessible> AccessiblesBilan();

@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Nutrigon1.h"
-#include "app/fenetres.h"
-#include "bilan/BilanRepas.h"
-#include "bureau/accessibilite.h"
+#include "etat/accessibles.h"
+#include "etat/fichier_courant.h"
 #include "etat/langue.h"
+#include "etat/noms.h"
+#include "etat/rafraichissement.h"
 #include "langues/traducteur.h"
 #include "model/groupes.h"
 #include "plateforme/application.h"
@@ -30,6 +30,7 @@
 
 // ---- Module state -------------------------------------------------------------------------
 
+TForm2 *Form2 = nullptr;
 TTableau_aliments *TableauSaisie = nullptr;
 TAliment AlimentSaisi;
 TSauvegarde Sauvegarde;
@@ -42,9 +43,6 @@ constexpr std::uint8_t kRien = 0, kRenommage = 1, kModification = 2, kSuppressio
 // an undo takes out, whatever has been typed in the name field since.
 std::string NomLaisse;
 
-// Longest name a record of the food file holds.
-constexpr qsizetype kLongueurNomMax = 20;
-
 // The model's form of a name typed in a field; a character the file cannot hold (only possible
 // from code, the fields refuse it) becomes '?'.
 std::string NomDuChamp(const QLineEdit *champ) {
@@ -56,15 +54,13 @@ std::string NomDuChamp(const QLineEdit *champ) {
 int ChargementDeLaSauvegarde = 0;
 
 void MarqueTableModifiee() {
-    if (Form1) {
-        Form1->TableModifiee = true;
-        ChargementDeLaSauvegarde = Form1->ChargementsDeTable;
-    }
+    FichierCourant.TableModifiee = true;
+    ChargementDeLaSauvegarde = FichierCourant.ChargementsDeTable;
 }
 
 // After another food file was loaded, the undo record belongs to a table that is gone.
 void OublieSauvegardeDUneAutreTable() {
-    if (Form1 && Form1->ChargementsDeTable != ChargementDeLaSauvegarde)
+    if (FichierCourant.ChargementsDeTable != ChargementDeLaSauvegarde)
         Sauvegarde.operation = kRien;
 }
 
@@ -108,43 +104,6 @@ void ReinitialiseEtatSaisie() {
     AlimentSaisi = TAliment();
     Sauvegarde = TSauvegarde();
     NomLaisse.clear();
-}
-
-std::optional<QString> NomRefuse(const QString &nom, bool complet) {
-    const QString debut = SelonLangue("Ce nom ne peut pas être gardé dans le fichier d'aliments : ",
-                                      "This name cannot be kept in the food file: ");
-    for (qsizetype i = 0; i < nom.size(); ++i) {
-        char32_t u = nom.at(i).unicode();
-        qsizetype longueur = 1;
-        if (nom.at(i).isHighSurrogate() && i + 1 < nom.size() && nom.at(i + 1).isLowSurrogate()) {
-            u = QChar::surrogateToUcs4(nom.at(i), nom.at(i + 1));
-            longueur = 2;
-        }
-        if (!Cp1252DeUnicode(u))
-            return debut +
-                   SelonLangue("le caractère « %1 » n'existe pas dans son jeu de caractères "
-                               "(Windows-1252).",
-                               "its character set (Windows-1252) has no \u201c%1\u201d.")
-                       .arg(nom.mid(i, longueur));
-        i += longueur - 1;
-    }
-    if (nom.size() > kLongueurNomMax)
-        return debut +
-               SelonLangue("il a plus de %1 caractères.", "it is longer than %1 characters.")
-                   .arg(kLongueurNomMax);
-    if (complet && nom.endsWith(QLatin1Char(' ')))
-        return debut + SelonLangue("il se termine par une espace, que le fichier ne garde pas.",
-                                   "it ends with a space, which the file drops.");
-    return std::nullopt;
-}
-
-std::optional<QString> NouveauNomRefuse(const QString &nom, const TTableau_aliments &table) {
-    const std::string cle = DepuisQStringApprox(nom);
-    if (cle.empty() || table.contains(cle)) {
-        const Traducteur t;
-        return Tr(t, "Impossible! existe d\xE9j\xE0!");
-    }
-    return NomRefuse(nom, true);
 }
 
 // ---- Window -------------------------------------------------------------------------------
@@ -338,7 +297,7 @@ void TForm2::CreeFicheExecute(QObject *) {
 
     OublieSauvegardeDUneAutreTable();
 
-    if (!Form1 || !TableauSaisie || Form1->NomFichier == Tr(t, "Sans titre"))
+    if (!TableauSaisie || FichierCourant.NomFichier == Tr(t, "Sans titre"))
         return;
     TAliment montre = AlimentSaisi;
     if (!TableauSaisie->contains(AlimentSaisi.Nom()) && !TableauSaisie->empty())
@@ -531,9 +490,7 @@ void TForm2::Annule_saisieExecute(QObject *) {
 // ---- Refresh and display ------------------------------------------------------------------
 
 void RafraichitApresSaisie(TAliment aliment) {
-    Form1->RafraichitExecute(Form2);
-    if (Form1->AlimentsDisponibles->isChecked())
-        FixeTableauBilan(Form2, TableauSaisie);
+    SignaleTableEditee(Form2, TableauSaisie);
     AfficheComposition(std::move(aliment));
 }
 
@@ -570,7 +527,7 @@ void AfficheComposition(TAliment aliment) {
         f->NomGroupe->lineEdit()->home(false); // a long name shows from its start
     }
     EcritChamp(f->FenNomAlim, VersQString(aliment.Nom()));
-    Legende(f->Effectif, Form1->NomFichier + Tr(t, " contient ") +
+    Legende(f->Effectif, FichierCourant.NomFichier + Tr(t, " contient ") +
                              QString::number(TableauSaisie->size()) + QStringLiteral(" Aliments"));
     Legende(f->ValEnerg, Tr(t, "Valeur \xE9nerg\xE9tique") + QLatin1Char('=') +
                              motif(aliment.ValeurEnergetique(), "0 ") +
@@ -585,9 +542,40 @@ void AfficheComposition(TAliment aliment) {
     }
 }
 
-// ---- The main window's command that opens the editor ---------------------------------------
-
-void TForm1::BoiteSaisieExecute(QObject *) {
-    Form2->FixeTableauSaisie(&TableauDisponibles);
-    Form2->exec();
+std::vector<TAccessible> AccessiblesEditeur() {
+    return {
+        Accessible("FenNomAlim", "Nom de l'aliment", "Food name",
+          "Nom de l'aliment à ajouter, modifier ou supprimer (20 caractères au plus)",
+          "Name of the food to add, change or delete (20 characters at most)"),
+        Accessible("GEdit", "Glucides (g pour 100 g)", "Carbohydrate (g per 100 g)",
+          "Grammes de glucides dans 100 grammes de l'aliment",
+          "Grams of carbohydrate in 100 grams of the food"),
+        Accessible("PEdit", "Protides (g pour 100 g)", "Protein (g per 100 g)",
+          "Grammes de protides dans 100 grammes de l'aliment",
+          "Grams of protein in 100 grams of the food"),
+        Accessible("LEdit", "Lipides (g pour 100 g)", "Fat (g per 100 g)",
+          "Grammes de lipides dans 100 grammes de l'aliment",
+          "Grams of fat in 100 grams of the food"),
+        AvecEtiquette(Accessible("NomGroupe", "Groupe d'aliments", "Food group", "Groupe de l'aliment",
+                        "Group of the food")),
+        Accessible("NouvNom", "Nouveau nom", "New name", "Nouveau nom de l'aliment ; Renomme le lui donne",
+          "New name of the food; Rename gives it"),
+        Accessible("Ajoute", nullptr, nullptr, "Ajoute l'aliment à la liste", "Adds the food to the list"),
+        Accessible("Modifie", nullptr, nullptr, "Remplace les valeurs de l'aliment dans la liste",
+          "Replaces the food's values in the list"),
+        Accessible("Supprime", nullptr, nullptr, "Supprime l'aliment de la liste",
+          "Deletes the food from the list"),
+        Accessible("Renomme", nullptr, nullptr, "Donne un nouveau nom à l'aliment",
+          "Gives the food a new name"),
+        Accessible("Annule", nullptr, nullptr, "Annule la dernière modification de la liste",
+          "Undoes the last change to the list"),
+        Accessible("GPourcent", "Part des glucides", "Carbohydrate share",
+          "Pourcentage de glucides de l'aliment", "Carbohydrate percentage of the food"),
+        Accessible("PPourcent", "Part des protides", "Protein share", "Pourcentage de protides de l'aliment",
+          "Protein percentage of the food"),
+        Accessible("LPourcent", "Part des lipides", "Fat share", "Pourcentage de lipides de l'aliment",
+          "Fat percentage of the food"),
+        Accessible("ValEnerg", "Valeur énergétique", "Energy value", "Énergie de 100 grammes de l'aliment",
+          "Energy of 100 grams of the food"),
+    };
 }

@@ -10,12 +10,14 @@
 
 #include "model/aliment.h"
 #include "model/tableau.h"
+#include "plateforme/accessibles.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TForm2;
 
 // What Annule can undo: the food as it stood before the last change (for an addition, the food
 // added) and the change, 0 nothing, 1 rename, 2 modification, 3 deletion, 4 addition.
@@ -24,6 +26,9 @@ struct TSauvegarde {
     std::uint8_t operation = 0;
 };
 
+// The program's editor, alive from start-up to exit (null before and after).
+extern TForm2 *Form2;
+
 // Module state of the editor, constructed at program start.
 extern TTableau_aliments *TableauSaisie; // the table edited, set by FixeTableauSaisie
 extern TAliment AlimentSaisi;            // the food being edited
@@ -31,14 +36,6 @@ extern TSauvegarde Sauvegarde;
 
 // Puts the editor's module state back to its start values.
 void ReinitialiseEtatSaisie();
-
-// Why a name cannot be kept by the food file (20 bytes of Windows-1252), in the current
-// language; nothing when it can. `complet` adds the check of a finished name: no trailing blank,
-// which the file would drop.
-std::optional<QString> NomRefuse(const QString &nom, bool complet);
-// Why `nom` cannot name a new food of `table`: empty, already there, or refused by NomRefuse;
-// nothing when it can.
-std::optional<QString> NouveauNomRefuse(const QString &nom, const TTableau_aliments &table);
 
 class TForm2 : public QDialog {
 public:
@@ -125,3 +122,5 @@ private:
 void RafraichitApresSaisie(TAliment aliment);
 // Shows a food in the editor: fields, group, percentages, energy, file and count.
 void AfficheComposition(TAliment aliment);
+// Names and descriptions of the editor's controls for screen readers.
+std::vector<TAccessible> AccessiblesEditeur();

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/rafraichissement.h"
+#include "etat/rafraichissement.h"
 #include "bilan/bilan_fixture.h"
 #include "plateforme/imprimante.h"
 #include "plateforme/texte_qt.h"

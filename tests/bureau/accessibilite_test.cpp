@@ -13,7 +13,7 @@
 #include <limits>
 
 #include "bilan/BilanRepas.h"
-#include "bureau/accessibilite.h"
+#include "app/accessibles_principale.h"
 #include "saisie/saisie.h"
 #include "support/fenetres_fixture.h"
 

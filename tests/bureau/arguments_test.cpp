@@ -2,7 +2,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "bureau/arguments.h"
+#include "app/arguments.h"
 #include "langues/traducteur.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "bureau/arguments.h"
+#include "app/arguments.h"
 #include "plateforme/dialogue_fichier.h"
 #include "support/fenetres_fixture.h"
 

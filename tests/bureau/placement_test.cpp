@@ -4,7 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "bureau/bureau.h"
+#include "app/bureau.h"
 #include "plateforme/placement.h"
 #include "support/fenetres_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <functional>
 
-#include "app/rafraichissement.h"
+#include "etat/rafraichissement.h"
 #include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"
 #include "support/fenetres_fixture.h"

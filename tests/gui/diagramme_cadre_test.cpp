@@ -2,7 +2,7 @@
 // a food of the smallest drawn quantity.
 #include <QTest>
 
-#include "app/rafraichissement.h"
+#include "etat/rafraichissement.h"
 #include "dessin/diagramme.h"
 #include "dessin/triangle.h"
 #include "langues/traducteur.h"

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "app/ajouts.h"
+#include "etat/commandes_ajoutees.h"
 #include "app/Apropos.h"
 #include "bilan/BilanRepas.h"
 #include "plateforme/application.h"

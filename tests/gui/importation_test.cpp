@@ -9,8 +9,8 @@
 #include <QTest>
 #include <cstring>
 
-#include "importation/commandes_importation.h"
-#include "importation/dialogue_importation.h"
+#include "fenetre_importation/commandes_importation.h"
+#include "fenetre_importation/dialogue_importation.h"
 #include "importation/importation.h"
 #include "plateforme/texte_qt.h"
 #include "support/fenetres_fixture.h"

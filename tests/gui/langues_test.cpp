@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "app/ajouts.h"
-#include "app/rafraichissement.h"
+#include "etat/commandes_ajoutees.h"
+#include "etat/rafraichissement.h"
 #include "plateforme/application.h"
 #include "support/fenetres_fixture.h"
 

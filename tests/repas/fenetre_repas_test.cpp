@@ -21,7 +21,8 @@
 
 #include "bilan/BilanRepas.h"
 #include "plateforme/texte_qt.h"
-#include "repas/FenetreRepas.h"
+#include "fenetre_repas/FenetreRepas.h"
+#include "fenetre_repas/commandes_repas.h"
 #include "saisie/saisie.h"
 #include "support/fenetres_fixture.h"
 

@@ -1,7 +1,7 @@
 // The composition panel: percentages, energy, file and count, and the nested displays.
 #include <QLabel>
 
-#include "app/rafraichissement.h"
+#include "etat/rafraichissement.h"
 #include "plateforme/locale.h"
 #include "saisie/editeur_support.h"
 

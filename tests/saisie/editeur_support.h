@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "app/rafraichissement.h"
+#include "etat/rafraichissement.h"
 #include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"
 #include "support/fenetres_fixture.h"

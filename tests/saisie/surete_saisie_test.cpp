@@ -6,7 +6,7 @@
 
 #include "bilan/BilanRepas.h"
 #include "fichier/format.h"
-#include "app/rafraichissement.h"
+#include "etat/rafraichissement.h"
 #include "plateforme/dialogue_fichier.h"
 #include "systeme/fichiers.h"
 #include "saisie/editeur_support.h"

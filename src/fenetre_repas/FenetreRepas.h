@@ -1,5 +1,5 @@
 // The meal window: the meal's foods with their grams, energy and G/P/L, the grams typed in
-// place; and the meal commands of the main window (open, save, the meal as a food).
+// place.
 #pragma once
 
 #include <QString>
@@ -10,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class TForm1;
 
 class TFenetreRepas : public QWidget {
 public:
@@ -45,17 +44,5 @@ private:
 // The window, once it was first opened; null before.
 extern TFenetreRepas *FenetreRepas;
 
-// Shows the meal again in the meal window, when it is open; called at every repaint of the
-// main window.
-void RafraichitFenetreRepas();
-
-// The meal commands: Outils "Repas" (also on the tool bar) and "Ajouter le repas comme
-// aliment…", Fichier "Ouvrir un repas…" and "Enregistrer le repas…".
-void CreeCommandesRepas(TForm1 *fenetre);
-// Shows the meal window (made on first use).
-void MontreFenetreRepas();
-
-// The commands without their dialogs. Each shows its own message when it fails.
-bool OuvreRepas(const QString &chemin);
-bool EnregistreRepas(const QString &chemin);
-bool AjouteRepasCommeAliment(const QString &nom, int groupe);
+// Shows the meal window (made on first use, beside `principale`, its parent).
+void MontreFenetreRepas(QWidget *principale);

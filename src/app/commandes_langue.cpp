@@ -1,27 +1,12 @@
-#include "app/rafraichissement.h"
-
+// The main window's language commands and its help command.
 #include <QDir>
 
 #include "app/Nutrigon1.h"
-#include "app/fenetres.h"
-#include "bilan/BilanRepas.h"
+#include "etat/langue.h"
+#include "etat/rafraichissement.h"
 #include "plateforme/aide.h"
 #include "plateforme/messages.h"
 #include "plateforme/texte_qt.h"
-#include "plateforme/traductions_qt.h"
-#include "saisie/saisie.h"
-
-void AppliqueLangue(TForm1 *fenetre, langues langue) {
-    if (!fenetre->Initialise)
-        return;
-    Traducteur::LangueCourante() = langue;
-    TraduitQtEn(QLatin1String(langue == francais ? "fr" : "en"));
-    fenetre->RafraichitExecute(fenetre);
-    if (Form2)
-        Form2->CreeFicheExecute(fenetre);
-    if (Bilan)
-        RafraichitBilan(Bilan, fenetre);
-}
 
 void TForm1::FrancaisExecute(QObject *) {
     AppliqueLangue(this, francais);

@@ -3,15 +3,16 @@
 
 #include <QString>
 
-class TForm1;
-
-void CreeCommandesImportation(TForm1 *fenetre);
+class QWidget;
 
 // The common-food table of the current language, where the help files are.
 QString CheminAlimentsCourants();
 // Merges the common foods into TableauDisponibles and says how many were added.
-void AjouteAlimentsCourants(TForm1 *fenetre);
+void AjouteAlimentsCourants(QWidget *fenetre);
 // Reads a CSV file, asks for its columns, merges its foods and shows what was done.
-void ImporteAliments(TForm1 *fenetre, const QString &chemin);
+void ImporteAliments(QWidget *fenetre, const QString &chemin);
 // Writes TableauDisponibles as CSV in the current language's conventions.
-void ExporteAliments(TForm1 *fenetre, const QString &chemin);
+void ExporteAliments(QWidget *fenetre, const QString &chemin);
+// Ask a CSV file, then import from it or export to it.
+void DemandeImportation(QWidget *fenetre);
+void DemandeExportation(QWidget *fenetre);

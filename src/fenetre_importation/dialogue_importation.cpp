@@ -1,4 +1,4 @@
-#include "importation/dialogue_importation.h"
+#include "fenetre_importation/dialogue_importation.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 # The program on a Linux desktop: the icon's pictures rendered from its SVG (built into the
 # executable and installed in the hicolor theme), the file type, the desktop entry, the manual
-# page and the AppStream data. Included from src/ so the pictures can go into nutrigon_ui.
+# page and the AppStream data. Included from src/ so the pictures can go into nutrigon_app.
 
 find_program(NUTRIGON_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(NUTRIGON_GZIP gzip REQUIRED)
@@ -19,7 +19,7 @@ foreach(taille 16 22 24 32 48 64 128 256)
   install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${taille}x${taille}/apps
           RENAME nutrigon.png)
 endforeach()
-qt_add_resources(nutrigon_ui icones PREFIX /icones BASE ${_dossier_icones} FILES ${_icones})
+qt_add_resources(nutrigon_app icones PREFIX /icones BASE ${_dossier_icones} FILES ${_icones})
 install(FILES ${_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Debian ships manual pages compressed, without a time stamp in the gzip header.

@@ -13,8 +13,3 @@ struct TArguments {
 
 // Reads the arguments (the first is the program's name); texts in the current language.
 TArguments AnalyseArguments(const QStringList &arguments);
-
-// Remembered for the start-up of the main window: the food file named on the command line
-// (an absolute path), or nothing for the default file.
-void RetientFichierDemande(const QString &fichier);
-const QString &FichierDemande();

@@ -1,4 +1,4 @@
-#include "bureau/arguments.h"
+#include "app/arguments.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -68,19 +68,4 @@ TArguments AnalyseArguments(const QStringList &arguments) {
     if (fichiers.isEmpty())
         return {};
     return {TArguments::Lancer, QFileInfo(fichiers.constFirst()).absoluteFilePath(), QString()};
-}
-
-namespace {
-QString &Demande() {
-    static QString fichier;
-    return fichier;
-}
-} // namespace
-
-void RetientFichierDemande(const QString &fichier) {
-    Demande() = fichier;
-}
-
-const QString &FichierDemande() {
-    return Demande();
 }

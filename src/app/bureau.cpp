@@ -1,4 +1,4 @@
-#include "bureau/bureau.h"
+#include "app/bureau.h"
 
 #include <QApplication>
 #include <QEvent>

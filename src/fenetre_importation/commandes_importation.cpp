@@ -1,18 +1,18 @@
-#include "importation/commandes_importation.h"
+// The food table commands of the Fichier menu: the common foods, CSV import and export.
+#include "fenetre_importation/commandes_importation.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
 #include <QMessageBox>
+#include <QWidget>
 
-#include "app/Nutrigon1.h"
-#include "app/ajouts.h"
-#include "app/rafraichissement.h"
-#include "importation/dialogue_importation.h"
+#include "fenetre_importation/dialogue_importation.h"
 #include "importation/importation.h"
+#include "etat/etat_module.h"
+#include "etat/fichier_courant.h"
 #include "etat/langue.h"
+#include "etat/rafraichissement.h"
 #include "langues/traducteur.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/donnees.h"
@@ -32,7 +32,7 @@ QString Titre() {
     return VersQString(Traducteur().Traduit("Nutrigon"));
 }
 
-void Message(TForm1 *fenetre, const QString &texte, const QString &details = {}) {
+void Message(QWidget *fenetre, const QString &texte, const QString &details = {}) {
     QMessageBox boite(QMessageBox::NoIcon, Titre(), texte, QMessageBox::Ok,
                       fenetre->isVisible() ? fenetre : nullptr);
     boite.setObjectName(QStringLiteral("ResumeImportation"));
@@ -42,10 +42,10 @@ void Message(TForm1 *fenetre, const QString &texte, const QString &details = {})
 }
 
 // The windows show the new foods, as after a load, and the unsaved-changes question applies.
-void TableChangee(TForm1 *fenetre) {
-    fenetre->TableModifiee = true;
+void TableChangee(QWidget *fenetre) {
+    FichierCourant.TableModifiee = true;
     AppliqueLangue(fenetre, Traducteur::LangueCourante());
-    fenetre->ChoixAlimentExecute(fenetre);
+    DemandeChoixAliment(fenetre);
 }
 
 QString Raison(TRaisonRejet raison) {
@@ -85,8 +85,8 @@ QString ErreurCsv(TErreurCsv erreur) {
 }
 
 // Asks a CSV file to open or to save to, then hands it to `commande` unless cancelled.
-void DemandeCsv(TForm1 *fenetre, TDialogueFichier::Sorte sorte,
-                void (*commande)(TForm1 *, const QString &)) {
+void DemandeCsv(QWidget *fenetre, TDialogueFichier::Sorte sorte,
+                void (*commande)(QWidget *, const QString &)) {
     TDialogueFichier dialogue(sorte, fenetre);
     dialogue.Filter = QString::fromLatin1(kFiltreCsv);
     dialogue.DefaultExt = QStringLiteral("csv");
@@ -102,7 +102,7 @@ QString CheminAlimentsCourants() {
                              : QStringLiteral("aliments-courants-en.ngon"));
 }
 
-void AjouteAlimentsCourants(TForm1 *fenetre) {
+void AjouteAlimentsCourants(QWidget *fenetre) {
     const QString chemin = CheminAlimentsCourants();
     const auto courants = LitFichierAliments(CheminSysteme(chemin));
     if (!courants) {
@@ -122,7 +122,7 @@ void AjouteAlimentsCourants(TForm1 *fenetre) {
                          .arg(fusion.presents));
 }
 
-void ImporteAliments(TForm1 *fenetre, const QString &chemin) {
+void ImporteAliments(QWidget *fenetre, const QString &chemin) {
     QFile fichier(chemin);
     if (fichier.open(QIODevice::ReadOnly) && fichier.size() > static_cast<qint64>(kTailleMaxCsv))
         return Message(fenetre, ErreurCsv(TErreurCsv::trop_grand));
@@ -175,7 +175,7 @@ void ImporteAliments(TForm1 *fenetre, const QString &chemin) {
     Message(fenetre, resume.join(QLatin1Char('\n')), details.join(QLatin1Char('\n')));
 }
 
-void ExporteAliments(TForm1 *fenetre, const QString &chemin) {
+void ExporteAliments(QWidget *fenetre, const QString &chemin) {
     const std::string texte =
         EcritCsv(TableauDisponibles, Traducteur::LangueCourante() == francais);
     if (!EcritFichierTexte(CheminSysteme(chemin), texte))
@@ -184,26 +184,10 @@ void ExporteAliments(TForm1 *fenetre, const QString &chemin) {
                              .arg(QDir::toNativeSeparators(chemin)));
 }
 
-void CreeCommandesImportation(TForm1 *fenetre) {
-    auto *menu = fenetre->findChild<QMenu *>(QStringLiteral("MenuFichier"));
-    QAction *courants = AjouteCommande(
-        menu, "AjouteAlimentsCourants", {"Ajouter les aliments courants", "Add common foods"},
-        {"Ajoute à la table environ 500 aliments courants (données USDA)",
-         "Adds about 500 common foods to the table (USDA data)"});
-    QObject::connect(courants, &QAction::triggered, fenetre,
-                     [fenetre] { AjouteAlimentsCourants(fenetre); });
+void DemandeImportation(QWidget *fenetre) {
+    DemandeCsv(fenetre, TDialogueFichier::Ouvrir, ImporteAliments);
+}
 
-    QAction *importe =
-        AjouteCommande(menu, "ImporteAliments", {"Importer des aliments…", "Import foods…"},
-                       {"Ajoute les aliments d'un fichier CSV", "Adds the foods of a CSV file"});
-    QObject::connect(importe, &QAction::triggered, fenetre, [fenetre] {
-        DemandeCsv(fenetre, TDialogueFichier::Ouvrir, ImporteAliments);
-    });
-
-    QAction *exporte = AjouteCommande(
-        menu, "ExporteAliments", {"Exporter les aliments…", "Export foods…"},
-        {"Écrit la table des aliments dans un fichier CSV", "Writes the food table to a CSV file"});
-    QObject::connect(exporte, &QAction::triggered, fenetre, [fenetre] {
-        DemandeCsv(fenetre, TDialogueFichier::Enregistrer, ExporteAliments);
-    });
+void DemandeExportation(QWidget *fenetre) {
+    DemandeCsv(fenetre, TDialogueFichier::Enregistrer, ExporteAliments);
 }

@@ -1,0 +1,19 @@
+// The module objects of a run, in their order of construction.
+#include "etat/etat_module.h"
+
+TTableau_aliments TableauDisponibles;
+TTableau_aliments TableauRepas;
+TAliment AlimentChoisi;
+TAliment TotalRepas;
+TAliment TotalAvantChoix;
+TAliment ResteRepas;
+TAliment EquilibreAffiche;
+const TAliment EquilibreReference("Equilibre", 61.4f, 20.4f, 18.2f, 100, laitages);
+std::int32_t PasIncrement = 5;
+
+void ReinitialiseEtatModule() {
+    TableauDisponibles.clear();
+    TableauRepas.clear();
+    AlimentChoisi = TotalRepas = TotalAvantChoix = ResteRepas = EquilibreAffiche = TAliment();
+    PasIncrement = 5;
+}

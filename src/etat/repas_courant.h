@@ -1,0 +1,15 @@
+// The meal of the run changed on its module objects: the steps of + and −, and one food's grams
+// set from anywhere (the meal window), keeping the running totals consistent.
+#pragma once
+
+#include <string>
+
+// TotalRepas = ResteRepas + AlimentChoisi.
+void RecalculeTotal();
+// The selected food gains, or loses, one step (PasIncrement grams); the total follows.
+void AugmenteQuantite();
+void DiminueQuantite();
+
+// Sets the grams of one food of the meal as FixeGrammes does, on the module objects;
+// `modeChoix` tells whether the main window is in choose mode. False when nothing changed.
+bool FixeGrammesDuRepas(const std::string &nom, float grammes, bool modeChoix);

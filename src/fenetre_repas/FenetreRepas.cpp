@@ -1,0 +1,284 @@
+// The meal window: its table of foods and grams, the add field, and its refresh.
+#include "fenetre_repas/FenetreRepas.h"
+
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "etat/etat_module.h"
+#include "etat/langue.h"
+#include "etat/rafraichissement.h"
+#include "etat/repas_courant.h"
+#include "plateforme/application.h"
+#include "plateforme/locale.h"
+#include "plateforme/texte_qt.h"
+#include "repas/etat_repas.h"
+
+TFenetreRepas *FenetreRepas = nullptr;
+
+namespace {
+
+constexpr int kColonneGrammes = 1;
+constexpr int kColonnes = 6;
+// Every change of one food goes through the same state and refresh as a step.
+void AppliqueGrammes(QObject *Sender, const std::string &nom, float grammes) {
+    if (FixeGrammesDuRepas(nom, grammes, EnModeChoix()))
+        SignaleRepasChange(Sender);
+}
+
+// The grams typed in a cell reach the meal once the editor has closed, as the rows are then
+// made anew.
+class TDelegueGrammes : public QStyledItemDelegate {
+public:
+    explicit TDelegueGrammes(TFenetreRepas *fenetre)
+        : QStyledItemDelegate(fenetre), fenetre(fenetre) {}
+    void setModelData(QWidget *editeur, QAbstractItemModel *,
+                      const QModelIndex &index) const override {
+        const auto *champ = qobject_cast<QLineEdit *>(editeur);
+        if (!champ)
+            return;
+        const QString texte = champ->text();
+        const int ligne = index.row();
+        TFenetreRepas *f = fenetre;
+        QMetaObject::invokeMethod(
+            f,
+            [f, ligne, texte] {
+                if (f->TapeGrammes(ligne, texte)) {
+                    // On to the next food, ready to be typed into.
+                    const int derniere = f->TableRepas->rowCount() - 2;
+                    if (derniere >= 0)
+                        f->TableRepas->setCurrentCell(std::min(ligne + 1, derniere),
+                                                      kColonneGrammes);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    TFenetreRepas *fenetre;
+};
+
+} // namespace
+
+// ---- Window ---------------------------------------------------------------------------------
+
+TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Repas"));
+    setFont(PoliceDesFenetres());
+    resize(440, 360);
+
+    AlimentAjoute = new QLineEdit(this);
+    AlimentAjoute->setObjectName(QStringLiteral("AlimentAjoute"));
+    auto *completion = new QCompleter(new QStringListModel(AlimentAjoute), AlimentAjoute);
+    completion->setCaseSensitivity(Qt::CaseInsensitive);
+    AlimentAjoute->setCompleter(completion);
+    BoutonAjoute = new QPushButton(this);
+    BoutonAjoute->setObjectName(QStringLiteral("BoutonAjoute"));
+    BoutonAjoute->setAutoDefault(false);
+
+    TableRepas = new QTableWidget(0, kColonnes, this);
+    TableRepas->setObjectName(QStringLiteral("TableRepas"));
+    TableRepas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TableRepas->setSelectionMode(QAbstractItemView::SingleSelection);
+    TableRepas->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+    TableRepas->setItemDelegateForColumn(kColonneGrammes, new TDelegueGrammes(this));
+    TableRepas->verticalHeader()->hide();
+    TableRepas->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    TableRepas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < kColonnes; ++c)
+        TableRepas->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    TableRepas->installEventFilter(this);
+
+    BoutonRetire = new QPushButton(this);
+    BoutonRetire->setObjectName(QStringLiteral("BoutonRetire"));
+    BoutonRetire->setAutoDefault(false);
+    MessageRepas = new QLabel(this);
+    MessageRepas->setObjectName(QStringLiteral("MessageRepas"));
+    MessageRepas->setWordWrap(true);
+
+    auto *ajout = new QHBoxLayout;
+    ajout->addWidget(AlimentAjoute, 1);
+    ajout->addWidget(BoutonAjoute);
+    auto *bas = new QHBoxLayout;
+    bas->addWidget(MessageRepas, 1);
+    bas->addWidget(BoutonRetire);
+    auto *disposition = new QVBoxLayout(this);
+    disposition->addLayout(ajout);
+    disposition->addWidget(TableRepas, 1);
+    disposition->addLayout(bas);
+
+    connect(AlimentAjoute, &QLineEdit::returnPressed, this,
+            [this] { Ajoute(AlimentAjoute->text()); });
+    connect(BoutonAjoute, &QPushButton::clicked, this, [this] { Ajoute(AlimentAjoute->text()); });
+    connect(BoutonRetire, &QPushButton::clicked, this,
+            [this] { RetireLigne(TableRepas->currentRow()); });
+    // The table follows every repaint of the main window while it is shown.
+    InscritSuiviDuRepas(this, [this] {
+        if (isVisible())
+            Rafraichit();
+    });
+    Rafraichit();
+}
+
+TFenetreRepas::~TFenetreRepas() {
+    if (FenetreRepas == this)
+        FenetreRepas = nullptr;
+}
+
+void TFenetreRepas::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Only when shown by the program: the platform's own show events come while a cell may be
+    // open for typing.
+    if (event->spontaneous())
+        return;
+    Rafraichit();
+    AlimentAjoute->setFocus();
+}
+
+void TFenetreRepas::Rafraichit() {
+    setWindowTitle(SelonLangue("Repas", "Meal"));
+    BoutonAjoute->setText(SelonLangue("Ajouter", "Add"));
+    BoutonRetire->setText(SelonLangue("Retirer", "Remove"));
+    AlimentAjoute->setPlaceholderText(SelonLangue("Aliment et grammes (Beurre 10), puis Entrée",
+                                                  "Food and grams (Butter 10), then Enter"));
+    TableRepas->setHorizontalHeaderLabels(
+        {SelonLangue("Aliment", "Food"), SelonLangue("Grammes", "Grams"),
+         VersQString(TAliment::UniteEnergie()), QStringLiteral("G"), QStringLiteral("P"),
+         QStringLiteral("L")});
+
+    QStringList noms;
+    noms.reserve(static_cast<qsizetype>(TableauDisponibles.size()));
+    for (const auto &entree : TableauDisponibles)
+        noms << VersQString(entree.first);
+    auto *modele = static_cast<QStringListModel *>(AlimentAjoute->completer()->model());
+    if (modele->stringList() != noms)
+        modele->setStringList(noms);
+
+    // The total of the rows shown, summed as the report sums them.
+    const auto lignes =
+        LignesTable(TableauRepas, TotalGroupe(TableauRepas, tous_les_groupes),
+                    DepuisQStringApprox(SelonLangue("Total", "Total")), SeparateurDecimalLocal());
+    const int ligneCourante = TableRepas->currentRow();
+    const int colonneCourante = TableRepas->currentColumn();
+    const QSignalBlocker bloque(TableRepas);
+    TableRepas->setRowCount(static_cast<int>(lignes.size()));
+    for (int r = 0; r < static_cast<int>(lignes.size()); ++r) {
+        const auto &l = lignes[static_cast<std::size_t>(r)];
+        const bool total = r + 1 == static_cast<int>(lignes.size());
+        const std::string *textes[] = {&l.nom,      &l.grammes,  &l.energie,
+                                       &l.glucides, &l.protides, &l.lipides};
+        for (int c = 0; c < kColonnes; ++c) {
+            auto *cellule = new QTableWidgetItem(VersQString(*textes[c]));
+            Qt::ItemFlags drapeaux = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (c == kColonneGrammes && !total)
+                drapeaux |= Qt::ItemIsEditable;
+            cellule->setFlags(drapeaux);
+            if (c > 0)
+                cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (total) {
+                QFont gras = font();
+                gras.setBold(true);
+                cellule->setFont(gras);
+            }
+            if (c == 0 && !total)
+                cellule->setData(Qt::UserRole, QByteArray::fromStdString(l.nom));
+            TableRepas->setItem(r, c, cellule);
+        }
+    }
+    if (ligneCourante >= 0 && TableRepas->rowCount() > 1)
+        TableRepas->setCurrentCell(std::min(ligneCourante, TableRepas->rowCount() - 2),
+                                   std::max(colonneCourante, 0));
+}
+
+std::string TFenetreRepas::NomDeLigne(int ligne) const {
+    const QTableWidgetItem *cellule = ligne >= 0 ? TableRepas->item(ligne, 0) : nullptr;
+    if (!cellule || !cellule->data(Qt::UserRole).isValid())
+        return {};
+    return cellule->data(Qt::UserRole).toByteArray().toStdString();
+}
+
+void TFenetreRepas::Refuse(const QString &texte) {
+    MessageRepas->setText(texte);
+}
+
+bool TFenetreRepas::Ajoute(const QString &texte) {
+    const auto ajout =
+        AnalyseAjout(DepuisQStringApprox(texte), TableauDisponibles, SeparateurDecimalLocal());
+    if (!ajout) {
+        Refuse(SelonLangue("« %1 » ne nomme aucun aliment de la table (suivi, au besoin, "
+                           "d'une espace et des grammes).",
+                           "\u201c%1\u201d names no food of the table (followed, if need be, "
+                           "by a space and the grams).")
+                   .arg(texte));
+        return false;
+    }
+    const auto dejaLa = TableauRepas.find(ajout->nom);
+    const float avant = dejaLa == TableauRepas.end() ? 0.0f : dejaLa->second.quantite;
+    MessageRepas->clear();
+    AlimentAjoute->clear();
+    AppliqueGrammes(this, ajout->nom, avant + ajout->grammes);
+    return true;
+}
+
+bool TFenetreRepas::TapeGrammes(int ligne, const QString &texte) {
+    const std::string nom = NomDeLigne(ligne);
+    if (nom.empty())
+        return false;
+    const auto grammes = LitGrammes(DepuisQStringApprox(texte), SeparateurDecimalLocal());
+    if (!grammes) {
+        Refuse(SelonLangue("« %1 » n'est pas un nombre de grammes : rien n'a changé.",
+                           "\u201c%1\u201d is not a number of grams: nothing changed.")
+                   .arg(texte));
+        Rafraichit();
+        return false;
+    }
+    MessageRepas->clear();
+    AppliqueGrammes(this, nom, *grammes);
+    return true;
+}
+
+void TFenetreRepas::RetireLigne(int ligne) {
+    const std::string nom = NomDeLigne(ligne);
+    if (!nom.empty())
+        AppliqueGrammes(this, nom, 0);
+}
+
+void TFenetreRepas::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TFenetreRepas::eventFilter(QObject *objet, QEvent *event) {
+    // Keys reach the table itself only while no cell is being edited.
+    if (objet == TableRepas && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        RetireLigne(TableRepas->currentRow());
+        return true;
+    }
+    return QWidget::eventFilter(objet, event);
+}
+
+void MontreFenetreRepas(QWidget *principale) {
+    if (!FenetreRepas) {
+        FenetreRepas = new TFenetreRepas(principale);
+        // First shown beside the main window, which it does not hide.
+        FenetreRepas->move(principale->frameGeometry().topRight() + QPoint(8, 0));
+    }
+    FenetreRepas->show();
+    FenetreRepas->raise();
+    FenetreRepas->activateWindow();
+}

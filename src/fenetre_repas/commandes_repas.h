@@ -1,0 +1,21 @@
+// The meal commands of the main window: open and save a meal file, add the meal as a food.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+// The picture of the meal window's command.
+QIcon IconeRepas();
+
+// Each asks what it needs in a dialog over `parent`, then runs the command below.
+void DemandeOuvertureRepas(QWidget *parent);
+void DemandeEnregistrementRepas(QWidget *parent);
+// Asks a name and a group, and adds the meal as a food; the dialog stays while refused.
+void DemandeRecette(QWidget *parent);
+
+// The commands without their dialogs. Each shows its own message when it fails.
+bool OuvreRepas(const QString &chemin);
+bool EnregistreRepas(const QString &chemin);
+bool AjouteRepasCommeAliment(const QString &nom, int groupe);
