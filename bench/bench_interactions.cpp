@@ -32,9 +32,9 @@
 #include "fichier/format.h"
 #include "langues/traducteur.h"
 #include "plateforme/application.h"
-#include "systeme/fichiers.h"
 #include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"
+#include "systeme/fichiers.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// The About box: the program's picture, name, version and purpose.
 #include "app/Apropos.h"
 
 #include <QGuiApplication>

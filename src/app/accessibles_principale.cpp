@@ -33,35 +33,39 @@ TParts PartsDe(const TAliment &aliment) {
 
 std::vector<TAccessible> AccessiblesPrincipale() {
     return {
-        AvecEtiquette(Accessible("BoitChoixAlim", "Aliment choisi", "Chosen food",
-                        "Liste des aliments disponibles ; les boutons + et − changent la "
-                        "quantité de l'aliment choisi dans le repas",
-                        "List of the available foods; the + and − buttons change the quantity "
-                        "of the chosen food in the meal")),
+        AvecEtiquette(
+            Accessible("BoitChoixAlim", "Aliment choisi", "Chosen food",
+                       "Liste des aliments disponibles ; les boutons + et − changent la "
+                       "quantité de l'aliment choisi dans le repas",
+                       "List of the available foods; the + and − buttons change the quantity "
+                       "of the chosen food in the meal")),
         Accessible("Choisir", nullptr, nullptr, "Revient au choix d'un aliment dans la liste",
-          "Goes back to choosing a food from the list"),
-        Accessible("Modif", nullptr, nullptr, "Passe au changement de la quantité de l'aliment choisi",
-          "Goes on to changing the quantity of the chosen food"),
+                   "Goes back to choosing a food from the list"),
+        Accessible("Modif", nullptr, nullptr,
+                   "Passe au changement de la quantité de l'aliment choisi",
+                   "Goes on to changing the quantity of the chosen food"),
         Accessible("Purge", nullptr, nullptr, "Vide le repas", "Empties the meal"),
         Accessible("Ajuste", nullptr, nullptr,
-          "Ramène l'énergie totale du repas à la valeur du champ d'énergie",
-          "Scales the meal to the energy typed in the energy field"),
+                   "Ramène l'énergie totale du repas à la valeur du champ d'énergie",
+                   "Scales the meal to the energy typed in the energy field"),
         Accessible("AjusteValEn", "Énergie du repas", "Meal energy",
-          "Énergie totale du repas dans l'unité affichée ; tapez une autre valeur puis "
-          "Ajuste pour y ramener le repas",
-          "Total energy of the meal in the unit shown; type another value, then Adjust to "
-          "scale the meal to it"),
-        Accessible("Boutmoins", "Moins", "Less", "Enlève l'incrément à la quantité de l'aliment choisi",
-          "Takes the step off the quantity of the chosen food"),
-        Accessible("Boutplus", "Plus", "More", "Ajoute l'incrément à la quantité de l'aliment choisi",
-          "Adds the step to the quantity of the chosen food"),
+                   "Énergie totale du repas dans l'unité affichée ; tapez une autre valeur puis "
+                   "Ajuste pour y ramener le repas",
+                   "Total energy of the meal in the unit shown; type another value, then Adjust to "
+                   "scale the meal to it"),
+        Accessible("Boutmoins", "Moins", "Less",
+                   "Enlève l'incrément à la quantité de l'aliment choisi",
+                   "Takes the step off the quantity of the chosen food"),
+        Accessible("Boutplus", "Plus", "More",
+                   "Ajoute l'incrément à la quantité de l'aliment choisi",
+                   "Adds the step to the quantity of the chosen food"),
         Accessible("Increment", nullptr, nullptr, "Grammes ajoutés ou enlevés par + et −",
-          "Grams added or taken off by + and −"),
+                   "Grams added or taken off by + and −"),
         Accessible("Increment0", nullptr, nullptr, "Incrément de 5 grammes", "Step of 5 grams"),
         Accessible("Increment1", nullptr, nullptr, "Incrément de 10 grammes", "Step of 10 grams"),
         Accessible("Increment2", nullptr, nullptr, "Incrément de 50 grammes", "Step of 50 grams"),
         Accessible("PoidsRepasUnite", nullptr, nullptr, "Haut de l'échelle de la barre d'énergie",
-          "Top of the energy bar's scale"),
+                   "Top of the energy bar's scale"),
         Accessible("PoidsRepas", "Barre d'énergie du repas", "Meal energy bar", "", ""),
         Accessible("Ecran1", "Diagramme d'équilibre du repas", "Meal balance diagram", "", ""),
     };

@@ -15,7 +15,8 @@ namespace {
 
 // Runs `commande` on the main window whenever `action` is triggered.
 void Relie(QAction *action, TForm1 *fenetre, void (*commande)(QWidget *)) {
-    QObject::connect(action, &QAction::triggered, fenetre, [fenetre, commande] { commande(fenetre); });
+    QObject::connect(action, &QAction::triggered, fenetre,
+                     [fenetre, commande] { commande(fenetre); });
 }
 
 void CreeCommandesImportation(TForm1 *fenetre, QMenu *fichier) {

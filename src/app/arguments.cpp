@@ -1,3 +1,4 @@
+// Reading the command line: a food file to open, --help and --version.
 #include "app/arguments.h"
 
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// The program on the desktop: its icon, its desktop entry's name, windows kept on the screen.
 #include "app/bureau.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// The food file commands: load (or create) the current file, save, save as, and the question
+// about unsaved changes.
 #include "app/commandes_fichier.h"
 
 #include <QAction>
@@ -13,15 +15,15 @@
 #include <unistd.h>
 
 #include "app/Nutrigon1.h"
-#include "etat/rafraichissement.h"
 #include "etat/langue.h"
+#include "etat/rafraichissement.h"
 #include "fichier/format.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
-#include "systeme/fichiers.h"
 #include "plateforme/messages.h"
-#include "systeme/sauvegarde.h"
 #include "plateforme/texte_qt.h"
+#include "systeme/fichiers.h"
+#include "systeme/sauvegarde.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// The pictures of the main window's actions, drawn by the program.
 #include "app/icones.h"
 
 #include <QPainter>

@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "app/Nutrigon1.h"
-#include "app/fenetres.h"
 #include "app/arguments.h"
 #include "app/bureau.h"
+#include "app/fenetres.h"
 #include "etat/langue.h"
 #include "plateforme/application.h"
 

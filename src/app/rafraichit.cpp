@@ -9,20 +9,20 @@
 #include <QPushButton>
 
 #include "app/Nutrigon1.h"
+#include "app/accessibles_principale.h"
 #include "app/ajouts.h"
 #include "app/commandes_fichier.h"
-#include "etat/rafraichissement.h"
 #include "app/traduit_barres.h"
-#include "app/accessibles_principale.h"
 #include "etat/commandes_ajoutees.h"
 #include "etat/fichier_courant.h"
 #include "etat/langue.h"
+#include "etat/rafraichissement.h"
 #include "plateforme/application.h"
+#include "plateforme/boite_recherche.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/locale.h"
-#include "systeme/nombres.h"
 #include "plateforme/texte_qt.h"
-#include "plateforme/boite_recherche.h"
+#include "systeme/nombres.h"
 
 void TForm1::initialisationExecute(QObject *) {
     DetecteLangue();

@@ -20,8 +20,8 @@
 #include "etat/rafraichissement.h"
 #include "etat/repas_courant.h"
 #include "plateforme/locale.h"
-#include "systeme/nombres.h"
 #include "plateforme/texte_qt.h"
+#include "systeme/nombres.h"
 
 namespace {
 // The report window shows the meal again after each change of it.

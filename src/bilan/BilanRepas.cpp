@@ -1,145 +1,38 @@
+// The report window: its controls, its group choice, the list of the table shown for the screen
+// and the totals under it.
 #include "bilan/BilanRepas.h"
-
-#include "etat/accessibles.h"
-#include "etat/fichier_courant.h"
-#include "etat/langue.h"
-#include "etat/rafraichissement.h"
-#include "plateforme/application.h"
-#include "plateforme/controles.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
-#include <QTextLayout>
-#include <algorithm>
 #include <bit>
-#include <cmath>
-#include <cstdint>
 #include <memory>
 
-#include "importation/export_csv.h"
-#include "langues/traducteur.h"
+#include "bilan/lignes_bilan.h"
+#include "etat/accessibles.h"
+#include "etat/langue.h"
+#include "etat/rafraichissement.h"
 #include "model/groupes.h"
-#include "plateforme/dialogue_fichier.h"
-#include "plateforme/imprimante.h"
-#include "plateforme/liste_lignes.h"
-#include "plateforme/locale.h"
-#include "plateforme/messages.h"
-#include "systeme/nombres.h"
-#include "systeme/sauvegarde.h"
+#include "plateforme/application.h"
+#include "plateforme/controles.h"
 #include "plateforme/texte_qt.h"
 
 TBilan *Bilan = nullptr;
 TTableau_aliments *TableauBilan = nullptr;
 
 namespace {
-
-const std::string kTab = "\t";
-
-// The list's tab stops are given in points; the screen has 96 pixels to the inch.
-constexpr double kPixelsParPoint = 96.0 / 72.0;
-// Column step of the labels: 30 points, the step of the list's tab stops.
-constexpr qreal kPasTabulation = 30 * kPixelsParPoint;
-constexpr int kHauteurEtiquette = 13;
-
 QString U(const char *utf8) {
     return QString::fromUtf8(utf8);
 }
-
-std::string Premiers3(const std::string &texte) {
-    return texte.substr(0, 3);
-}
-
-std::string F(double x, char separateur = SeparateurDecimalLocal()) {
-    return FormatMotif(x, "000.0", separateur);
-}
-std::string Fq(double x) {
-    return FormatMotif(x, "000.0 ", SeparateurDecimalLocal());
-}
-std::string Fp(double x) {
-    return FormatMotif(x, "00.0", SeparateurDecimalLocal());
-}
-
-const TTableau_aliments &TableAffichee() {
-    static const TTableau_aliments vide;
-    return TableauBilan ? *TableauBilan : vide;
-}
-
-// The low byte of the chosen item, as the food's group byte is compared with it.
-groupe_d_aliment Octet(int groupe) {
-    return static_cast<groupe_d_aliment>(static_cast<std::uint8_t>(groupe));
-}
-
-// Whether a food of the table is listed for group g: above a tenth of a gram (a food held at
-// 0.1 g, as near as a float goes, is left out) and in the group.
-bool EstListe(const TAliment_contenu &contenu, groupe_d_aliment g) {
-    return contenu.quantite > 0.1f && (contenu.groupe == g || g == tous_les_groupes);
-}
-
-// One line of text laid out with the labels' tab columns.
-struct LigneTabulee {
-    QTextLayout miseEnPage;
-    QTextLine ligne;
-
-    LigneTabulee(const QString &texte, const QFont &police, const QPaintDevice *support)
-        : miseEnPage(texte, police, support) {
-        QTextOption option;
-        option.setTabStopDistance(kPasTabulation);
-        option.setWrapMode(QTextOption::NoWrap);
-        miseEnPage.setTextOption(option);
-        miseEnPage.beginLayout();
-        ligne = miseEnPage.createLine();
-        miseEnPage.endLayout();
-    }
-};
-
 } // namespace
-
-// ---- Labels with tab columns ----------------------------------------------------------------
-
-TEtiquette::TEtiquette(const QString &texte, QWidget *parent) : QLabel(texte, parent) {
-    setTextFormat(Qt::PlainText);
-}
-
-int TEtiquette::LargeurTexte() const {
-    LigneTabulee l(text(), font(), this);
-    return l.ligne.isValid() ? static_cast<int>(std::ceil(l.ligne.naturalTextWidth())) : 0;
-}
-
-QSize TEtiquette::sizeHint() const {
-    return QSize(LargeurTexte(), kHauteurEtiquette);
-}
-
-void TEtiquette::FixeTexte(const QString &texte) {
-    setText(texte);
-    if (LargeurTexte() > width())
-        resize(LargeurTexte(), height());
-}
-
-void TEtiquette::paintEvent(QPaintEvent *) {
-    LigneTabulee l(text(), font(), this);
-    if (!l.ligne.isValid())
-        return;
-    QPainter peintre(this);
-    peintre.setPen(palette().color(foregroundRole()));
-    // The line's box centred on the design height, whatever the label's height.
-    const qreal haut = std::floor((kHauteurEtiquette - l.ligne.height()) / 2);
-    l.miseEnPage.draw(&peintre, QPointF(0, haut));
-}
-
-// ---- The report window ----------------------------------------------------------------------
 
 TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Bilan"));
@@ -285,11 +178,6 @@ void TBilan::CalculsExecute(QObject *) {
         Fp(T.PourcentageLipides()) + kTab + Fq(T.ValeurEnergetique()) + TAliment::UniteEnergie()));
 }
 
-void TBilan::ImpressionExecute(QObject *Sender) {
-    RemplitListe(true);
-    Affiche_TableauExecute(Sender);
-}
-
 void TBilan::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
         close();
@@ -298,72 +186,9 @@ void TBilan::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
-void TBilan::ExporteExecute(QObject *) {
-    TDialogueFichier dialogue(TDialogueFichier::Enregistrer, this);
-    dialogue.DefaultExt = QStringLiteral("csv");
-    dialogue.Filter =
-        SelonLangue("Tableau CSV|*.csv|Document PDF|*.pdf", "CSV table|*.csv|PDF document|*.pdf");
-    dialogue.FileName = SelonLangue("Bilan.csv", "Report.csv");
-    if (!FichierCourant.NomFichier.isEmpty())
-        dialogue.InitialDir = QFileInfo(FichierCourant.NomFichier).absolutePath();
-    if (!dialogue.Execute())
-        return;
-    if (dialogue.FileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        ExportePdf(dialogue.FileName);
-    else
-        ExporteCsv(dialogue.FileName);
-}
-
-bool TBilan::ExporteCsv(const QString &fichier) {
-    const Traducteur t;
-    const char sep = SeparateurDecimalLocal();
-    const auto n = [sep](double x) { return FormatMotif(x, "0.0", sep); };
-    const groupe_d_aliment g = Octet(GroupeChoisi());
-    std::vector<std::vector<std::string>> lignes;
-    lignes.push_back({t.Traduit("nom"), Premiers3(t.Traduit("Glucides")),
-                      Premiers3(t.Traduit("Protides")), Premiers3(t.Traduit("Lipides")),
-                      t.Traduit("Qt\xE9")});
-    for (const auto &[nom, contenu] : TableAffichee())
-        if (EstListe(contenu, g))
-            lignes.push_back({nom, n(contenu.glucides), n(contenu.protides), n(contenu.lipides),
-                              n(contenu.quantite)});
-    const TAliment T = TotalGroupe(TableAffichee(), g);
-    lignes.push_back({t.Traduit("masse"), n(T.Glucides()), n(T.Protides()), n(T.Lipides()),
-                      n(T.Quantite()), "gr"});
-    lignes.push_back({t.Traduit("Pourcentage de ") + t.Traduit(TAliment::BasePourcentage()),
-                      n(T.PourcentageGlucides()), n(T.PourcentageProtides()),
-                      n(T.PourcentageLipides()), n(T.ValeurEnergetique()),
-                      TAliment::UniteEnergie()});
-    const std::string texte = TexteCsv(lignes, SeparateurChampsCsv(sep));
-    const bool ecrit = EcritFichierTexte(QFile::encodeName(fichier).toStdString(), texte);
-    if (!ecrit)
-        MessageBox(this,
-                   SelonLangue("Le bilan n'a pas pu être exporté dans « %1 ».",
-                               "The report could not be exported to \u201c%1\u201d.")
-                       .arg(fichier),
-                   windowTitle(), MB_OK);
-    return ecrit;
-}
-
-bool TBilan::ExportePdf(const QString &fichier) {
-    pdfExporte = fichier;
-    pdfEcrit = false;
-    RemplitListe(true);
-    pdfExporte.clear();
-    Affiche_TableauExecute(this);
-    return pdfEcrit;
-}
-
 void TBilan::FermeBilanExecute(QObject *Sender) {
     // The main window runs its marked command again: it removes its mark and hides the window.
     SignaleRapportFerme(Sender);
-}
-
-void TBilan::AjouteLigne(const std::string &ligne) {
-    if (!listeVide)
-        texteListe += '\n';
-    texteListe += ligne;
-    listeVide = false;
 }
 
 QTextBlockFormat TBilan::FormatTabule() {
@@ -415,77 +240,37 @@ void TBilan::RemetVue() {
 }
 
 void TBilan::RemplitListe(bool pourImpression) {
+    if (pourImpression) {
+        ImprimeListe();
+        return;
+    }
     const groupe_d_aliment g = Octet(GroupeChoisi());
     const auto listee = [g](const TAliment_contenu &c) { return EstListe(c, g); };
     const char separateur = SeparateurDecimalLocal();
-
-    if (!pourImpression) {
-        if (MemesLignes(listee, separateur)) {
-            // The screen shows these very lines: nothing to write again.
-            RemetVue();
-            return;
-        }
-        auto lignes = std::make_shared<std::vector<LigneDonnee>>();
-        for (const auto &[nom, contenu] : TableAffichee())
-            if (listee(contenu))
-                lignes->push_back({nom, Valeurs(contenu)});
-        lignesDonnees = lignes;
-        separateurDonne = separateur;
-        // Each line is written when the list takes it in: a long list is not written at once.
-        ListeAliments->DonneLignes(
-            static_cast<qsizetype>(lignes->size()),
-            [lignes, separateur](qsizetype premiere, qsizetype nombre) {
-                std::string texte;
-                for (qsizetype i = premiere; i < premiere + nombre; ++i) {
-                    if (i > premiere)
-                        texte += '\n';
-                    texte += Ligne((*lignes)[static_cast<std::size_t>(i)], separateur);
-                }
-                return VersQString(texte);
-            },
-            FormatTabule());
+    if (MemesLignes(listee, separateur)) {
+        // The screen shows these very lines: nothing to write again.
+        RemetVue();
         return;
     }
-
-    const Traducteur t;
-    Tgroupes groupes;
-    texteListe.clear();
-    listeVide = true;
-    AjouteLigne(std::string());
-    AjouteLigne(t.Traduit("nom") + kTab + Premiers3(t.Traduit("Glucides")) + kTab +
-                Premiers3(t.Traduit("Protides")) + kTab + Premiers3(t.Traduit("Lipides")) + kTab +
-                t.Traduit("Qt\xE9"));
+    auto lignes = std::make_shared<std::vector<LigneDonnee>>();
     for (const auto &[nom, contenu] : TableAffichee())
         if (listee(contenu))
-            AjouteLigne(Ligne({nom, Valeurs(contenu)}, separateur));
-    const std::string titre =
-        t.Traduit("Bilan repas") + " " + t.Traduit("pour le groupe ") + groupes.NomDuGroupe(g);
-    AjouteResume(titre);
-    ListeAliments->DonneTexte(VersQString(texteListe), FormatTabule());
-    // A printed list is no screen list: the next listing for the screen gives its lines again.
-    lignesDonnees.reset();
-    const QString echec = SelonLangue(
-        "L'impression sur « %1 » a échoué.\nVérifiez l'imprimante ou le fichier choisi.",
-        "Printing to \"%1\" failed.\nCheck the printer or the chosen file.");
-    if (pdfExporte.isEmpty())
-        ImprimeDocument(this, *ListeAliments->document(), VersQString(titre), echec);
-    else
-        pdfEcrit = ImprimeDocumentPdf(this, *ListeAliments->document(), VersQString(titre),
-                                      pdfExporte, echec);
-}
-
-void TBilan::AjouteResume(const std::string &titre) {
-    const Traducteur t;
-    const TAliment T = TotalGroupe(TableAffichee(), Octet(GroupeChoisi()));
-    AjouteLigne(std::string());
-    AjouteLigne(titre);
-    AjouteLigne(std::string());
-    AjouteLigne(t.Traduit("masse") + kTab + F(T.Glucides()) + kTab + F(T.Protides()) + kTab +
-                F(T.Lipides()) + kTab + Fq(T.Quantite()) + "gr");
-    AjouteLigne(t.Traduit("Pourcentage de ") + t.Traduit(TAliment::BasePourcentage()) + kTab +
-                Fp(T.PourcentageGlucides()) + kTab + Fp(T.PourcentageProtides()) + kTab +
-                Fp(T.PourcentageLipides()) + kTab + Fq(T.ValeurEnergetique()) +
-                TAliment::UniteEnergie());
+            lignes->push_back({nom, Valeurs(contenu)});
+    lignesDonnees = lignes;
+    separateurDonne = separateur;
+    // Each line is written when the list takes it in: a long list is not written at once.
+    ListeAliments->DonneLignes(
+        static_cast<qsizetype>(lignes->size()),
+        [lignes, separateur](qsizetype premiere, qsizetype nombre) {
+            std::string texte;
+            for (qsizetype i = premiere; i < premiere + nombre; ++i) {
+                if (i > premiere)
+                    texte += '\n';
+                texte += Ligne((*lignes)[static_cast<std::size_t>(i)], separateur);
+            }
+            return VersQString(texte);
+        },
+        FormatTabule());
 }
 
 void FixeTableauBilan(QObject *Sender, TTableau_aliments *tableau) {
@@ -503,11 +288,12 @@ void RafraichitBilan(TBilan *fenetre, QObject *Sender) {
 
 std::vector<TAccessible> AccessiblesBilan() {
     return {
-        Accessible("ListeAliments", "Liste du bilan", "Report list",
-          "Une ligne par aliment : nom, glucides, protides, lipides et quantité en grammes",
-          "One line per food: name, carbohydrate, protein, fat and quantity in grams"),
-        Accessible("NomGroupe", "Groupe affiché", "Group shown", "Groupe d'aliments que le bilan présente",
-          "Food group the report lists"),
+        Accessible(
+            "ListeAliments", "Liste du bilan", "Report list",
+            "Une ligne par aliment : nom, glucides, protides, lipides et quantité en grammes",
+            "One line per food: name, carbohydrate, protein, fat and quantity in grams"),
+        Accessible("NomGroupe", "Groupe affiché", "Group shown",
+                   "Groupe d'aliments que le bilan présente", "Food group the report lists"),
         Accessible("Imprime", nullptr, nullptr, "Imprime le bilan", "Prints the report"),
     };
 }

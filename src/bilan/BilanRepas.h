@@ -2,7 +2,6 @@
 // printed on demand.
 #pragma once
 
-#include <QLabel>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bilan/etiquette.h"
 #include "model/tableau.h"
 #include "plateforme/accessibles.h"
 #include "plateforme/liste_lignes.h"
@@ -19,24 +19,6 @@ class QAction;
 class QComboBox;
 class QPushButton;
 class QTextBlockFormat;
-
-// A label whose tabs move the text to the next column of 40 pixels (the report's column step),
-// and which widens, never narrows, when a text does not fit its width. text() keeps the tabs.
-class TEtiquette : public QLabel {
-public:
-    TEtiquette(const QString &texte, QWidget *parent);
-
-    // Sets the text; the label grows to it if its width is too small.
-    void FixeTexte(const QString &texte);
-    // Width of the text with its tabs expanded.
-    int LargeurTexte() const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
 
 class TBilan : public QWidget {
 public:
@@ -92,6 +74,8 @@ private:
     };
 
     void RemplitListe(bool pourImpression);
+    // The printed list: header, foods, title and totals, given to the printer or the PDF file.
+    void ImprimeListe();
     void AjouteResume(const std::string &titre);
     // The paragraph format of the list's lines: its five tab stops.
     static QTextBlockFormat FormatTabule();
@@ -111,7 +95,7 @@ private:
     // while the list holds a printed one) and the decimal separator it is written with.
     std::shared_ptr<const std::vector<LigneDonnee>> lignesDonnees;
     char separateurDonne = 0;
-    QString pdfExporte;    // while exporting: the PDF file the printed pages go to
+    QString pdfExporte; // while exporting: the PDF file the printed pages go to
     bool pdfEcrit = false;
 };
 

@@ -1,3 +1,4 @@
+// Painting the balance diagram: background, graduated triangle and the markers of the meal.
 #include "dessin/diagramme.h"
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// The triangle's geometry on the canvas: shares to pixels, the grid and the corner labels.
 #include "dessin/triangle.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "plateforme/canevas.h"
 #include "model/point.h"
+#include "plateforme/canevas.h"
 
 namespace Dessin {
 

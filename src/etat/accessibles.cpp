@@ -4,7 +4,7 @@
 #include "etat/langue.h"
 
 TAccessible Accessible(const char *objet, const char *nomFr, const char *nomEn, const char *descFr,
-              const char *descEn) {
+                       const char *descEn) {
     return {objet, nomFr ? SelonLangue(nomFr, nomEn) : QString(), SelonLangue(descFr, descEn)};
 }
 

@@ -5,6 +5,6 @@
 
 // A control's name (none: its caption) and description, in the current language.
 TAccessible Accessible(const char *objet, const char *nomFr, const char *nomEn, const char *descFr,
-              const char *descEn);
+                       const char *descEn);
 // The same, for a combo box named by an invisible label.
 TAccessible AvecEtiquette(TAccessible t);

@@ -3,8 +3,7 @@
 
 #include "langues/traducteur.h"
 
-QAction *AjouteCommande(QMenu *menu, const char *nom, TLibelleAjout libelle,
-                        TLibelleAjout indice) {
+QAction *AjouteCommande(QMenu *menu, const char *nom, TLibelleAjout libelle, TLibelleAjout indice) {
     return AjouteCommandeEn(Traducteur::LangueCourante(), menu, nom, libelle, indice);
 }
 

@@ -7,18 +7,18 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "fenetre_importation/dialogue_importation.h"
-#include "importation/importation.h"
 #include "etat/etat_module.h"
 #include "etat/fichier_courant.h"
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
+#include "fenetre_importation/dialogue_importation.h"
+#include "importation/importation.h"
 #include "langues/traducteur.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/donnees.h"
 #include "plateforme/messages.h"
-#include "systeme/sauvegarde.h"
 #include "plateforme/texte_qt.h"
+#include "systeme/sauvegarde.h"
 
 namespace {
 

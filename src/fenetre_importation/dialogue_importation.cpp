@@ -1,3 +1,4 @@
+// The column dialog of a CSV import: a preview and one choice of column per value.
 #include "fenetre_importation/dialogue_importation.h"
 
 #include <QComboBox>

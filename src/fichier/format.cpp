@@ -1,3 +1,4 @@
+// Reading and writing the food file's 40-byte records.
 #include "fichier/format.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// Reading CSV text (libcsv): separator, encoding and rows.
 #include "importation/csv.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// CSV lines of the report, quoted where a field needs it.
 #include "importation/export_csv.h"
 
 #include "importation/csv.h"

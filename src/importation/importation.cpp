@@ -1,3 +1,4 @@
+// Turning CSV rows into foods: columns recognised, numbers read, names fitted; the merge.
 #include "importation/importation.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The French → English table and the current language.
 #include "langues/traducteur.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The arithmetic of named foods: sums, rescaling, energy and percentages.
 #include "model/aliment.h"
 
 #include <cfloat>

@@ -1,3 +1,4 @@
+// The names of the food groups in the current language.
 #include "model/groupes.h"
 
 #include "langues/traducteur.h"

@@ -1,3 +1,4 @@
+// Totals of a food table by group, and the balanced reference kept in it.
 #include "model/tableau.h"
 
 #include "langues/traducteur.h"

@@ -1,3 +1,4 @@
+// The help window: a help file shown from its table of contents.
 #include "plateforme/aide.h"
 
 #include <QDialog>

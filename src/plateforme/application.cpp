@@ -1,3 +1,4 @@
+// The application object, the windows' font, and the box that shows an exception.
 #include "plateforme/application.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// The choice box's items refilled in one call, and its type-ahead over the folded names.
 #include "plateforme/boite_recherche.h"
 
 #include <QAbstractProxyModel>

@@ -1,3 +1,4 @@
+// The canvas over a QImage, with the pixel rules of the classic drawing calls.
 #include "plateforme/canevas_image.h"
 
 #include <QColor>

@@ -1,3 +1,4 @@
+// The open and save dialogs over Qt's file dialog.
 #include "plateforme/dialogue_fichier.h"
 
 #include <QFileDialog>

@@ -1,3 +1,4 @@
+// Finding the program's data files beside the executable or in the share folders.
 #include "plateforme/donnees.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Printing a text document, through the print dialog or straight to a PDF file.
 #include "plateforme/imprimante.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,7 +12,6 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <memory>
-
 
 namespace {
 

@@ -1,3 +1,4 @@
+// The list box that takes long lists in a slice at a time.
 #include "plateforme/liste_lignes.h"
 
 #include <QContextMenuEvent>

@@ -46,10 +46,10 @@ private:
     void AjouteTranche(qsizetype lignes);
     void Continue();
 
-    Source source;             // writes the lines still to come
-    qsizetype prochaine = 0;   // the next line to take in
+    Source source;           // writes the lines still to come
+    qsizetype prochaine = 0; // the next line to take in
     qsizetype nombreLignes = 0;
-    int revision = -1;         // the document's revision after the last slice taken in
+    int revision = -1;               // the document's revision after the last slice taken in
     qsizetype lignesParTranche = 64; // adjusted to keep a slice within a few milliseconds
     QTimer *suite = nullptr;
 };

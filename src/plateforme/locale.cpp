@@ -1,3 +1,4 @@
+// The user's locale: language name, interface language and decimal separator; simulated in tests.
 #include "plateforme/locale.h"
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+// Message boxes.
 #include "plateforme/messages.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Bringing a window onto the available area of its screen.
 #include "plateforme/placement.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// Windows-1252 text to and from QString.
 #include "plateforme/texte_qt.h"
 
 #include "systeme/texte.h"

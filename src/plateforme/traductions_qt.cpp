@@ -1,3 +1,4 @@
+// Qt's own translation of its texts, swapped with the interface language.
 #include "plateforme/traductions_qt.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// Folding names for search and finding a text in them, narrowing as the user types on.
 #include "recherche/recherche.h"
 
 #include <algorithm>

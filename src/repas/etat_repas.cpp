@@ -1,9 +1,10 @@
+// The meal changed food by food, the grams typed, the add field read, the rows of the meal table.
 #include "repas/etat_repas.h"
 
 #include <cctype>
 
-#include "systeme/nombres.h"
 #include "repas/format_repas.h"
+#include "systeme/nombres.h"
 
 bool FixeGrammes(TEtatRepas e, const TTableau_aliments &disponibles, const std::string &nom,
                  float grammes) {

@@ -1,3 +1,4 @@
+// Reading and writing meal files.
 #include "repas/format_repas.h"
 
 #include <charconv>

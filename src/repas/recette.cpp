@@ -1,3 +1,4 @@
+// A meal brought to 100 g as a food of its own.
 #include "repas/recette.h"
 
 #include <cmath>

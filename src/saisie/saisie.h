@@ -22,6 +22,8 @@ class TForm2;
 // What Annule can undo: the food as it stood before the last change (for an addition, the food
 // added) and the change, 0 nothing, 1 rename, 2 modification, 3 deletion, 4 addition.
 struct TSauvegarde {
+    static constexpr std::uint8_t kRien = 0, kRenommage = 1, kModification = 2, kSuppression = 3,
+                                  kAjout = 4;
     TAliment aliment;
     std::uint8_t operation = 0;
 };

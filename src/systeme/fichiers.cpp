@@ -1,3 +1,4 @@
+// Buffered file handles over POSIX system calls.
 #include "systeme/fichiers.h"
 
 #include "systeme/pannes.h"

@@ -1,3 +1,4 @@
+// Number patterns and decimal parsing.
 #include "systeme/nombres.h"
 
 #include <cfloat>

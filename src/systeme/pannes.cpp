@@ -1,3 +1,4 @@
+// The counters of the failure points that tests arm.
 #include "systeme/pannes.h"
 
 namespace Pannes {

@@ -1,3 +1,4 @@
+// Replacing a file through a temporary file, and removing those a killed save left.
 #include "systeme/sauvegarde.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Windows-1252 to and from UTF-8.
 #include "systeme/texte.h"
 
 namespace {

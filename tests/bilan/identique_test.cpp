@@ -11,8 +11,8 @@
 #include <cmath>
 #include <functional>
 
-#include "etat/rafraichissement.h"
 #include "bilan/bilan_fixture.h"
+#include "etat/rafraichissement.h"
 #include "plateforme/imprimante.h"
 #include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"

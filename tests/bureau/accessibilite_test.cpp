@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "bilan/BilanRepas.h"
 #include "app/accessibles_principale.h"
+#include "bilan/BilanRepas.h"
 #include "saisie/saisie.h"
 #include "support/fenetres_fixture.h"
 

@@ -2,9 +2,9 @@
 // a food of the smallest drawn quantity.
 #include <QTest>
 
-#include "etat/rafraichissement.h"
 #include "dessin/diagramme.h"
 #include "dessin/triangle.h"
+#include "etat/rafraichissement.h"
 #include "langues/traducteur.h"
 #include "support/diagramme_support.h"
 #include "support/fenetres_fixture.h"

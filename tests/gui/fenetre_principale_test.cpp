@@ -15,9 +15,9 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "etat/commandes_ajoutees.h"
 #include "app/Apropos.h"
 #include "bilan/BilanRepas.h"
+#include "etat/commandes_ajoutees.h"
 #include "plateforme/application.h"
 #include "saisie/saisie.h"
 #include "support/fenetres_fixture.h"

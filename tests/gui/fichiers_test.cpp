@@ -21,8 +21,8 @@
 
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
-#include "systeme/sauvegarde.h"
 #include "support/fenetres_fixture.h"
+#include "systeme/sauvegarde.h"
 
 namespace {
 

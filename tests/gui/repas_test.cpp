@@ -273,7 +273,8 @@ TEST_F(RepasTest, InKiloJoulesTheTargetIsReadInKiloJoules) {
 TEST_F(RepasTest, RefreshShowsTheLastChoiceAndKeepsIt) {
     Choisit("Sucre");
     Form1->RafraichitExecute(Form1);
-    EXPECT_EQ(Form1->BoitChoixAlim->currentIndex(), Form1->BoitChoixAlim->findText(QStringLiteral("Sucre")));
+    EXPECT_EQ(Form1->BoitChoixAlim->currentIndex(),
+              Form1->BoitChoixAlim->findText(QStringLiteral("Sucre")));
     EXPECT_EQ(AlimentChoisi.Nom(), "Sucre");
 }
 

@@ -4,14 +4,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QScrollBar>
-#include <QContextMenuEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include "plateforme/liste_lignes.h"
 
@@ -79,7 +79,8 @@ protected:
 } // namespace
 
 TEST_F(ListeLignesTest, ShortListsComeWholeAtOnce) {
-    for (const qsizetype nombre : {qsizetype(0), qsizetype(1), qsizetype(TListeLignes::kLignesImmediates)}) {
+    for (const qsizetype nombre :
+         {qsizetype(0), qsizetype(1), qsizetype(TListeLignes::kLignesImmediates)}) {
         SCOPED_TRACE(nombre);
         liste.DonneLignes(nombre, Source(), Tabule());
         EXPECT_FALSE(liste.EnCours());
@@ -133,9 +134,9 @@ TEST_F(ListeLignesTest, ListTakenInBySlicesLooksAsOneGivenAtOnce) {
 TEST_F(ListeLignesTest, NewLinesReplaceThoseStillToCome) {
     liste.DonneLignes(3000, Source(), Tabule());
     QApplication::processEvents();
-    liste.DonneLignes(700, [](qsizetype premiere, qsizetype nombre) {
-        return Texte(premiere + 10000, nombre);
-    }, Tabule());
+    liste.DonneLignes(
+        700, [](qsizetype premiere, qsizetype nombre) { return Texte(premiere + 10000, nombre); },
+        Tabule());
     Attend(liste);
     EXPECT_EQ(liste.toPlainText(), Texte(10000, 700));
 }
@@ -170,7 +171,8 @@ TEST_F(ListeLignesTest, SelectingAllSelectsEveryLineEvenThoseStillToCome) {
 TEST_F(ListeLignesTest, TheContextMenuComesWithEveryLineIn) {
     liste.DonneLignes(3000, Source(), Tabule());
     ASSERT_TRUE(liste.EnCours());
-    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20), liste.viewport()->mapToGlobal(QPoint(20, 20)));
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(20, 20),
+                           liste.viewport()->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(liste.viewport(), &clic);
     QWidget *menu = QApplication::activePopupWidget();
     ASSERT_NE(menu, nullptr);

@@ -20,9 +20,9 @@
 #include <cmath>
 
 #include "bilan/BilanRepas.h"
-#include "plateforme/texte_qt.h"
 #include "fenetre_repas/FenetreRepas.h"
 #include "fenetre_repas/commandes_repas.h"
+#include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"
 #include "support/fenetres_fixture.h"
 

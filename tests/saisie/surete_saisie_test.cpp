@@ -5,11 +5,11 @@
 #include <QTextEdit>
 
 #include "bilan/BilanRepas.h"
-#include "fichier/format.h"
 #include "etat/rafraichissement.h"
+#include "fichier/format.h"
 #include "plateforme/dialogue_fichier.h"
-#include "systeme/fichiers.h"
 #include "saisie/editeur_support.h"
+#include "systeme/fichiers.h"
 
 namespace {
 
