@@ -1,0 +1,81 @@
+// The meal on the module objects: steps of + and −, and grams set from elsewhere, always with
+// TotalRepas = ResteRepas + AlimentChoisi.
+#include <gtest/gtest.h>
+
+#include "etat/etat_module.h"
+#include "etat/repas_courant.h"
+
+namespace {
+
+class RepasCourantTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReinitialiseEtatModule();
+        TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
+        TableauDisponibles["Beurre"] = {0.5f, 0.7f, 82, 100, corps_gras};
+    }
+    void TearDown() override { ReinitialiseEtatModule(); }
+
+    // Chooses a food at 0 g as the main window does in modify mode.
+    static void Choisit(const std::string &nom) {
+        AlimentChoisi = TAliment(*TableauDisponibles.find(nom));
+        AlimentChoisi.FixeQuantite(0);
+        ResteRepas = TotalRepas - AlimentChoisi;
+    }
+
+    // Quantities start at a thousandth of a gram, never at 0: compare to a hundredth.
+    static constexpr float kPres = 0.01f;
+
+    static void ExpectTotalCoherent() {
+        const TAliment attendu = ResteRepas + AlimentChoisi;
+        EXPECT_FLOAT_EQ(TotalRepas.Quantite(), attendu.Quantite());
+        EXPECT_FLOAT_EQ(TotalRepas.Glucides(), attendu.Glucides());
+        EXPECT_FLOAT_EQ(TotalRepas.Lipides(), attendu.Lipides());
+    }
+};
+
+TEST_F(RepasCourantTest, StepsMoveTheSelectedFoodByTheStepAndTheTotalFollows) {
+    Choisit("Pain");
+    PasIncrement = 50;
+    AugmenteQuantite();
+    AugmenteQuantite();
+    EXPECT_NEAR(AlimentChoisi.Quantite(), 100, kPres);
+    EXPECT_NEAR(AlimentChoisi.Glucides(), 55, kPres);
+    ExpectTotalCoherent();
+    PasIncrement = 10;
+    DiminueQuantite();
+    EXPECT_NEAR(AlimentChoisi.Quantite(), 90, kPres);
+    ExpectTotalCoherent();
+    // Never below a thousandth of a gram.
+    for (int i = 0; i < 20; ++i)
+        DiminueQuantite();
+    EXPECT_FLOAT_EQ(AlimentChoisi.Quantite(), 0.001f);
+    ExpectTotalCoherent();
+}
+
+TEST_F(RepasCourantTest, GramsSetForAnotherFoodMoveTheRestOfTheMeal) {
+    Choisit("Pain");
+    PasIncrement = 50;
+    AugmenteQuantite();
+    TableauRepas["Pain"] = AlimentChoisi.Contenu();
+
+    // Modify mode: the butter joins the rest of the meal, the bread stays selected.
+    ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, false));
+    EXPECT_FLOAT_EQ(TableauRepas.at("Beurre").quantite, 10);
+    EXPECT_NEAR(ResteRepas.Lipides(), 8.2f, kPres);
+    EXPECT_NEAR(TotalRepas.Quantite(), 60, kPres);
+    ExpectTotalCoherent();
+
+    // Choose mode, begun as Choisit begins it: the meal before the choice is the whole meal.
+    TotalAvantChoix = TotalRepas;
+    ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 0, true));
+    EXPECT_FALSE(TableauRepas.contains("Beurre"));
+    EXPECT_FLOAT_EQ(TotalAvantChoix.Quantite(), TotalRepas.Quantite());
+    EXPECT_NEAR(TotalRepas.Quantite(), 50, kPres);
+
+    // A food in neither table changes nothing.
+    EXPECT_FALSE(FixeGrammesDuRepas("Inconnu au bataillon", 10, true));
+    EXPECT_NEAR(TotalRepas.Quantite(), 50, kPres);
+}
+
+} // namespace
