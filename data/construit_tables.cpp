@@ -16,8 +16,8 @@
 #include "fichier/format.h"
 #include "importation/csv.h"
 #include "model/aliment.h"
-#include "plateforme/fichiers.h"
-#include "plateforme/texte.h"
+#include "systeme/fichiers.h"
+#include "systeme/texte.h"
 
 namespace {
 
