@@ -16,7 +16,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Nutrigon developers <nutrigon@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows are drawn with Liberation Sans, which no library dependency brings.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
+# The windows are drawn with Liberation Sans, which no library dependency brings; Qt's own
+# buttons and dialogs speak the interface language only with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

@@ -81,9 +81,11 @@ void TForm1::RafraichitExecute(QObject *) {
                        Tr(t, " La valeur \xE9nerg\xE9tique totale du repas en cours"));
 
     InsereEquilibre(TableauDisponibles, EquilibreAffiche, EquilibreReference);
-    // Refilling the list must not run the choice handler; it shows the food that + changes.
+    // Refilling the list must not run the choice handler; it shows the food that + changes, or
+    // item 0 while none is chosen (never a food named like the placeholder).
     if (!TableauDisponibles.empty())
-        RemplitBoite(BoitChoixAlim, TableauDisponibles, AlimentChoisi.Nom());
+        RemplitBoite(BoitChoixAlim, TableauDisponibles,
+                     AlimentChoisiEstUnChoix() ? AlimentChoisi.Nom() : std::string());
     AppliqueAccessibles(this, AccessiblesPrincipale());
     RafraichitEtape2Execute(this);
 }

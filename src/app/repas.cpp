@@ -151,6 +151,8 @@ void TForm1::RafraichitEtape2Execute(QObject *) {
     // Beyond the scale the bar shows full rather than keeping its old place.
     PoidsRepas->setValue(
         std::clamp(Dessin::VersPixel(energie), PoidsRepas->minimum(), PoidsRepas->maximum()));
+    // Qt repaints a bar only for a change of a chunk's width, which a smooth bar does not have.
+    PoidsRepas->update();
     AjusteValEn->setVisible(v);
     AjusteValEn->setText(VersQString(FormatMotif(energie, "######", SeparateurDecimalLocal())));
     Ajuste->setVisible(v);
@@ -160,10 +162,23 @@ void TForm1::RafraichitEtape2Execute(QObject *) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
-    // Every key character counts, Enter, Backspace and Escape included; keys that type nothing
-    // (Shift, arrows) are no characters.
+    // A key that reaches the window from a focused control was left by it: Enter on a button
+    // presses the button, any other stays out of the meal (the energy target being typed).
+    if (QWidget *focus = focusWidget()) {
+        auto *bouton = qobject_cast<QPushButton *>(focus);
+        if (bouton && bouton->isEnabled() &&
+            (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            bouton->click();
+            event->accept();
+            return;
+        }
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // With no control focused every key character counts, Enter, Backspace and Escape included;
+    // keys that type nothing (Shift, arrows, Delete) are no characters.
     const QString texte = event->text();
-    if (!texte.isEmpty()) {
+    if (!texte.isEmpty() && event->key() != Qt::Key_Delete) {
         std::string touche = DepuisQStringApprox(texte.left(1));
         AjouteEnleve(this, touche[0]);
         event->accept();

@@ -11,6 +11,10 @@ TAliment EquilibreAffiche;
 const TAliment EquilibreReference("Equilibre", 61.4f, 20.4f, 18.2f, 100, laitages);
 std::int32_t PasIncrement = 5;
 
+bool AlimentChoisiEstUnChoix() {
+    return AlimentChoisi.Quantite() > 0;
+}
+
 void ReinitialiseEtatModule() {
     TableauDisponibles.clear();
     TableauRepas.clear();

@@ -18,5 +18,9 @@ extern TAliment EquilibreAffiche;
 extern const TAliment EquilibreReference;
 extern std::int32_t PasIncrement;
 
+// Whether AlimentChoisi holds a food taken from the table: FixeQuantite gives any such food at
+// least 0.001 g, while the placeholder of a new or purged meal has none.
+bool AlimentChoisiEstUnChoix();
+
 // Puts the module state back to its start values.
 void ReinitialiseEtatModule();

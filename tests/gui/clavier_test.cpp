@@ -3,11 +3,15 @@
 // diagram shows the current state at every paint; the step follows the checked item.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "dessin/diagramme.h"
@@ -87,7 +91,74 @@ TEST_F(ClavierTest, KeysThatTypeNothingAreNoCharacters) {
     Clic(Form1->Modif);
     Touche(Qt::Key_Shift);
     Touche(Qt::Key_F5);
+    Touche(Qt::Key_Delete); // Qt gives it a character, DEL, that no key types
     EXPECT_TRUE(TableauRepas.empty());
+}
+
+class ChampTest : public ClavierTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+// A key that the energy field leaves (Enter, Escape) reaches the window, but stays out of the
+// meal: the target typed is kept, and Ajuste then scales the meal to it.
+TEST_P(ChampTest, KeysTheEnergyFieldLeavesKeepTheTargetTyped) {
+    Choisit("Beurre");
+    Clic(Form1->Modif);
+    Touche(Qt::Key_Plus);
+    ASSERT_FLOAT_EQ(Grammes("Beurre"), 5.001f);
+    ASSERT_TRUE(Form1->AjusteValEn->isVisible());
+    Form1->AjusteValEn->setFocus();
+    Form1->AjusteValEn->selectAll();
+    QTest::keyClicks(Form1->AjusteValEn, QStringLiteral("900"));
+    Touche(GetParam());
+    EXPECT_EQ(Form1->AjusteValEn->text(), QStringLiteral("900"));
+    EXPECT_FLOAT_EQ(Grammes("Beurre"), 5.001f);
+    EXPECT_EQ(TableauRepas.size(), 1u);
+    Clic(Form1->Ajuste);
+    EXPECT_NEAR(TotalRepas.ValeurEnergetique(), 900, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, ChampTest,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+
+class BoutonTest : public ClavierTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+// Enter and Space on a focused button press it: + adds one step, it does not put the food in
+// the meal at the grams it has.
+TEST_P(BoutonTest, EnterOrSpaceOnAFocusedButtonPressesIt) {
+    Choisit("Beurre");
+    Clic(Form1->Modif);
+    Form1->Boutplus->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Form1->Boutplus);
+    Touche(GetParam());
+    EXPECT_FLOAT_EQ(Grammes("Beurre"), 5.001f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, BoutonTest,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space));
+
+// The bar's pixels on the screen follow each change of its value: 10 g of butter, about 310 kJ,
+// move its top.
+TEST_F(ClavierTest, TheEnergyBarIsRepaintedAtEachChangeOfItsValue) {
+    Choisit("Beurre");
+    Clic(Form1->Modif);
+    Form1->IncrementElements->button(1)->click(); // 10 g
+    const auto barre = [] {
+        QTest::qWait(50);
+        const QPixmap ecran = Form1->screen()->grabWindow(Form1->winId());
+        const qreal ratio = ecran.devicePixelRatio();
+        const QRect place(Form1->PoidsRepas->mapTo(Form1, QPoint(0, 0)), Form1->PoidsRepas->size());
+        const QRect pixels((QPointF(place.topLeft()) * ratio).toPoint(),
+                           (QSizeF(place.size()) * ratio).toSize());
+        return ecran.copy(pixels).toImage();
+    };
+    Touche(Qt::Key_Plus);
+    Touche(Qt::Key_Plus);
+    const QImage avant = barre();
+    const int valeurAvant = Form1->PoidsRepas->value();
+    Touche(Qt::Key_Plus);
+    const QImage apres = barre();
+    ASSERT_GT(Form1->PoidsRepas->value() - valeurAvant, 290);
+    ASSERT_FALSE(avant.isNull());
+    EXPECT_NE(avant, apres);
 }
 
 // After Choisit the meal before the choice is the meal itself: its gray disc shows at the next

@@ -21,6 +21,11 @@ echo "Depends: $depends"
 for paquet in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libstdc++6 libc6; do
     echo "$depends" | grep -q "$paquet" || echec "Depends lacks $paquet"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+for paquet in fonts-liberation2 qt6-translations-l10n; do
+    echo "$recommends" | grep -q "$paquet" || echec "Recommends lacks $paquet"
+done
 dpkg-deb -f "$deb" Package | grep -qx nutrigon || echec "package name"
 
 racine="$travail/racine"
