@@ -26,10 +26,7 @@ void TBilan::ExporteExecute(QObject *) {
     dialogue.DefaultExt = QStringLiteral("csv");
     dialogue.Filter =
         SelonLangue("Tableau CSV|*.csv|Document PDF|*.pdf", "CSV table|*.csv|PDF document|*.pdf");
-    dialogue.FileName = SelonLangue("Bilan.csv", "Report.csv");
-    if (!FichierCourant.NomFichier.isEmpty())
-        dialogue.InitialDir = QFileInfo(FichierCourant.NomFichier).absolutePath();
-    if (!dialogue.Execute())
+    if (!ExecuteDialogueAjout(dialogue, SelonLangue("Bilan.csv", "Report.csv")))
         return;
     if (dialogue.FileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         ExportePdf(dialogue.FileName);

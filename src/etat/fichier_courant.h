@@ -10,6 +10,8 @@ struct TFichierCourant {
     bool TableModifiee = false;
     // How many times the food table has been replaced by a load (or a new file).
     int ChargementsDeTable = 0;
+    // The folder a file was last chosen in by a dialog of the added commands; none at first.
+    QString dernierDossier;
 };
 
 // The main window's file; a new main window starts with none.
@@ -19,3 +21,10 @@ extern TFichierCourant FichierCourant;
 // (an absolute path), or nothing for the default file.
 void RetientFichierDemande(const QString &fichier);
 const QString &FichierDemande();
+
+class TDialogueFichier;
+
+// A file dialog of the added commands: it opens in the folder last used in this run (the
+// current food file's at first) and proposes `nomPropose` there (for opening, only a file that
+// exists). True when the user chose a file, whose folder is then remembered.
+bool ExecuteDialogueAjout(TDialogueFichier &dialogue, const QString &nomPropose);

@@ -19,6 +19,7 @@
 #include "etat/rafraichissement.h"
 #include "model/groupes.h"
 #include "plateforme/application.h"
+#include "plateforme/controles.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/messages.h"
 #include "plateforme/texte_qt.h"
@@ -78,14 +79,13 @@ QString PourquoiAbime(const TLectureRepas &lecture) {
     return SelonLangue("ligne %1 : %2.", "line %1: %2.").arg(lecture.ligne).arg(raison);
 }
 
-TDialogueFichier DialogueRepas(TDialogueFichier::Sorte sorte, QWidget *parent) {
-    TDialogueFichier dialogue(sorte, parent);
+// Asks a meal file; true when one was chosen, which is then dialogue.FileName.
+bool DemandeFichierRepas(TDialogueFichier &dialogue) {
     dialogue.DefaultExt = QStringLiteral("repas");
     dialogue.Filter = SelonLangue("Repas|*.repas", "Meals|*.repas");
-    dialogue.InitialDir = QFileInfo(FichierCourant.NomFichier).absolutePath();
-    dialogue.FileName =
-        DernierRepas().isEmpty() ? SelonLangue("Repas.repas", "Meal.repas") : DernierRepas();
-    return dialogue;
+    return ExecuteDialogueAjout(dialogue, DernierRepas().isEmpty()
+                                              ? SelonLangue("Repas.repas", "Meal.repas")
+                                              : DernierRepas());
 }
 
 } // namespace
@@ -130,6 +130,7 @@ void DemandeRecette(QWidget *parent) {
     disposition->addRow(SelonLangue("Nom", "Name"), nom);
     disposition->addRow(SelonLangue("Groupe", "Group"), groupe);
     disposition->addRow(boutons);
+    LargeurPourTitre(&dialogue);
     QObject::connect(boutons, &QDialogButtonBox::accepted, &dialogue, [&] {
         if (AjouteRepasCommeAliment(nom->text(), groupe->currentIndex()))
             dialogue.accept();
@@ -238,13 +239,13 @@ bool AjouteRepasCommeAliment(const QString &nom, int groupe) {
 }
 
 void DemandeOuvertureRepas(QWidget *parent) {
-    TDialogueFichier dialogue = DialogueRepas(TDialogueFichier::Ouvrir, parent);
-    if (dialogue.Execute())
+    TDialogueFichier dialogue(TDialogueFichier::Ouvrir, parent);
+    if (DemandeFichierRepas(dialogue))
         OuvreRepas(dialogue.FileName);
 }
 
 void DemandeEnregistrementRepas(QWidget *parent) {
-    TDialogueFichier dialogue = DialogueRepas(TDialogueFichier::Enregistrer, parent);
-    if (dialogue.Execute())
+    TDialogueFichier dialogue(TDialogueFichier::Enregistrer, parent);
+    if (DemandeFichierRepas(dialogue))
         EnregistreRepas(dialogue.FileName);
 }

@@ -2,9 +2,11 @@
 // event calling the window's handler with the control (or action) as its sender.
 #pragma once
 
+#include <QFontMetrics>
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 
 // Names a control after its design name and puts it at its design place.
 inline void PlaceControle(QWidget *controle, const char *nom, int x, int y, int largeur,
@@ -19,4 +21,13 @@ void RelieGestionnaire(Fenetre *fenetre, Emetteur *emetteur, Signal signal,
                        void (Fenetre::*gestionnaire)(QObject *)) {
     QObject::connect(emetteur, signal, fenetre,
                      [fenetre, emetteur, gestionnaire] { (fenetre->*gestionnaire)(emetteur); });
+}
+
+// Room the window manager takes in a title bar besides the title: icon and buttons.
+constexpr int kMargeTitre = 150;
+
+// Makes a dialog at least as wide as its title bar needs, so that the title is never cut.
+inline void LargeurPourTitre(QWidget *dialogue) {
+    const int largeur = dialogue->fontMetrics().horizontalAdvance(dialogue->windowTitle());
+    dialogue->setMinimumWidth(std::max(dialogue->minimumWidth(), largeur + kMargeTitre));
 }

@@ -14,6 +14,7 @@ public:
 
     // Shows the dialog; true when the user accepted a file, which is then FileName.
     bool Execute();
+    Sorte SorteDuDialogue() const { return sorte; }
 
     QString FileName;
     QString InitialDir;
