@@ -161,6 +161,7 @@ void TBilan::InitialisationExecute(QObject *) {
     Imprime->setText(VersQString(t.Traduit("Impression")));
     Exporte->setText(SelonLangue("Exporter…", "Export…"));
     AppliqueAccessibles(this, AccessiblesBilan());
+    ParleTotaux();
     setWindowTitle(VersQString(t.Traduit(std::string("R\xE9") + "capitulation")));
 }
 
@@ -176,6 +177,14 @@ void TBilan::CalculsExecute(QObject *) {
     Pourcentages->FixeTexte(VersQString(
         Fp(T.PourcentageGlucides()) + kTab + Fp(T.PourcentageProtides()) + kTab +
         Fp(T.PourcentageLipides()) + kTab + Fq(T.ValeurEnergetique()) + TAliment::UniteEnergie()));
+    ParleTotaux();
+}
+
+void TBilan::ParleTotaux() {
+    const QString gabarit = GabaritValeur();
+    for (TEtiquette *totaux : {Total, Pourcentages})
+        NommeAvecValeur(totaux, gabarit,
+                        totaux->text().replace(QLatin1Char('\t'), QStringLiteral(", ")));
 }
 
 void TBilan::keyPressEvent(QKeyEvent *event) {
@@ -295,5 +304,13 @@ std::vector<TAccessible> AccessiblesBilan() {
         Accessible("NomGroupe", "Groupe affiché", "Group shown",
                    "Groupe d'aliments que le bilan présente", "Food group the report lists"),
         Accessible("Imprime", nullptr, nullptr, "Imprime le bilan", "Prints the report"),
+        Accessible("Total", "Masses du groupe", "Masses of the group",
+                   "Glucides, protides, lipides et quantité des aliments listés, en grammes",
+                   "Carbohydrate, protein, fat and quantity of the foods listed, in grams"),
+        Accessible("Pourcentages", "Parts du groupe", "Shares of the group",
+                   "Pourcentages de glucides, protides et lipides, puis l'énergie des aliments "
+                   "listés",
+                   "Percentages of carbohydrate, protein and fat, then the energy of the foods "
+                   "listed"),
     };
 }

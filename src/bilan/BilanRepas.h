@@ -88,6 +88,8 @@ private:
     static std::array<std::uint32_t, 4> Valeurs(const TAliment_contenu &contenu);
     // The cursor and the scrolling where a new listing leaves them.
     void RemetVue();
+    // The totals spoken with the values they show.
+    void ParleTotaux();
 
     std::string texteListe; // the printed lines being prepared, joined by line feeds
     bool listeVide = true;  // no line prepared yet

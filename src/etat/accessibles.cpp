@@ -12,3 +12,7 @@ TAccessible AvecEtiquette(TAccessible t) {
     t.etiquette = true;
     return t;
 }
+
+QString GabaritValeur() {
+    return SelonLangue("%1 : %2", "%1: %2");
+}

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The name a control was given, kept for the names that add a value to it.
+const char *const kNomDeBase = "nutrigon_nom_accessible";
+
 QLabel *EtiquetteDe(QWidget *controle) {
     const QString nom = controle->objectName() + QStringLiteral("Etiquette");
     auto *etiquette =
@@ -27,8 +30,10 @@ void AppliqueAccessibles(QWidget *fenetre, const std::vector<TAccessible> &texte
         auto *controle = fenetre->findChild<QWidget *>(QString::fromLatin1(t.objet));
         if (!controle)
             continue;
-        if (!t.nom.isEmpty())
+        if (!t.nom.isEmpty()) {
             controle->setAccessibleName(t.nom);
+            controle->setProperty(kNomDeBase, t.nom);
+        }
         // Under Linux a combo box is named by its current text; screen readers take its label
         // from the label whose buddy it is: an invisible one, so the window looks the same.
         if (t.etiquette && !t.nom.isEmpty() && qobject_cast<QComboBox *>(controle))
@@ -36,4 +41,10 @@ void AppliqueAccessibles(QWidget *fenetre, const std::vector<TAccessible> &texte
         if (!t.description.isEmpty())
             controle->setAccessibleDescription(t.description);
     }
+}
+
+void NommeAvecValeur(QWidget *controle, const QString &gabarit, const QString &valeur) {
+    const QString base = controle->property(kNomDeBase).toString();
+    if (!base.isEmpty())
+        controle->setAccessibleName(gabarit.arg(base, valeur.trimmed()));
 }

@@ -16,3 +16,6 @@ struct TAccessible {
 
 // Gives the named children of `fenetre` their texts.
 void AppliqueAccessibles(QWidget *fenetre, const std::vector<TAccessible> &textes);
+// A control that shows a value is spoken with it: its name as AppliqueAccessibles last gave it,
+// then `valeur`, as `gabarit` puts them ("%1 : %2"). To be called at each change of the value.
+void NommeAvecValeur(QWidget *controle, const QString &gabarit, const QString &valeur);

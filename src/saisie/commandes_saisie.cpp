@@ -77,6 +77,7 @@ void TForm2::CreeFicheExecute(QObject *) {
     Annule->setText(Tr(t, "Annule"));
     Renomme->setText(Tr(t, "Renomme"));
     AppliqueAccessibles(this, AccessiblesEditeur());
+    ParleValeurs(this);
 
     OublieSauvegardeDUneAutreTable();
 

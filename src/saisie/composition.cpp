@@ -71,6 +71,7 @@ void AfficheComposition(TAliment aliment) {
                              motif(aliment.ValeurEnergetique(), "0 ") +
                              VersQString(TAliment::UniteEnergie()));
     f->Annule->setEnabled(Sauvegarde.operation != TSauvegarde::kRien);
+    ParleValeurs(f);
     const bool renommage = !f->NouvNom->isHidden();
     f->FenNomAlim->setEnabled(!renommage);
     if (renommage) {
@@ -78,6 +79,15 @@ void AfficheComposition(TAliment aliment) {
         f->Modifie->setEnabled(false);
         f->Supprime->setEnabled(false);
     }
+}
+
+void ParleValeurs(TForm2 *f) {
+    const QString gabarit = GabaritValeur();
+    for (QLabel *part : {f->GPourcent, f->PPourcent, f->LPourcent})
+        NommeAvecValeur(part, gabarit, part->text());
+    // "Valeur énergétique=1046 kJ": the value follows the sign.
+    const QString energie = f->ValEnerg->text();
+    NommeAvecValeur(f->ValEnerg, gabarit, energie.mid(energie.indexOf(QLatin1Char('=')) + 1));
 }
 
 std::vector<TAccessible> AccessiblesEditeur() {

@@ -124,5 +124,7 @@ private:
 void RafraichitApresSaisie(TAliment aliment);
 // Shows a food in the editor: fields, group, percentages, energy, file and count.
 void AfficheComposition(TAliment aliment);
+// The shares and the energy of the editor spoken with the values they show.
+void ParleValeurs(TForm2 *fenetre);
 // Names and descriptions of the editor's controls for screen readers.
 std::vector<TAccessible> AccessiblesEditeur();

@@ -187,3 +187,50 @@ TEST_F(AccessibiliteTest, TheDiagramsDescriptionFollowsTheMealAndTheSettings) {
 }
 
 } // namespace
+
+namespace {
+
+// Labels that show a value are spoken with it, in the current language, and follow it.
+TEST_F(AccessibiliteTest, TheEditorsSharesAndTheReportsTotalsAreSpokenWithTheirValues) {
+    Form2->FixeTableauSaisie(&TableauDisponibles);
+    Form1->AlimentsDisponibles->trigger();
+    for (const char *aliment : {"Pain", "Sucre"}) {
+        Form2->FenNomAlim->setText(QString::fromLatin1(aliment));
+        for (langues langue : {francais, anglais}) {
+            AppliqueLangue(Form1, langue);
+            Form2->FenNomAlim->setText(QString::fromLatin1(aliment));
+            const bool fr = langue == francais;
+            EXPECT_EQ(Texte(Form2->GPourcent, QAccessible::Name),
+                      (fr ? QStringLiteral("Part des glucides : ")
+                          : QStringLiteral("Carbohydrate share: ")) +
+                          Form2->GPourcent->text().trimmed())
+                << aliment;
+            const QString energie = Form2->ValEnerg->text();
+            EXPECT_EQ(Texte(Form2->ValEnerg, QAccessible::Name),
+                      (fr ? QString::fromUtf8("Valeur énergétique : ")
+                          : QStringLiteral("Energy value: ")) +
+                          energie.mid(energie.indexOf(QLatin1Char('=')) + 1))
+                << aliment;
+        }
+    }
+    EXPECT_TRUE(Texte(Form2->GPourcent, QAccessible::Name).endsWith(QStringLiteral(": 100")));
+
+    // The report of the available foods: its totals, as shown, after their names.
+    const QString total = Texte(Bilan->Total, QAccessible::Name);
+    EXPECT_TRUE(total.startsWith(QStringLiteral("Masses of the group: "))) << total.toStdString();
+    EXPECT_TRUE(
+        total.endsWith(Bilan->Total->text().replace(QLatin1Char('\t'), QStringLiteral(", "))))
+        << total.toStdString();
+    // A new food changes the totals, and what is spoken with them.
+    TTableau_aliments aliments = TableauDisponibles;
+    aliments["Huile"] = {0, 0, 100, 100, corps_gras};
+    FixeAliments(aliments);
+    Form1->AlimentsDisponibles->trigger();
+    Form1->AlimentsDisponibles->trigger();
+    EXPECT_NE(Texte(Bilan->Total, QAccessible::Name), total);
+    EXPECT_TRUE(Texte(Bilan->Pourcentages, QAccessible::Name)
+                    .endsWith(Bilan->Pourcentages->text().replace(QLatin1Char('\t'),
+                                                                  QStringLiteral(", "))));
+}
+
+} // namespace
