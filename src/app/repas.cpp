@@ -164,7 +164,7 @@ void TForm1::RafraichitEtape2Execute(QObject *) {
 void TForm1::keyPressEvent(QKeyEvent *event) {
     // A key that reaches the window from a focused control was left by it: Enter on a button
     // presses the button, any other stays out of the meal (the energy target being typed).
-    if (QWidget *focus = focusWidget()) {
+    if (QWidget *focus = focusWidget(); focus && focus != this) {
         auto *bouton = qobject_cast<QPushButton *>(focus);
         if (bouton && bouton->isEnabled() &&
             (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {

@@ -23,12 +23,16 @@
 #include "model/groupes.h"
 #include "plateforme/application.h"
 #include "plateforme/controles.h"
+#include "plateforme/placement.h"
 #include "plateforme/texte_qt.h"
 
 TBilan *Bilan = nullptr;
 TTableau_aliments *TableauBilan = nullptr;
 
 namespace {
+// The report's outer size, its frame included.
+constexpr QSize kTailleBilan(343, 320);
+
 QString U(const char *utf8) {
     return QString::fromUtf8(utf8);
 }
@@ -40,7 +44,8 @@ TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
     // The windows' font has about the widths of the classic dialog font: the names and the
     // captions of the printed summary keep within their columns.
     setFont(PoliceDesFenetres());
-    resize(343, 320);
+    // The frame is not known yet: the outer size stands for the inner one until it is.
+    resize(kTailleBilan);
     move(336, 44);
 
     const auto etiquette = [&](const char *nom, const char *texte, int x, int y, int largeur) {
@@ -126,6 +131,7 @@ TBilan::~TBilan() {
 
 void TBilan::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    DonneTailleExterieure(this, kTailleBilan);
     if (!event->spontaneous())
         Affiche_TableauExecute(this);
 }

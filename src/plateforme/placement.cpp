@@ -2,8 +2,10 @@
 #include "plateforme/placement.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 QRect PlaceSurEcran(const QRect &cadre, const QRect &zone) {
@@ -30,4 +32,23 @@ void RamenePlacement(QWidget *fenetre) {
     if (place.size() != cadre.size())
         fenetre->resize(place.size() - (cadre.size() - fenetre->size()));
     fenetre->move(place.topLeft());
+}
+
+void DonneTailleExterieure(QWidget *fenetre, QSize exterieure) {
+    static const char *const kFaite = "nutrigon_taille_exterieure";
+    if (fenetre->property(kFaite).toBool())
+        return;
+    // The frame is known once the window is mapped: after the show has been handled.
+    QMetaObject::invokeMethod(
+        fenetre,
+        [f = QPointer<QWidget>(fenetre), exterieure] {
+            if (!f || !f->isVisible() || !f->windowHandle() || f->property(kFaite).toBool())
+                return;
+            const QMargins cadre = f->windowHandle()->frameMargins();
+            if (cadre.isNull())
+                return; // not framed yet: the next show tries again
+            f->setProperty(kFaite, true);
+            f->resize(exterieure.shrunkBy(cadre));
+        },
+        Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -13,3 +14,8 @@ QRect PlaceSurEcran(const QRect &cadre, const QRect &zone);
 
 // Applies PlaceSurEcran to a top-level window on the screen it is on.
 void RamenePlacement(QWidget *fenetre);
+
+// Makes `exterieure` the window's outer size, its frame included, once the window system has
+// framed it: what is left for the window is the outer size less the frame. Called at each show;
+// the window is resized the first time its frame is known, never again (the user's size stays).
+void DonneTailleExterieure(QWidget *fenetre, QSize exterieure);

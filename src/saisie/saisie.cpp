@@ -17,6 +17,7 @@
 #include "plateforme/application.h"
 #include "plateforme/controles.h"
 #include "plateforme/messages.h"
+#include "plateforme/placement.h"
 
 // ---- Module state -------------------------------------------------------------------------
 
@@ -26,6 +27,8 @@ TAliment AlimentSaisi;
 TSauvegarde Sauvegarde;
 
 namespace {
+// The editor's outer size, its frame included.
+constexpr QSize kTailleEditeur(490, 155);
 
 // Refuses, as they are typed, names that the food file cannot keep; remembers why.
 class TValidateurNom : public QValidator {
@@ -56,7 +59,8 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Form2"));
     setModal(true);
     setFont(PoliceDesFenetres());
-    resize(490, 155);
+    // The frame is not known yet: the outer size stands for the inner one until it is.
+    resize(kTailleEditeur);
     move(58, 429);
 
     CreeControles();
@@ -196,6 +200,7 @@ void TForm2::showEvent(QShowEvent *event) {
     if (!event->spontaneous())
         CreeFicheExecute(this);
     QDialog::showEvent(event);
+    DonneTailleExterieure(this, kTailleEditeur);
 }
 
 void TForm2::hideEvent(QHideEvent *event) {

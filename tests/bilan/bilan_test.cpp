@@ -2,10 +2,12 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -13,6 +15,7 @@
 #include "bilan/bilan_fixture.h"
 #include "plateforme/locale.h"
 #include "plateforme/texte_qt.h"
+#include "saisie/saisie.h"
 
 namespace {
 
@@ -558,5 +561,37 @@ INSTANTIATE_TEST_SUITE_P(Langues, CoupureBilanTest,
                          ::testing::Values(Langue{"Francais", francais},
                                            Langue{"Anglais", anglais}),
                          [](const auto &info) { return std::string(info.param.nom); });
+
+} // namespace
+
+namespace {
+
+// The design sizes of the editor and the report are outer sizes: once framed, each window's
+// frame has that size, and what is inside is that less the frame (the main window's design
+// size is its inside).
+TEST_F(BilanTest, TheEditorAndTheReportHaveTheirDesignSizesFramesIncluded) {
+    const struct {
+        QWidget *fenetre;
+        QSize taille;
+    } cas[] = {{Bilan, QSize(343, 320)}, {Form2, QSize(490, 155)}};
+    for (const auto &c : cas) {
+        c.fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.fenetre));
+        const QMargins cadre = c.fenetre->windowHandle()->frameMargins();
+        ASSERT_FALSE(cadre.isNull()) << "the platform frames no window";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.fenetre->frameGeometry().size() == c.taille; }))
+            << c.fenetre->objectName().toStdString() << " " << c.fenetre->frameGeometry().width()
+            << "x" << c.fenetre->frameGeometry().height();
+        EXPECT_EQ(c.fenetre->size(), c.taille.shrunkBy(cadre));
+        // A size the user gives stays when the window is shown again.
+        c.fenetre->resize(c.fenetre->size() + QSize(40, 30));
+        const QSize choisie = c.fenetre->size();
+        c.fenetre->hide();
+        c.fenetre->show();
+        QTest::qWait(20);
+        EXPECT_EQ(c.fenetre->size(), choisie);
+        c.fenetre->hide();
+    }
+}
 
 } // namespace
