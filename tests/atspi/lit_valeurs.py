@@ -1,0 +1,94 @@
+# A screen reader's view of Nutrigon through AT-SPI: opens the report of the available foods
+# from the Tools menu, checks that its totals are spoken with their values, switches the language
+# from the menu and checks them again.
+import sys
+import time
+
+import pyatspi
+
+
+def attend(condition, delai=20):
+    fin = time.time() + delai
+    while time.time() < fin:
+        resultat = condition()
+        if resultat:
+            return resultat
+        time.sleep(0.2)
+    return None
+
+
+def application():
+    bureau = pyatspi.Registry.getDesktop(0)
+    for i in range(bureau.childCount):
+        app = bureau.getChildAtIndex(i)
+        if app is not None and app.name == "Nutrigon":
+            return app
+    return None
+
+
+def noeuds(racine):
+    pile = [racine]
+    while pile:
+        n = pile.pop()
+        if n is None:
+            continue
+        yield n
+        try:
+            pile.extend(n.getChildAtIndex(i) for i in range(n.childCount))
+        except Exception:
+            pass
+
+
+def premier(racine, roles, debut):
+    for n in noeuds(racine):
+        try:
+            if n.getRoleName() in roles and (n.name or "").lower().startswith(debut.lower()):
+                return n
+        except Exception:
+            pass
+    return None
+
+
+def agit(noeud):
+    noeud.queryAction().doAction(0)
+
+
+echecs = []
+
+
+def verifie(vrai, message):
+    print(("ok   " if vrai else "FAIL ") + message)
+    if not vrai:
+        echecs.append(message)
+
+
+app = attend(application)
+if app is None:
+    print("FAIL the program is not on the accessibility bus")
+    sys.exit(1)
+
+MENU = ("menu item", "check menu item")
+rapport = attend(lambda: premier(app, MENU, "Aliments disponibles"))
+verifie(rapport is not None, "the menu's report command is there")
+if rapport is None:
+    sys.exit(1)
+agit(rapport)
+
+for debut, anglais in (("Masses du groupe : ", False), ("Masses of the group: ", True)):
+    if anglais:
+        agit(attend(lambda: premier(app, MENU, "English")))
+    total = attend(lambda: premier(app, ("label",), debut))
+    verifie(total is not None, "the report's totals are named %r" % debut)
+    if total is None:
+        continue
+    valeurs = total.name[len(debut):].split(", ")
+    # G, P, L and the quantity, as the report shows them: "012,3" or "012.3", then "gr".
+    verifie(len(valeurs) == 4 and all(any(c.isdigit() for c in v) for v in valeurs),
+            "with their four values: %r" % total.name)
+    # The user's locale (French) writes the numbers, whatever the interface language.
+    verifie("," in valeurs[0], "written as the locale writes numbers: %r" % valeurs[0])
+    parts = premier(app, ("label",), "Shares of the group: " if anglais else "Parts du groupe : ")
+    verifie(parts is not None and "kJ" in parts.name,
+            "the shares and the energy are spoken too: %r" % (parts.name if parts else None))
+
+sys.exit(1 if echecs else 0)
