@@ -13,6 +13,7 @@
 #include "etat/rafraichissement.h"
 #include "fenetre_importation/dialogue_importation.h"
 #include "importation/importation.h"
+#include "importation/integration.h"
 #include "langues/traducteur.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/donnees.h"
@@ -84,13 +85,89 @@ QString ErreurCsv(TErreurCsv erreur) {
     return {};
 }
 
+// Each count on a line, the lines of nothing left out.
+QString Resume(const TImportation &lu, const TBilanImportation &bilan, bool remplace) {
+    QStringList resume{remplace ? SelonLangue("Aliments ajoutés : %1 ; remplacés : %2.",
+                                              "Foods added: %1; replaced: %2.")
+                                      .arg(bilan.ajoutes)
+                                      .arg(bilan.remplaces)
+                                : SelonLangue("Aliments ajoutés : %1 ; déjà présents : %2.",
+                                              "Foods added: %1; already present: %2.")
+                                      .arg(bilan.ajoutes)
+                                      .arg(bilan.gardes)};
+    const auto ligne = [&resume](int nombre, const char *francais, const char *anglais) {
+        if (nombre > 0)
+            resume << SelonLangue(francais, anglais).arg(nombre);
+    };
+    ligne(bilan.renommes, "Noms répétés dans le fichier, rendus uniques : %1.",
+          "Names repeated in the file, made unique: %1.");
+    ligne(bilan.choisis, "Noms donnés dans la fenêtre d'importation : %1.",
+          "Names given in the import window: %1.");
+    ligne(bilan.ignores, "Lignes ignorées : %1.", "Rows skipped: %1.");
+    ligne(bilan.raccourcis, "Noms trop longs raccourcis : %1.", "Names too long, shortened: %1.");
+    ligne(bilan.sansGroupe, "Lignes sans groupe (texte de groupe inconnu) : %1.",
+          "Rows without a group (unknown group text): %1.");
+    ligne(lu.traces, "Valeurs « traces » ou « - » comptées comme 0 : %1.",
+          "Values \u201ctraces\u201d or \u201c-\u201d counted as 0: %1.");
+    ligne(lu.inferieurs, "Valeurs « < x » comptées comme x/2 : %1.",
+          "Values \u201c< x\u201d counted as x/2: %1.");
+    return resume.join(QLatin1Char('\n'));
+}
+
+// Every row that was not simply added under its own name, with why; then the group each group
+// text gave.
+QString Details(const TBilanImportation &bilan) {
+    QStringList details;
+    for (const TLigneBilan &l : bilan.lignes) {
+        const QString debut = QString::number(l.ligne);
+        const QString complet = QString::fromStdString(l.complet);
+        const QString nom = VersQString(l.nom);
+        switch (l.devenir) {
+        case TDevenir::ignore:
+            details << SelonLangue("Ligne %1 « %2 » ignorée : %3",
+                                   "Row %1 \u201c%2\u201d skipped: %3")
+                           .arg(debut, complet, Raison(l.raison));
+            continue;
+        case TDevenir::garde:
+            details << SelonLangue("Ligne %1 « %2 » : déjà dans la table, gardé tel quel",
+                                   "Row %1 \u201c%2\u201d: already in the table, kept as it was")
+                           .arg(debut, complet);
+            continue;
+        case TDevenir::remplace:
+            details << SelonLangue("Ligne %1 « %2 » : déjà dans la table, remplacé par les "
+                                   "valeurs importées",
+                                   "Row %1 \u201c%2\u201d: already in the table, replaced with "
+                                   "the imported values")
+                           .arg(debut, complet);
+            continue;
+        case TDevenir::ajoute:
+            break;
+        }
+        const QString pourquoi =
+            l.changement == TChangementNom::renomme
+                ? SelonLangue("nom répété dans le fichier", "name repeated in the file")
+            : l.changement == TChangementNom::choisi
+                ? SelonLangue("nom choisi à l'importation", "name chosen in the import window")
+                : SelonLangue("nom trop long", "name too long");
+        details << SelonLangue("Ligne %1 « %2 » devient « %3 » (%4)",
+                               "Row %1 \u201c%2\u201d becomes \u201c%3\u201d (%4)")
+                       .arg(debut, complet, nom, pourquoi);
+    }
+    for (const TGroupeLu &g : bilan.groupes)
+        details << SelonLangue("Groupe « %1 » → %2 : %3 ligne(s)",
+                               "Group \u201c%1\u201d \u2192 %2: %3 row(s)")
+                       .arg(QString::fromStdString(g.texte), NomDeGroupe(g.groupe))
+                       .arg(g.lignes);
+    return details.join(QLatin1Char('\n'));
+}
+
 // Asks a CSV file to open or to save to, then hands it to `commande` unless cancelled.
 void DemandeCsv(QWidget *fenetre, TDialogueFichier::Sorte sorte,
                 void (*commande)(QWidget *, const QString &)) {
     TDialogueFichier dialogue(sorte, fenetre);
     dialogue.Filter = QString::fromLatin1(kFiltreCsv);
     dialogue.DefaultExt = QStringLiteral("csv");
-    if (dialogue.Execute())
+    if (ExecuteDialogueAjout(dialogue, QString()))
         commande(fenetre, dialogue.FileName);
 }
 
@@ -136,43 +213,16 @@ void ImporteAliments(QWidget *fenetre, const QString &chemin) {
     if (csv.erreur != TErreurCsv::aucune)
         return Message(fenetre, ErreurCsv(csv.erreur));
 
-    TDialogueImportation dialogue(fenetre->isVisible() ? fenetre : nullptr, csv.lignes);
+    TDialogueImportation dialogue(fenetre->isVisible() ? fenetre : nullptr, csv.lignes,
+                                  TableauDisponibles);
     if (dialogue.exec() != QDialog::Accepted)
         return;
-    const TImportation lu =
-        ConvertitLignes(csv.lignes, dialogue.Correspondance(), TableauDisponibles);
-    const TFusion fusion = Fusionne(TableauDisponibles, lu.aliments);
-    if (fusion.ajoutes > 0)
+    const TImportation lu = ConvertitLignes(csv.lignes, dialogue.Correspondance(),
+                                            TableauDisponibles, dialogue.Options());
+    const TBilanImportation bilan = Integre(TableauDisponibles, lu, dialogue.Remplace());
+    if (bilan.ajoutes + bilan.remplaces > 0)
         TableChangee(fenetre);
-
-    QStringList resume{SelonLangue("Aliments ajoutés : %1 ; déjà présents : %2.",
-                                   "Foods added: %1; already present: %2.")
-                           .arg(fusion.ajoutes)
-                           .arg(fusion.presents + lu.repetes)};
-    if (!lu.rejets.empty())
-        resume << SelonLangue("Lignes ignorées : %1.", "Rows skipped: %1.").arg(lu.rejets.size());
-    if (!lu.raccourcis.empty())
-        resume << SelonLangue("Noms trop longs raccourcis : %1.", "Names too long, shortened: %1.")
-                      .arg(lu.raccourcis.size());
-    if (lu.traces > 0)
-        resume << SelonLangue("Valeurs « traces » ou « - » comptées comme 0 : %1.",
-                              "Values \u201ctraces\u201d or \u201c-\u201d counted as 0: %1.")
-                      .arg(lu.traces);
-    if (lu.inferieurs > 0)
-        resume << SelonLangue("Valeurs « < x » comptées comme x/2 : %1.",
-                              "Values \u201c< x\u201d counted as x/2: %1.")
-                      .arg(lu.inferieurs);
-    QStringList details;
-    for (const TRejet &rejet : lu.rejets)
-        details << SelonLangue("Ligne %1 « %2 » ignorée : %3", "Row %1 \u201c%2\u201d skipped: %3")
-                       .arg(rejet.ligne)
-                       .arg(QString::fromStdString(rejet.nom), Raison(rejet.raison));
-    for (const TRaccourci &r : lu.raccourcis)
-        details << SelonLangue("Ligne %1 « %2 » devient « %3 »",
-                               "Row %1 \u201c%2\u201d becomes \u201c%3\u201d")
-                       .arg(r.ligne)
-                       .arg(QString::fromStdString(r.complet), VersQString(r.court));
-    Message(fenetre, resume.join(QLatin1Char('\n')), details.join(QLatin1Char('\n')));
+    Message(fenetre, Resume(lu, bilan, dialogue.Remplace()), Details(bilan));
 }
 
 void ExporteAliments(QWidget *fenetre, const QString &chemin) {

@@ -1,24 +1,80 @@
-// The column dialog of a CSV import: a preview and one choice of column per value.
+// The column dialog of a CSV import: a preview and one choice of column per value, the group of
+// each group text, the names that change (which the user may edit), and keep or replace.
 #include "fenetre_importation/dialogue_importation.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "etat/langue.h"
+#include "importation/integration.h"
+#include "model/groupes.h"
 #include "plateforme/texte_qt.h"
+#include "systeme/texte.h"
 
 namespace {
+
 constexpr int kLignesApercu = 5;
+
+// Why an edited name is refused. Each text is filled in one pass: a "%2" the user typed stays.
+QString Raison(TRefusNom refus, const QString &nom) {
+    switch (refus) {
+    case TRefusNom::vide:
+        return SelonLangue("le nom est vide.", "the name is empty.");
+    case TRefusNom::caractere:
+        return SelonLangue("« %1 » a un caractère que le fichier d'aliments ne peut pas contenir "
+                           "(hors Windows-1252).",
+                           "\u201c%1\u201d has a character the food file cannot hold (not in "
+                           "Windows-1252).")
+            .arg(nom);
+    case TRefusNom::trop_long:
+        return SelonLangue("« %1 » a plus de %2 caractères.",
+                           "\u201c%1\u201d is longer than %2 characters.")
+            .arg(nom, QString::number(kLongueurNomMax));
+    case TRefusNom::blanc:
+        return SelonLangue("« %1 » commence ou finit par une espace, que le fichier ne garde pas.",
+                           "\u201c%1\u201d begins or ends with a space, which the file drops.")
+            .arg(nom);
+    case TRefusNom::pris:
+        return SelonLangue("« %1 » est déjà le nom d'un aliment de la table ou d'une autre "
+                           "ligne du fichier.",
+                           "\u201c%1\u201d already names a food of the table or another row "
+                           "of the file.")
+            .arg(nom);
+    }
+    return {};
 }
 
-TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TLigneCsv> &lignes)
-    : QDialog(parent) {
+QString Refus(TRefusNom refus, const QString &nom) {
+    return SelonLangue("Nom refusé : ", "Name refused: ") + Raison(refus, nom);
+}
+
+QTableWidgetItem *Cellule(const QString &texte) {
+    auto *item = new QTableWidgetItem(texte);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+QString NomDeGroupe(groupe_d_aliment groupe) {
+    if (groupe >= tous_les_groupes)
+        return SelonLangue("(aucun groupe)", "(no group)");
+    return VersQString(Tgroupes().NomDuGroupe(groupe));
+}
+
+TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TLigneCsv> &lignes,
+                                           const TTableau_aliments &existant)
+    : QDialog(parent), lignes(lignes), existant(existant) {
     setObjectName(QStringLiteral("DialogueImportation"));
     setWindowTitle(SelonLangue("Importer des aliments", "Import foods"));
     auto *disposition = new QVBoxLayout(this);
@@ -46,14 +102,14 @@ TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TL
         for (std::size_t c = 0; c < lignes[l + 1].size(); ++c)
             apercu->setItem(l, static_cast<int>(c),
                             new QTableWidgetItem(QString::fromStdString(lignes[l + 1][c])));
-    apercu->setMinimumHeight(160);
 
     const TCorrespondance devinee = DevineCorrespondance(entetes);
     const int choisies[5] = {devinee.nom, devinee.glucides, devinee.protides, devinee.lipides,
                              devinee.groupe};
-    const QString noms[5] = {QStringLiteral("ColonneNom"), QStringLiteral("ColonneGlucides"),
-                             QStringLiteral("ColonneProtides"), QStringLiteral("ColonneLipides"),
-                             QStringLiteral("ColonneGroupe")};
+    const QString nomsColonnes[5] = {
+        QStringLiteral("ColonneNom"), QStringLiteral("ColonneGlucides"),
+        QStringLiteral("ColonneProtides"), QStringLiteral("ColonneLipides"),
+        QStringLiteral("ColonneGroupe")};
     const QString libelles[5] = {
         SelonLangue("Nom", "Name"),
         SelonLangue("Glucides (G)", "Carbohydrate (G)"),
@@ -64,17 +120,64 @@ TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TL
     auto *formulaire = new QFormLayout;
     for (int k = 0; k < 5; ++k) {
         colonnes[k] = new QComboBox(this);
-        colonnes[k]->setObjectName(noms[k]);
+        colonnes[k]->setObjectName(nomsColonnes[k]);
         colonnes[k]->addItem(SelonLangue("(aucune)", "(none)"));
         for (const QString &titre : titres)
             colonnes[k]->addItem(titre);
         colonnes[k]->setCurrentIndex(choisies[k] + 1);
         formulaire->addRow(libelles[k], colonnes[k]);
-        connect(colonnes[k], &QComboBox::currentIndexChanged, this,
-                &TDialogueImportation::ActualiseOk);
     }
     disposition->addLayout(formulaire);
-    disposition->addWidget(apercu);
+
+    // Foods of the file whose name the table already has.
+    auto *presents = new QGroupBox(
+        SelonLangue("Aliments déjà dans la table", "Foods already in the table"), this);
+    auto *choixPresents = new QVBoxLayout(presents);
+    garder = new QRadioButton(SelonLangue("Garder les aliments déjà dans la table",
+                                          "Keep the foods already in the table"),
+                              presents);
+    garder->setObjectName(QStringLiteral("GarderPresents"));
+    garder->setChecked(true);
+    auto *remplacer = new QRadioButton(SelonLangue("Les remplacer par les valeurs importées",
+                                                   "Replace them with the imported values"),
+                                       presents);
+    remplacer->setObjectName(QStringLiteral("RemplacerPresents"));
+    choixPresents->addWidget(garder);
+    choixPresents->addWidget(remplacer);
+    disposition->addWidget(presents);
+
+    groupes = new QTableWidget(0, 3, this);
+    groupes->setObjectName(QStringLiteral("GroupesDuFichier"));
+    groupes->setAccessibleName(SelonLangue("Groupes du fichier", "Groups of the file"));
+    groupes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    groupes->setHorizontalHeaderLabels({SelonLangue("Texte du fichier", "Text of the file"),
+                                        SelonLangue("Lignes", "Rows"),
+                                        SelonLangue("Groupe", "Group")});
+    groupes->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+
+    noms = new QTableWidget(0, 3, this);
+    noms->setObjectName(QStringLiteral("NomsChanges"));
+    noms->setAccessibleName(SelonLangue("Noms changés", "Names changed"));
+    noms->setHorizontalHeaderLabels({SelonLangue("Ligne", "Row"),
+                                     SelonLangue("Nom dans le fichier", "Name in the file"),
+                                     SelonLangue("Nom gardé", "Name kept")});
+    noms->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    noms->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    connect(noms, &QTableWidget::itemChanged, this, &TDialogueImportation::NomEdite);
+
+    onglets = new QTabWidget(this);
+    onglets->setObjectName(QStringLiteral("Onglets"));
+    onglets->addTab(apercu, SelonLangue("Aperçu", "Preview"));
+    onglets->addTab(groupes, QString());
+    onglets->addTab(noms, QString());
+    onglets->setMinimumHeight(180);
+    disposition->addWidget(onglets);
+    erreurNom = new QLabel(this);
+    erreurNom->setObjectName(QStringLiteral("ErreurNom"));
+    erreurNom->setWordWrap(true);
+    erreurNom->setStyleSheet(QStringLiteral("color: #b00000"));
+    disposition->addWidget(erreurNom);
 
     auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok = boutons->button(QDialogButtonBox::Ok);
@@ -84,7 +187,13 @@ TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TL
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     disposition->addWidget(boutons);
-    resize(620, 420);
+    resize(660, 620);
+
+    colonneNom = devinee.nom;
+    Convertit(true);
+    for (QComboBox *colonne : colonnes)
+        connect(colonne, &QComboBox::currentIndexChanged, this,
+                &TDialogueImportation::ColonnesChangees);
     ActualiseOk();
 }
 
@@ -98,6 +207,110 @@ TCorrespondance TDialogueImportation::Correspondance() const {
     return c;
 }
 
+TOptionsImportation TDialogueImportation::Options() const {
+    return {groupesChoisis, nomsChoisis};
+}
+
+bool TDialogueImportation::Remplace() const {
+    return !garder->isChecked();
+}
+
 void TDialogueImportation::ActualiseOk() {
     ok->setEnabled(Correspondance().Complete());
+}
+
+void TDialogueImportation::ColonnesChangees() {
+    // The names chosen were for the texts of another column.
+    if (Correspondance().nom != colonneNom) {
+        nomsChoisis.clear();
+        colonneNom = Correspondance().nom;
+    }
+    erreurNom->clear();
+    Convertit(true);
+    ActualiseOk();
+}
+
+void TDialogueImportation::Convertit(bool groupesAussi) {
+    plan = ConvertitLignes(lignes, Correspondance(), existant, Options());
+    if (groupesAussi)
+        RemplitGroupes();
+    RemplitNoms();
+}
+
+void TDialogueImportation::RemplitGroupes() {
+    groupes->setRowCount(0);
+    groupes->setRowCount(static_cast<int>(plan.groupes.size()));
+    for (int r = 0; r < groupes->rowCount(); ++r) {
+        const TGroupeLu &lu = plan.groupes[r];
+        const QString texte = QString::fromStdString(lu.texte);
+        groupes->setItem(r, 0, Cellule(texte));
+        groupes->setItem(r, 1, Cellule(QString::number(lu.lignes)));
+        auto *choix = new QComboBox(groupes);
+        choix->setObjectName(QStringLiteral("GroupeDuTexte"));
+        choix->setAccessibleName(
+            SelonLangue("Groupe de « %1 »", "Group of \u201c%1\u201d").arg(texte));
+        for (int g = aliments_protidiques; g <= tous_les_groupes; ++g)
+            choix->addItem(NomDeGroupe(static_cast<groupe_d_aliment>(g)));
+        choix->setCurrentIndex(lu.groupe);
+        connect(choix, &QComboBox::currentIndexChanged, this, [this, cle = lu.texte](int g) {
+            groupesChoisis[cle] = static_cast<groupe_d_aliment>(g);
+        });
+        groupes->setCellWidget(r, 2, choix);
+    }
+    groupes->resizeColumnToContents(2);
+    onglets->setTabText(1, SelonLangue("Groupes (%1)", "Groups (%1)").arg(plan.groupes.size()));
+}
+
+void TDialogueImportation::RemplitNoms() {
+    std::vector<const TLigneLue *> changees;
+    for (const TLigneLue &lue : plan.lues)
+        if (lue.changement != TChangementNom::aucun)
+            changees.push_back(&lue);
+    const QSignalBlocker bloque(noms);
+    // After an edit the same rows are listed: only their names are written again, so that the
+    // item being edited stays in place.
+    bool memes = noms->rowCount() == static_cast<int>(changees.size());
+    for (int r = 0; memes && r < noms->rowCount(); ++r)
+        memes = noms->item(r, 2)->data(Qt::UserRole).toInt() == changees[r]->ligne;
+    if (!memes) {
+        noms->setRowCount(0);
+        noms->setRowCount(static_cast<int>(changees.size()));
+    }
+    for (int r = 0; r < noms->rowCount(); ++r) {
+        const TLigneLue &lue = *changees[r];
+        if (!memes) {
+            noms->setItem(r, 0, Cellule(QString::number(lue.ligne)));
+            noms->setItem(r, 1, Cellule(QString::fromStdString(lue.complet)));
+            auto *nom = new QTableWidgetItem;
+            nom->setData(Qt::UserRole, lue.ligne);
+            noms->setItem(r, 2, nom);
+        }
+        noms->item(r, 2)->setText(VersQString(lue.nom));
+    }
+    noms->resizeColumnToContents(0);
+    onglets->setTabText(
+        2, SelonLangue("Noms changés (%1)", "Names changed (%1)").arg(changees.size()));
+}
+
+void TDialogueImportation::NomEdite(QTableWidgetItem *item) {
+    if (item->column() != 2)
+        return;
+    const int ligne = item->data(Qt::UserRole).toInt();
+    const QString texte = item->text();
+    const std::string utf8 = texte.toStdString();
+    const auto avant = std::find_if(plan.lues.begin(), plan.lues.end(),
+                                    [ligne](const TLigneLue &l) { return l.ligne == ligne; });
+    if (avant == plan.lues.end())
+        return;
+    if (Cp1252VersUtf8(avant->nom) == utf8)
+        return;
+    if (const auto refus = NomChoisiRefuse(utf8, ligne, plan, existant)) {
+        erreurNom->setText(Refus(*refus, texte));
+        const QSignalBlocker bloque(noms);
+        item->setText(VersQString(avant->nom));
+        return;
+    }
+    erreurNom->clear();
+    nomsChoisis[ligne] = utf8;
+    Convertit(false);
 }

@@ -1,24 +1,59 @@
-// The dialog in which the user says which CSV column gives the name, G, P, L and the group,
-// over a preview of the first rows.
+// The dialog in which the user says which CSV column gives the name, G, P, L and the group, over a
+// preview of the first rows, the group each group text gives, the names that change, and whether
+// foods already in the table are kept or replaced.
 #pragma once
 
 #include <QDialog>
+#include <map>
+#include <string>
 
 #include "importation/importation.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QTableWidgetItem;
+
+// A group's name in the interface language; "no group" for tous_les_groupes.
+QString NomDeGroupe(groupe_d_aliment groupe);
 
 class TDialogueImportation : public QDialog {
 public:
-    // Columns recognised from the headings are selected at the start.
-    TDialogueImportation(QWidget *parent, const std::vector<TLigneCsv> &lignes);
+    // Columns recognised from the headings are selected at the start. `lignes` and `existant`
+    // (the table the foods go into) must outlive the dialog.
+    TDialogueImportation(QWidget *parent, const std::vector<TLigneCsv> &lignes,
+                         const TTableau_aliments &existant);
 
     TCorrespondance Correspondance() const;
+    // The groups and names the user chose.
+    TOptionsImportation Options() const;
+    // Whether foods already in the table take the imported values.
+    bool Remplace() const;
 
 private:
     void ActualiseOk();
+    void ColonnesChangees();
+    // The rows converted again with the user's choices; the lists of groups and names follow.
+    void Convertit(bool groupesAussi);
+    void RemplitGroupes();
+    void RemplitNoms();
+    void NomEdite(QTableWidgetItem *item);
+
+    const std::vector<TLigneCsv> &lignes;
+    const TTableau_aliments &existant;
+    TImportation plan; // the rows as the import would convert them now
+    std::map<std::string, groupe_d_aliment> groupesChoisis;
+    std::map<int, std::string> nomsChoisis;
+    int colonneNom = -1; // of the names chosen
 
     QComboBox *colonnes[5] = {}; // name, G, P, L, group: item 0 is "none", item i + 1 column i
+    QRadioButton *garder = nullptr;
+    QTabWidget *onglets = nullptr;
+    QTableWidget *groupes = nullptr;
+    QTableWidget *noms = nullptr;
+    QLabel *erreurNom = nullptr;
     QPushButton *ok = nullptr;
 };

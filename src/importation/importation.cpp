@@ -5,13 +5,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "fichier/format.h"
+#include "importation/integration.h"
+#include "importation/mots_groupes.h"
 #include "systeme/fichiers.h"
 #include "systeme/sauvegarde.h"
 #include "systeme/texte.h"
-
-namespace {
 
 std::string_view SansBlancs(std::string_view texte) {
     // Blanks, and the no-break space (UTF-8) that spreadsheets put before units.
@@ -28,6 +30,8 @@ std::string_view SansBlancs(std::string_view texte) {
             return texte;
     }
 }
+
+namespace {
 
 // Lower case, with the accented letters of headings reduced to their base letter.
 std::string Simplifie(std::string_view texte) {
@@ -105,14 +109,26 @@ TCorrespondance DevineCorrespondance(const TLigneCsv &entetes) {
         if (colonne < 0)
             colonne = i;
     };
-    // Ciqual gives protein twice; the Jones factor column is the one its tables print.
-    for (int i = 0; i < static_cast<int>(entetes.size()); ++i)
-        if (Simplifie(entetes[i]).find("facteur de jones") != std::string::npos)
-            prend(c.protides, i);
+    // Ciqual gives protein twice; the Jones factor column is the one its tables print. It names
+    // each food's group, subgroup and sub-subgroup; the subgroups ("légumes", "fruits",
+    // "légumineuses", "beurres") tell our seven groups apart where its groups mix them
+    // ("fruits, légumes, légumineuses et oléagineux"), so they come first.
     for (int i = 0; i < static_cast<int>(entetes.size()); ++i) {
         const std::string e = Simplifie(entetes[i]);
-        if (e == "alim_nom_fr" || e == "nom" || e == "name" || e == "aliment" || e == "food" ||
-            CommencePar(e, {"nom ", "name ", "food name"}))
+        if (e.find("facteur de jones") != std::string::npos)
+            prend(c.protides, i);
+        else if (e == "alim_ssgrp_nom_fr" || e == "alim_ssgrp_nom_eng")
+            prend(c.groupe, i);
+    }
+    for (int i = 0; i < static_cast<int>(entetes.size()); ++i) {
+        const std::string e = Simplifie(entetes[i]);
+        if (e == "alim_grp_nom_fr" || e == "alim_grp_nom_eng")
+            prend(c.groupe, i);
+    }
+    for (int i = 0; i < static_cast<int>(entetes.size()); ++i) {
+        const std::string e = Simplifie(entetes[i]);
+        if (e == "alim_nom_fr" || e == "alim_nom_eng" || e == "nom" || e == "name" ||
+            e == "aliment" || e == "food" || CommencePar(e, {"nom ", "name ", "food name"}))
             prend(c.nom, i);
         else if (e == "g" || CommencePar(e, {"glucides", "carbohydrate", "carbs"}))
             prend(c.glucides, i);
@@ -120,7 +136,9 @@ TCorrespondance DevineCorrespondance(const TLigneCsv &entetes) {
             prend(c.protides, i);
         else if (e == "l" || CommencePar(e, {"lipides", "fat", "total fat", "lipids"}))
             prend(c.lipides, i);
-        else if (e == "groupe" || e == "group")
+        else if (e == "groupe" || e == "group" || e == "category" || e == "categorie" ||
+                 CommencePar(e, {"groupe ", "group ", "food group", "food category", "categorie ",
+                                 "category "}))
             prend(c.groupe, i);
     }
     return c;
@@ -161,13 +179,15 @@ std::optional<groupe_d_aliment> LitGroupe(std::string_view texte) {
 }
 
 TImportation ConvertitLignes(const std::vector<TLigneCsv> &lignes, const TCorrespondance &colonnes,
-                             const TTableau_aliments &existant) {
+                             const TTableau_aliments &existant,
+                             const TOptionsImportation &options) {
     TImportation resultat;
     if (!colonnes.Complete())
         return resultat;
-    const auto pris = [&](const std::string &nom) {
-        return existant.contains(nom) || resultat.aliments.contains(nom);
-    };
+    // First the values of every row, then the names: a name made up for one row must not be
+    // one that a later row gives.
+    std::vector<std::pair<TLigneLue, TAliment_contenu>> valides;
+    std::map<std::string, std::size_t, std::less<>> groupes; // place in resultat.groupes
     for (std::size_t l = 1; l < lignes.size(); ++l) {
         const TLigneCsv &ligne = lignes[l];
         const int numero = static_cast<int>(l) + 1;
@@ -216,24 +236,70 @@ TImportation ConvertitLignes(const std::vector<TLigneCsv> &lignes, const TCorres
             rejette(TRaisonRejet::total_trop_grand);
             continue;
         }
-        groupe_d_aliment groupe = tous_les_groupes;
-        if (const auto texteGroupe = champ(colonnes.groupe))
-            groupe = LitGroupe(*texteGroupe).value_or(tous_les_groupes);
-
-        std::string retenu = *nom;
-        if (retenu.size() > kLongueurNomMax) {
-            retenu = Raccourcit(*nom, pris);
-            resultat.raccourcis.push_back({numero, nomUtf8, retenu});
-        } else if (resultat.aliments.contains(retenu)) {
-            ++resultat.repetes;
-            continue;
+        TLigneLue lue{numero, nomUtf8, *nom};
+        if (const auto texte = champ(colonnes.groupe); texte && !texte->empty()) {
+            auto trouve = groupes.find(*texte);
+            if (trouve == groupes.end()) {
+                const std::string cle(*texte);
+                const auto choix = options.groupes.find(cle);
+                const groupe_d_aliment groupe = choix != options.groupes.end()
+                                                    ? choix->second
+                                                    : GroupeDuTexte(cle).value_or(tous_les_groupes);
+                trouve = groupes.emplace(cle, resultat.groupes.size()).first;
+                resultat.groupes.push_back({cle, groupe, 0});
+            }
+            TGroupeLu &groupe = resultat.groupes[trouve->second];
+            ++groupe.lignes;
+            lue.groupe = groupe.groupe;
+            lue.sansGroupe = lue.groupe == tous_les_groupes;
         }
         for (const auto &v : valeurs) {
             resultat.traces += v.sorte == TSorteValeur::traces;
             resultat.inferieurs += v.sorte == TSorteValeur::inferieur;
         }
-        resultat.aliments.emplace(retenu, TAliment_contenu(valeurs[0].valeur, valeurs[1].valeur,
-                                                           valeurs[2].valeur, 100, groupe));
+        const TAliment_contenu contenu(valeurs[0].valeur, valeurs[1].valeur, valeurs[2].valeur, 100,
+                                       lue.groupe);
+        valides.emplace_back(std::move(lue), contenu);
+    }
+
+    // The names the rows give, each as often as given.
+    std::map<std::string, int> propres;
+    for (const auto &[lue, contenu] : valides)
+        if (lue.nom.size() <= kLongueurNomMax)
+            ++propres[lue.nom];
+    // The names the user chose that keep the rules, the first one only of a name chosen twice.
+    std::map<int, std::string> choisis;
+    std::set<std::string> nomsChoisis;
+    for (const auto &[lue, contenu] : valides) {
+        const auto choix = options.noms.find(lue.ligne);
+        if (choix == options.noms.end() || RefusDuNom(choix->second))
+            continue;
+        const std::string nom = *Utf8VersCp1252(choix->second);
+        const auto donne = propres.find(nom);
+        const int autres = donne == propres.end() ? 0 : donne->second - (nom == lue.nom);
+        if (autres == 0 && !existant.contains(nom) && nomsChoisis.insert(nom).second)
+            choisis.emplace(lue.ligne, nom);
+    }
+    const auto pris = [&](const std::string &nom) {
+        return existant.contains(nom) || propres.contains(nom) || nomsChoisis.contains(nom) ||
+               resultat.aliments.contains(nom);
+    };
+    for (auto &[lue, contenu] : valides) {
+        const std::string propre = lue.nom;
+        if (const auto choix = choisis.find(lue.ligne); choix != choisis.end()) {
+            lue.nom = choix->second;
+            lue.changement = TChangementNom::choisi;
+        } else if (propre.size() > kLongueurNomMax) {
+            lue.nom = Raccourcit(propre, pris);
+            lue.changement = TChangementNom::raccourci;
+        } else if (resultat.aliments.contains(propre)) {
+            lue.nom = Raccourcit(propre, pris);
+            lue.changement = TChangementNom::renomme;
+        }
+        if (propre.size() > kLongueurNomMax)
+            resultat.raccourcis.push_back({lue.ligne, lue.complet, lue.nom});
+        resultat.aliments.emplace(lue.nom, contenu);
+        resultat.lues.push_back(std::move(lue));
     }
     return resultat;
 }

@@ -2,6 +2,7 @@
 // making names fit the food file, merging into a table; and the table written back as CSV.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ struct TValeur {
     float valeur = 0;
     TSorteValeur sorte = TSorteValeur::nombre;
 };
+
+// The text without its edge blanks and no-break spaces (UTF-8), as every field is read.
+std::string_view SansBlancs(std::string_view texte);
 
 // A number with a decimal point or comma; "traces", "trace" and "-" are 0; "< x" is x / 2.
 std::optional<TValeur> LitValeur(std::string_view texte);
@@ -60,19 +64,57 @@ struct TRaccourci {
     std::string court;   // Windows-1252, as kept
 };
 
+// How a row's food came by the name it is kept under.
+enum class TChangementNom {
+    aucun,     // its own name
+    raccourci, // longer than kLongueurNomMax: cut, and made unique
+    renomme,   // an earlier row of the file gave the same name: "Name~2", "Name~3"...
+    choisi,    // the name the user gave
+};
+
+struct TLigneLue {
+    int ligne = 0;
+    std::string complet; // UTF-8, as in the file
+    std::string nom;     // Windows-1252, as kept: unique among the rows of the file
+    TChangementNom changement = TChangementNom::aucun;
+    groupe_d_aliment groupe = tous_les_groupes;
+    bool sansGroupe = false; // a group text that gives no group
+};
+
+// What the user decided in the column dialog.
+struct TOptionsImportation {
+    // Group texts (UTF-8, as in the file without edge blanks) and the group each gives; the
+    // others are read by GroupeDuTexte.
+    std::map<std::string, groupe_d_aliment> groupes;
+    // Names given by the user (UTF-8) for rows of the file. One that breaks the name rules
+    // (NomChoisiRefuse) is not used: the row is named as without it.
+    std::map<int, std::string> noms;
+};
+
+// A group text of the rows read, the group it gave and how many rows gave it.
+struct TGroupeLu {
+    std::string texte; // UTF-8, without edge blanks
+    groupe_d_aliment groupe = tous_les_groupes;
+    int lignes = 0;
+};
+
 struct TImportation {
-    TTableau_aliments aliments; // 100 g of each food
+    TTableau_aliments aliments;     // 100 g of each food, under its name as kept
+    std::vector<TLigneLue> lues;    // the rows read, in file order
+    std::vector<TGroupeLu> groupes; // in order of first appearance
     std::vector<TRejet> rejets;
     std::vector<TRaccourci> raccourcis;
     int traces = 0;     // values read as traces or "-" (counted as 0)
     int inferieurs = 0; // values "< x" (counted as x / 2)
-    int repetes = 0;    // rows whose name an earlier row of the file already gave (first kept)
 };
 
-// Foods of the rows after the headings. A shortened name is made unique against `existant` and
-// the foods read before it; a full name already in `existant` is kept and merged as present.
+// Foods of the rows after the headings. Every row read gets a name of its own: a shortened name,
+// and a name an earlier row already gave, are made unique against `existant`, the names of the
+// file and those the user chose; a full name already in `existant` stays, for the merge to keep
+// or replace that food.
 TImportation ConvertitLignes(const std::vector<TLigneCsv> &lignes, const TCorrespondance &colonnes,
-                             const TTableau_aliments &existant);
+                             const TTableau_aliments &existant,
+                             const TOptionsImportation &options = {});
 
 struct TFusion {
     int ajoutes = 0;

@@ -69,6 +69,9 @@ TEST_F(DialoguesAjoutsTest, FileDialogsOpenWhereTheLastFileWasChosenAndProposeOn
     Regarde([] { Bilan->Exporte->click(); });
     EXPECT_EQ(dossierVu, dossierRepas);
     EXPECT_EQ(nomVu, QStringLiteral("Bilan.csv")); // a new name to save to
+    Regarde([] { Commande("ImporteAliments")->trigger(); });
+    EXPECT_EQ(dossierVu, dossierRepas);
+    EXPECT_EQ(nomVu, QString());
 }
 
 TEST_F(DialoguesAjoutsTest, TheMealAsAFoodDialogIsWideEnoughForItsTitle) {

@@ -1,11 +1,17 @@
 // The Fichier menu's added commands on the food table, through the real windows: the common
 // foods merged, a CSV imported through the column dialog, the table exported and read back.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <cstring>
 
@@ -32,9 +38,11 @@ protected:
             auto *dialogue = dynamic_cast<TDialogueImportation *>(w);
             if (!dialogue)
                 return lit(w);
-            SurProchainDialogue(lit);
+            // The summary is awaited once the answer is given: an answer that lets events run
+            // (an edited cell takes its text after the key) must not see the dialog as the box.
             if (reponse)
                 reponse(dialogue);
+            SurProchainDialogue(lit);
         });
         commande();
         ArreteAttentes();
@@ -53,6 +61,47 @@ protected:
     void CopieAlimentsCourants(const char *langue) {
         const QString nom = QStringLiteral("aliments-courants-%1.ngon").arg(QLatin1String(langue));
         ASSERT_TRUE(QFile::copy(QStringLiteral(NUTRIGON_SOURCES "/data/") + nom, Chemin(nom)));
+    }
+    // The national table in English with its groups in words (tests/importation/donnees).
+    static QString TableNationale() {
+        return QStringLiteral(NUTRIGON_SOURCES "/tests/importation/donnees/table_nationale.csv");
+    }
+    // The group combo box of a group text in the dialog's list.
+    static QComboBox *GroupeDe(TDialogueImportation *d, const char *texte) {
+        auto *liste = d->findChild<QTableWidget *>(QStringLiteral("GroupesDuFichier"));
+        for (int r = 0; liste && r < liste->rowCount(); ++r)
+            if (liste->item(r, 0)->text() == QLatin1String(texte))
+                return qobject_cast<QComboBox *>(liste->cellWidget(r, 2));
+        return nullptr;
+    }
+    // The name kept for a row whose name changes, as the dialog lists it.
+    static QTableWidgetItem *NomGarde(TDialogueImportation *d, const char *nomDuFichier) {
+        auto *liste = d->findChild<QTableWidget *>(QStringLiteral("NomsChanges"));
+        for (int r = 0; liste && r < liste->rowCount(); ++r)
+            if (liste->item(r, 1)->text() == QString::fromUtf8(nomDuFichier))
+                return liste->item(r, 2);
+        return nullptr;
+    }
+    // The user edits a name of the list: opens the cell's editor, types, presses Enter.
+    static void EditeNom(QTableWidgetItem *item, const QString &texte) {
+        QTableWidget *liste = item->tableWidget();
+        // Its tab first, as the user opens it.
+        liste->window()
+            ->findChild<QTabWidget *>(QStringLiteral("Onglets"))
+            ->setCurrentWidget(liste);
+        liste->window()->activateWindow();
+        liste->setFocus();
+        liste->setCurrentItem(item);
+        liste->editItem(item);
+        QLineEdit *editeur = nullptr; // the cell's editor; those closed before go later
+        for (auto *e : liste->viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                editeur = e;
+        ASSERT_NE(editeur, nullptr);
+        editeur->selectAll();
+        QTest::keyClicks(editeur, texte);
+        QTest::keyClick(editeur, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the cell takes the text after the key
     }
     static QAction *Commande(const char *nom) {
         auto *menu = Form1->findChild<QMenu *>(QStringLiteral("MenuFichier"));
@@ -205,6 +254,135 @@ TEST_F(ImportationTest, ExportedTableImportsBackIdentically) {
         EXPECT_EQ(std::memcmp(&relu, &contenu, 16), 0) << nom;
         EXPECT_EQ(relu.groupe, contenu.groupe);
     }
+}
+
+TEST_F(ImportationTest, NationalTableWithWordGroupsReplacesRenamesAndTakesTheUsersChoices) {
+    TTableau_aliments aliments = TableauDisponibles;
+    aliments["Ghee"] = {0, 0, 99, 100, corps_gras};
+    aliments["Honey"] = {80, 0, 0, 100, sucres};
+    FixeAliments(aliments);
+    int textes = 0;
+    QString refus;
+    const QString resume = Resume(
+        [&] { ImporteAliments(Form1, TableNationale()); },
+        [&](TDialogueImportation *d) {
+            EXPECT_EQ(d->findChild<QComboBox *>(QStringLiteral("ColonneGroupe"))->currentIndex(),
+                      3);
+            textes = d->findChild<QTableWidget *>(QStringLiteral("GroupesDuFichier"))->rowCount();
+            // Each text starts with the group its words give; an unknown one with none.
+            const std::pair<const char *, groupe_d_aliment> attendus[] = {
+                {"Cereals and Millets", feculents},
+                {"Green Leafy Vegetables", cuidites},
+                {"Milk and Milk Products", laitages},
+                {"Marine Fish", aliments_protidiques},
+                {"Fruits", crudites},
+                {"Sugars", sucres},
+                {"Fats and Edible Oils", corps_gras},
+                {"Roots and Tubers", tous_les_groupes}};
+            for (const auto &[texte, groupe] : attendus) {
+                QComboBox *choix = GroupeDe(d, texte);
+                ASSERT_NE(choix, nullptr) << texte;
+                EXPECT_EQ(choix->currentIndex(), groupe) << texte;
+            }
+            GroupeDe(d, "Roots and Tubers")->setCurrentIndex(feculents);
+            GroupeDe(d, "Marine Fish")->setCurrentIndex(corps_gras); // the user disagrees
+
+            auto *remplacer = d->findChild<QRadioButton *>(QStringLiteral("RemplacerPresents"));
+            EXPECT_EQ(remplacer->text(),
+                      QString::fromUtf8("Les remplacer par les valeurs importées"));
+            EXPECT_TRUE(
+                d->findChild<QRadioButton *>(QStringLiteral("GarderPresents"))->isChecked());
+            // On its circle: a click beyond its text misses it.
+            QTest::mouseClick(remplacer, Qt::LeftButton, {}, QPoint(8, remplacer->height() / 2));
+            EXPECT_TRUE(remplacer->isChecked());
+
+            // The shortened names and the repeated ones, with the name each will get.
+            QTableWidgetItem *beurre = NomGarde(d, "Butter, salted, from cow milk");
+            ASSERT_NE(beurre, nullptr);
+            EXPECT_EQ(beurre->text(), QStringLiteral("Butter, salted, from"));
+            EXPECT_EQ(NomGarde(d, "Sardine")->text(), QStringLiteral("Sardine~2"));
+            // A name already in the table is refused, with why, and the cell keeps its name.
+            EditeNom(beurre, QStringLiteral("Honey"));
+            refus = d->findChild<QLabel *>(QStringLiteral("ErreurNom"))->text();
+            EXPECT_EQ(beurre->text(), QStringLiteral("Butter, salted, from"));
+            EditeNom(beurre, QStringLiteral("Salted butter"));
+            EXPECT_EQ(beurre->text(), QStringLiteral("Salted butter"));
+            EXPECT_TRUE(d->findChild<QLabel *>(QStringLiteral("ErreurNom"))->text().isEmpty());
+            Accepte(d);
+        });
+    EXPECT_EQ(textes, 11);
+    EXPECT_EQ(refus, QString::fromUtf8("Nom refusé : « Honey » est déjà le nom d'un aliment de la "
+                                       "table ou d'une autre ligne du fichier."));
+    EXPECT_TRUE(
+        resume.startsWith(QString::fromUtf8("Aliments ajoutés : 29 ; remplacés : 2.\n"
+                                            "Noms répétés dans le fichier, rendus uniques : 2.\n"
+                                            "Noms donnés dans la fenêtre d'importation : 1.\n"
+                                            "Noms trop longs raccourcis : 4.|")))
+        << resume.toStdString();
+    const QString details = resume.section(QLatin1Char('|'), 1);
+    for (const QString &ligne : {
+             QString::fromUtf8("Ligne 29 « Honey » : déjà dans la table, remplacé par les valeurs "
+                               "importées"),
+             QString::fromUtf8("Ligne 22 « Sardine » devient « Sardine~2 » (nom répété dans le "
+                               "fichier)"),
+             QString::fromUtf8("Ligne 32 « Butter, salted, from cow milk » devient « Salted "
+                               "butter » (nom choisi à l'importation)"),
+             QString::fromUtf8("Ligne 10 « Amaranth leaves, green, boiled » devient « Amaranth "
+                               "leaves, g~2 » (nom trop long)"),
+             QString::fromUtf8("Groupe « Roots and Tubers » → %1 : 2 ligne(s)")
+                 .arg(NomDeGroupe(feculents)),
+             QString::fromUtf8("Groupe « Marine Fish » → %1 : 4 ligne(s)")
+                 .arg(NomDeGroupe(corps_gras)),
+         })
+        EXPECT_TRUE(details.split(QLatin1Char('\n')).contains(ligne)) << ligne.toStdString();
+    // 3 rows are present or renamed or shortened, and they are listed; the added ones are not.
+    EXPECT_FALSE(details.contains(QStringLiteral("Bajra")));
+
+    EXPECT_EQ(TableauDisponibles.size(), aliments.size() + 29);
+    EXPECT_EQ(TableauDisponibles.at("Honey").glucides, 79.52f);
+    EXPECT_EQ(TableauDisponibles.at("Salted butter").groupe, corps_gras);
+    EXPECT_EQ(TableauDisponibles.at("Potato").groupe, feculents);
+    EXPECT_EQ(TableauDisponibles.at("Sardine~2").groupe, corps_gras);
+    for (const auto &[nom, contenu] : TableauDisponibles) {
+        if (!aliments.contains(nom) || nom == "Ghee" || nom == "Honey") {
+            EXPECT_LT(contenu.groupe, tous_les_groupes) << nom;
+        }
+    }
+    EXPECT_TRUE(Form1->TableModifiee);
+}
+
+TEST_F(ImportationTest, InEnglishTheDefaultKeepsTheTablesFoodsAndCountsUnknownGroups) {
+    Form1->AnglaisExecute(Form1);
+    TTableau_aliments aliments = TableauDisponibles;
+    aliments["Ghee"] = {0, 0, 99, 100, corps_gras};
+    FixeAliments(aliments);
+    QString garder, refus;
+    const QString resume =
+        Resume([&] { ImporteAliments(Form1, TableNationale()); },
+               [&](TDialogueImportation *d) {
+                   garder = d->findChild<QRadioButton *>(QStringLiteral("GarderPresents"))->text();
+                   EditeNom(NomGarde(d, "Chicken, breast, skinless"),
+                            QStringLiteral("Chicken breast, skinless"));
+                   refus = d->findChild<QLabel *>(QStringLiteral("ErreurNom"))->text();
+                   Accepte(d);
+               });
+    EXPECT_EQ(garder, QStringLiteral("Keep the foods already in the table"));
+    EXPECT_EQ(refus,
+              QString::fromUtf8("Name refused: \u201cChicken breast, skinless\u201d is longer "
+                                "than 20 characters."));
+    EXPECT_TRUE(resume.startsWith(QStringLiteral("Foods added: 30; already present: 1.\n"
+                                                 "Names repeated in the file, made unique: 2.\n"
+                                                 "Names too long, shortened: 5.\n"
+                                                 "Rows without a group (unknown group text): 2.|")))
+        << resume.toStdString();
+    EXPECT_TRUE(resume.contains(
+        QString::fromUtf8("Row 30 \u201cGhee\u201d: already in the table, kept as it was\n")));
+    EXPECT_TRUE(
+        resume.contains(QString::fromUtf8("Group \u201cRoots and Tubers\u201d \u2192 %1: 2 row(s)")
+                            .arg(NomDeGroupe(tous_les_groupes))));
+    EXPECT_EQ(TableauDisponibles.at("Ghee").lipides, 99);
+    EXPECT_EQ(TableauDisponibles.at("Tapioca").groupe, tous_les_groupes);
+    EXPECT_EQ(TableauDisponibles.at("Chicken, breast, ski").groupe, aliments_protidiques);
 }
 
 } // namespace
