@@ -1,10 +1,11 @@
 # A screen reader's view of Nutrigon through AT-SPI: opens the report of the available foods
 # from the Tools menu, checks that its totals are spoken with their values, switches the language
-# from the menu and checks them again.
+# from the menu and checks them again; then opens the food editor and reads its shares.
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def attend(condition, delai=20):
@@ -90,5 +91,17 @@ for debut, anglais in (("Masses du groupe : ", False), ("Masses of the group: ",
     parts = premier(app, ("label",), "Shares of the group: " if anglais else "Parts du groupe : ")
     verifie(parts is not None and "kJ" in parts.name,
             "the shares and the energy are spoken too: %r" % (parts.name if parts else None))
+
+# The editor is modal: the program answers the command only once it is closed, so the call
+# gives up waiting (after about a quarter of a minute) while the editor shows.
+try:
+    agit(attend(lambda: premier(app, MENU, "Foods manager")))
+except GLib.GError:
+    pass
+for debut in ("Carbohydrate share: ", "Protein share: ", "Fat share: ", "Energy value: "):
+    part = attend(lambda: premier(app, ("label",), debut))
+    valeur = part.name[len(debut):] if part else ""
+    verifie(any(c.isdigit() for c in valeur),
+            "the editor's %r is spoken with its value: %r" % (debut, part.name if part else None))
 
 sys.exit(1 if echecs else 0)
