@@ -231,9 +231,10 @@ void TForm2::RenommeAlExecute(QObject *) {
             Sauvegarde.operation = kRenommage;
             TableauSaisie->erase(ancien);
             AlimentSaisi.Nom() = nouveau;
-            // Values are per 100 g, as an added food's: a food typed in without being in the
-            // table has no quantity yet, and one of 0 g would keep its grams at any quantity.
-            AlimentSaisi.Quantite() = 100;
+            // The food keeps the quantity its values are given for; only a food typed in
+            // without being in the table has none yet, and is per 100 g as an added one is.
+            if (!(AlimentSaisi.Quantite() > 0))
+                AlimentSaisi.Quantite() = 100;
             TableauSaisie->insert(AlimentSaisi.Nomme());
             NomLaisse = nouveau;
             MarqueTableModifiee();

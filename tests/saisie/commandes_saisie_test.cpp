@@ -317,6 +317,32 @@ TEST_F(EditeurTest, DeleteThenUndoBringsBackTheValuesShownAtDeletion) {
     EXPECT_TRUE(ListePrincipale().contains(U("Pain")));
 }
 
+// A renamed food keeps the quantity its values are for: bread kept per 50 g stays per 50 g with
+// the same grams; a food typed in outside the table, which has none, is per 100 g.
+TEST_F(EditeurTest, ARenameKeepsTheQuantityTheFoodWasLoadedWith) {
+    FixeAliments({{"Pain", {27.5f, 4.25f, 0.6f, 50, feculents}},
+                  {"Pomme", {12, 0.3f, 0.2f, 100, crudites}}});
+    Ouvre();
+    Montre("Pain");
+    Clic(Form2->Renomme);
+    Tape(Form2->NouvNom, U("Pain de mie"));
+    Clic(Form2->Renomme);
+    ASSERT_TRUE(TableauDisponibles.contains("Pain de mie"));
+    EXPECT_FLOAT_EQ(Entree("Pain de mie").quantite, 50);
+    EXPECT_FLOAT_EQ(Entree("Pain de mie").glucides, 27.5f);
+
+    // A food that is not in the table, renamed from code: it has no quantity of its own.
+    Montre("Pomme");
+    Clic(Form2->Supprime);
+    Tape(Form2->FenNomAlim, U("Kiwi"));
+    ASSERT_FLOAT_EQ(AlimentSaisi.Quantite(), 0);
+    Form2->RenommeAl->trigger();
+    Tape(Form2->NouvNom, U("Kiwi jaune"));
+    Form2->RenommeAl->trigger();
+    ASSERT_TRUE(TableauDisponibles.contains("Kiwi jaune"));
+    EXPECT_FLOAT_EQ(Entree("Kiwi jaune").quantite, 100);
+}
+
 TEST_F(EditeurTest, RenameInTwoPressesThenUndo) {
     Aliments();
     Ouvre();
