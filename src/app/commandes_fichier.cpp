@@ -152,7 +152,12 @@ void TForm1::SauveSousExecute(QObject *) {
 
 bool TForm1::Enregistre_() {
     const Traducteur traducteur;
-    if (NomFichier == VersQString(traducteur.Traduit("Sans titre"))) {
+    const QString sansTitre = VersQString(traducteur.Traduit("Sans titre"));
+    if (NomFichier.isEmpty() || NomFichier == sansTitre) {
+        // No file was read: a new one, proposed where the default file goes.
+        if (NomFichier.isEmpty())
+            DialogueEnregistrer->FileName =
+                DossierFichierParDefaut() + sansTitre + QStringLiteral(".ngon");
         if (!DialogueEnregistrer->Execute())
             return false;
         SauveSousExecute(FileSaveAs1);

@@ -31,11 +31,12 @@ void TForm1::initialisationExecute(QObject *) {
         const QString dossier = DossierFichierParDefaut();
         // A file named on the command line takes the place of the default one.
         const QString demande = FichierDemande();
-        NomFichier =
-            demande.isEmpty() ? dossier + Tr(t, "Defaut") + QStringLiteral(".ngon") : demande;
         DialogueOuvrir->InitialDir =
             demande.isEmpty() ? dossier : QFileInfo(demande).absolutePath() + QLatin1Char('/');
-        DialogueOuvrir->FileName = NomFichier;
+        DialogueOuvrir->FileName =
+            demande.isEmpty() ? dossier + Tr(t, "Defaut") + QStringLiteral(".ngon") : demande;
+        // The file becomes the current one once read or created: after a failed load there is
+        // none, and Save asks for a name rather than replace a file it never read.
         ChargeExecute(this);
     }
     ActiveChoisitExecute(this);

@@ -457,10 +457,85 @@ TEST_F(FichiersTest, ADanglingLinkAsTheDefaultFileIsCreatedThroughAndStays) {
         EXPECT_TRUE(S_ISLNK(etat.st_mode)) << creable;
         EXPECT_EQ(Lit(cible).size(), creable ? 40 : 0) << creable;
         EXPECT_EQ(message, creable ? QString() : QStringLiteral("Erreur de fichier"));
-        EXPECT_EQ(Form1->NomFichier, defaut);
+        // A file that could not be made is not the current one: Save will ask for a name.
+        EXPECT_EQ(Form1->NomFichier, creable ? defaut : QString());
         EXPECT_EQ(Contenu(Chemin(QStringLiteral("donnees"))).size(), 1);
     }
 }
+
+// A default file that fails to load at start-up is never saved over: there is no current file,
+// and Save (Ctrl+S, or the quit question's default button) asks for a new name.
+struct CasDemarrageRate {
+    const char *nom;
+    std::function<void(const QString &)> prepare;
+};
+
+void PrintTo(const CasDemarrageRate &c, std::ostream *os) {
+    *os << c.nom;
+}
+
+class DemarrageRateTest : public FichiersTest,
+                          public ::testing::WithParamInterface<CasDemarrageRate> {};
+
+TEST_P(DemarrageRateTest, AFileThatFailedToLoadIsNeverSavedOver) {
+    const QString defaut = Chemin(QStringLiteral("Defaut.ngon"));
+    DetruitFenetres();
+    ReinitialiseEtatModule();
+    QFile::remove(defaut);
+    GetParam().prepare(defaut);
+    struct stat avant {};
+    ASSERT_EQ(::lstat(QFile::encodeName(defaut).constData(), &avant), 0);
+    SurProchainDialogue([](QWidget *) {}); // the message that says why
+    CreeFenetres();
+    ArreteAttentes();
+    EXPECT_TRUE(Form1->NomFichier.isEmpty());
+
+    TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
+    Form1->TableModifiee = true;
+    QString propose = QStringLiteral("(no dialog)");
+    SurProchainDialogue([&](QWidget *w) {
+        auto *dialogue = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dialogue, nullptr);
+        propose =
+            QDir(dialogue->directory())
+                .filePath(dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text());
+    });
+    Form1->Enregistre->trigger(); // the dialog is cancelled
+    ArreteAttentes();
+    EXPECT_EQ(propose, Chemin(QStringLiteral("Sans titre.ngon")));
+    struct stat apres {};
+    ASSERT_EQ(::lstat(QFile::encodeName(defaut).constData(), &apres), 0);
+    EXPECT_EQ(apres.st_ino, avant.st_ino);
+    EXPECT_EQ(apres.st_size, avant.st_size);
+    EXPECT_EQ(apres.st_mode, avant.st_mode);
+    EXPECT_TRUE(Form1->TableModifiee); // nothing was saved
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, DemarrageRateTest,
+    ::testing::Values(
+        CasDemarrageRate{"too large",
+                         [](const QString &f) {
+                             QFile fichier(f);
+                             ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+                             fichier.close();
+                             ASSERT_EQ(::truncate(QFile::encodeName(f).constData(), off_t{1} << 30),
+                                       0);
+                         }},
+        CasDemarrageRate{"FIFO",
+                         [](const QString &f) {
+                             ASSERT_EQ(::mkfifo(QFile::encodeName(f).constData(), 0600), 0);
+                         }},
+        CasDemarrageRate{"folder",
+                         [](const QString &f) {
+                             ASSERT_EQ(::mkdir(QFile::encodeName(f).constData(), 0700), 0);
+                         }}),
+    [](const ::testing::TestParamInfo<CasDemarrageRate> &i) {
+        std::string nom;
+        for (const char *c = i.param.nom; *c; ++c)
+            nom += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return nom;
+    });
 
 TEST_F(FichiersTest, OpeningAFileWhileModifyingKeepsTheMealTotalWithItsFoods) {
     TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
