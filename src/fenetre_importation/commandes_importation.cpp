@@ -19,6 +19,7 @@
 #include "plateforme/donnees.h"
 #include "plateforme/messages.h"
 #include "plateforme/texte_qt.h"
+#include "systeme/fichiers.h"
 #include "systeme/sauvegarde.h"
 
 namespace {
@@ -200,16 +201,22 @@ void AjouteAlimentsCourants(QWidget *fenetre) {
 }
 
 void ImporteAliments(QWidget *fenetre, const QString &chemin) {
-    QFile fichier(chemin);
-    if (fichier.open(QIODevice::ReadOnly) && fichier.size() > static_cast<qint64>(kTailleMaxCsv))
+    // Read without blocking: a pipe or a device is refused at once, never waited on.
+    const TContenuFichier fichier =
+        LitFichierEntier(CheminSysteme(chemin), static_cast<std::size_t>(kTailleMaxCsv));
+    if (fichier.etat == TContenuFichier::TropGrand)
         return Message(fenetre, ErreurCsv(TErreurCsv::trop_grand));
-    if (!fichier.isOpen()) {
+    if (fichier.etat == TContenuFichier::PasUnFichier)
+        return Message(fenetre, SelonLangue("Le fichier « %1 » ne peut pas être lu : ce n'est pas "
+                                            "un fichier ordinaire (dossier, tube ou périphérique).",
+                                            "The file \u201c%1\u201d cannot be read: it is not a "
+                                            "regular file (a folder, a pipe or a device).")
+                                    .arg(QDir::toNativeSeparators(chemin)));
+    if (fichier.etat != TContenuFichier::Lu)
         return Message(fenetre, SelonLangue("Le fichier « %1 » ne peut pas être lu.",
                                             "The file \u201c%1\u201d cannot be read.")
                                     .arg(QDir::toNativeSeparators(chemin)));
-    }
-    const QByteArray octets = fichier.read(static_cast<qint64>(kTailleMaxCsv) + 1);
-    const TTexteCsv csv = LitCsv(std::string_view(octets.constData(), octets.size()));
+    const TTexteCsv csv = LitCsv(fichier.octets);
     if (csv.erreur != TErreurCsv::aucune)
         return Message(fenetre, ErreurCsv(csv.erreur));
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "etat/etat_module.h"
 #include "etat/fichier_courant.h"
@@ -25,6 +26,7 @@
 #include "plateforme/texte_qt.h"
 #include "repas/format_repas.h"
 #include "repas/recette.h"
+#include "systeme/fichiers.h"
 #include "systeme/sauvegarde.h"
 
 namespace {
@@ -141,10 +143,10 @@ void DemandeRecette(QWidget *parent) {
 
 bool OuvreRepas(const QString &chemin) {
     const QString nom = QDir::toNativeSeparators(chemin);
-    QFile fichier(chemin);
-    QByteArray octets;
-    bool lu = fichier.open(QIODevice::ReadOnly);
-    if (lu && fichier.size() > kTailleMaxRepas) {
+    // Read without blocking: a pipe or a device is refused at once, never waited on.
+    const TContenuFichier fichier =
+        LitFichierEntier(QFile::encodeName(chemin).toStdString(), kTailleMaxRepas);
+    if (fichier.etat == TContenuFichier::TropGrand) {
         Message(SelonLangue("Le repas « %1 » n'a pas été ouvert : le fichier est trop grand "
                             "pour être un repas.",
                             "The meal \u201c%1\u201d was not opened: the file is too large to be "
@@ -152,18 +154,19 @@ bool OuvreRepas(const QString &chemin) {
                     .arg(nom));
         return false;
     }
-    if (lu) {
-        octets = fichier.read(kTailleMaxRepas + 1);
-        lu = fichier.error() == QFileDevice::NoError;
-    }
-    if (!lu) {
+    if (fichier.etat != TContenuFichier::Lu) {
+        const QString raison =
+            fichier.etat == TContenuFichier::PasUnFichier
+                ? SelonLangue("ce n'est pas un fichier ordinaire (dossier, tube ou périphérique).",
+                              "it is not a regular file (a folder, a pipe or a device).")
+                : QString::fromLocal8Bit(std::strerror(fichier.erreur));
         Message(SelonLangue("Le repas « %1 » n'a pas pu être lu : %2",
                             "The meal \u201c%1\u201d could not be read: %2")
-                    .arg(nom, fichier.errorString()));
+                    .arg(nom, raison));
         return false;
     }
-    const TLectureRepas lecture =
-        LitRepas(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    const std::string &octets = fichier.octets;
+    const TLectureRepas lecture = LitRepas(octets);
     if (lecture.erreur != TErreurRepas::Aucune) {
         Message(SelonLangue("Le repas « %1 » n'a pas été ouvert, le repas en cours reste tel "
                             "quel. Le fichier est endommagé : %2",

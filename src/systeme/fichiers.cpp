@@ -275,3 +275,54 @@ bool FichierEnErreur(int handle) {
     const Fichier *f = Trouve(handle);
     return f == nullptr || f->erreur;
 }
+
+TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum) {
+    TContenuFichier contenu;
+    int fd;
+    do {
+        fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        contenu.erreur = errno;
+        return contenu;
+    }
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0) {
+        contenu.erreur = errno;
+    } else if (!S_ISREG(etat.st_mode)) {
+        contenu.etat = TContenuFichier::PasUnFichier;
+    } else if (static_cast<std::uint64_t>(etat.st_size) > maximum) {
+        contenu.etat = TContenuFichier::TropGrand;
+    } else {
+        // One byte more than allowed tells a file that grew since fstat.
+        std::string octets(maximum + 1 < 65536 ? maximum + 1 : 65536, '\0');
+        std::size_t lus = 0;
+        for (;;) {
+            if (lus == octets.size()) {
+                if (octets.size() > maximum)
+                    break;
+                octets.resize(std::min(octets.size() * 2, maximum + 1));
+            }
+            const ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                contenu.erreur = errno;
+                ::close(fd);
+                return contenu;
+            }
+            if (n == 0)
+                break;
+            lus += static_cast<std::size_t>(n);
+        }
+        if (lus > maximum) {
+            contenu.etat = TContenuFichier::TropGrand;
+        } else {
+            octets.resize(lus);
+            contenu.octets = std::move(octets);
+            contenu.etat = TContenuFichier::Lu;
+        }
+    }
+    ::close(fd);
+    return contenu;
+}

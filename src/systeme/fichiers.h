@@ -32,3 +32,14 @@ bool FichierFerme(int handle);
 // True when a read or write on this handle has failed since it was opened, or the handle is
 // unknown.
 bool FichierEnErreur(int handle);
+
+// A whole file read at once, opened without blocking: a FIFO or a device is refused, never
+// waited on. `erreur` is the system's errno when the file could not be opened or read.
+struct TContenuFichier {
+    enum Etat { Lu, Illisible, PasUnFichier, TropGrand };
+    Etat etat = Illisible;
+    std::string octets;
+    int erreur = 0;
+};
+// Reads the regular file at `chemin` if it holds at most `maximum` bytes.
+TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum);

@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <cmath>
+#include <sys/stat.h>
 
 #include "bilan/BilanRepas.h"
 #include "fenetre_repas/FenetreRepas.h"
@@ -433,9 +434,14 @@ TEST_F(FenetreRepasTest, DamagedOrUnreadableMealChangesNothingAndSaysWhy) {
         EXPECT_FLOAT_EQ(Grammes("Steak"), 120);
         EXPECT_FLOAT_EQ(TotalRepas.Protides(), avant.Protides());
     }
-    // A folder cannot be read as a meal.
-    const QString message = MessageSuivant([&] { EXPECT_FALSE(OuvreRepas(dossier->path())); });
+    // A folder cannot be read as a meal, nor a named pipe, which is not waited on.
+    QString message = MessageSuivant([&] { EXPECT_FALSE(OuvreRepas(dossier->path())); });
     EXPECT_TRUE(message.contains(U("n'a pas pu être lu"))) << message.toStdString();
+    const QString tube = Chemin(QStringLiteral("tube.repas"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    message = MessageSuivant([&] { EXPECT_FALSE(OuvreRepas(tube)); });
+    EXPECT_TRUE(message.contains(U("n'a pas pu être lu : ce n'est pas un fichier ordinaire")))
+        << message.toStdString();
     EXPECT_FLOAT_EQ(Grammes("Steak"), 120);
     EXPECT_EQ(Noms(), (QStringList{U("Steak"), U("Total")}));
 }

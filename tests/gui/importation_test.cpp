@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "fenetre_importation/commandes_importation.h"
 #include "fenetre_importation/dialogue_importation.h"
@@ -205,6 +206,8 @@ TEST_F(ImportationTest, UnusableFilesShowAMessageAndLeaveTheTableAlone) {
             ASSERT_EQ(grand.write(bloc), bloc.size());
     }
     Ecrit(QStringLiteral("annule.csv"), "Name,G,P,L\nPomme,11,0.3,0.2\n");
+    // A named pipe that nobody writes to: opening it must not wait for a writer.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Chemin(QStringLiteral("tube.csv"))).constData(), 0600), 0);
     struct Cas {
         const char *fichier;
         const char *message; // UTF-8; empty: the column dialog is cancelled
@@ -214,6 +217,7 @@ TEST_F(ImportationTest, UnusableFilesShowAMessageAndLeaveTheTableAlone) {
         {"image.csv", "Ce fichier n'est pas un fichier texte CSV."},
         {"grand.csv", "Ce fichier est trop grand (plus de 16 Mo)."},
         {"absent.csv", "ne peut pas être lu"},
+        {"tube.csv", "ce n'est pas un fichier ordinaire"},
         {"annule.csv", ""},
     };
     const std::size_t avant = TableauDisponibles.size();

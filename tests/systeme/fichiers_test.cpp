@@ -298,3 +298,40 @@ TEST_F(FichiersTest, EchecDEcritureSurLimiteDeTaille) {
 }
 
 } // namespace
+
+namespace {
+
+// A whole file read at once: what it holds up to the limit, and without waiting on a pipe.
+TEST_F(FichiersTest, LitFichierEntierLitJusquALaLimiteSansAttendreUnTube) {
+    const GardeBlocage garde;
+    const std::vector<char> octets = Motif(70000, 7); // more than one buffer of reading
+    Ecrit(Chemin("plein"), octets);
+    Ecrit(Chemin("vide"), {});
+    ASSERT_EQ(::mkfifo(Chemin("tube").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(Chemin("dossier").c_str(), 0700), 0);
+    const struct {
+        const char *nom;
+        std::size_t maximum;
+        TContenuFichier::Etat etat;
+        std::size_t taille;
+    } cas[] = {
+        {"plein", 70000, TContenuFichier::Lu, 70000},
+        {"plein", 69999, TContenuFichier::TropGrand, 0},
+        {"vide", 10, TContenuFichier::Lu, 0},
+        {"tube", 10, TContenuFichier::PasUnFichier, 0},
+        {"dossier", 10, TContenuFichier::PasUnFichier, 0},
+        {"absent", 10, TContenuFichier::Illisible, 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(c.maximum));
+        const TContenuFichier lu = LitFichierEntier(Chemin(c.nom), c.maximum);
+        EXPECT_EQ(lu.etat, c.etat);
+        EXPECT_EQ(lu.octets.size(), c.taille);
+        if (c.etat == TContenuFichier::Lu && c.taille > 0) {
+            EXPECT_TRUE(std::equal(lu.octets.begin(), lu.octets.end(), octets.begin()));
+        }
+    }
+    EXPECT_EQ(LitFichierEntier(Chemin("absent"), 10).erreur, ENOENT);
+}
+
+} // namespace
