@@ -56,8 +56,10 @@ bool EcritDans(const QString &nom, const TTableau_aliments &tableau) {
 } // namespace
 
 QString DossierFichierParDefaut() {
+    // Beside the program while it is the user's own (a build); an installed program's folder,
+    // even one the user could write (root and /usr/bin), gives way to the user's data folder.
     const QString dossier = TApplication::DossierExecutable();
-    if (::access(QFile::encodeName(dossier).constData(), W_OK) == 0)
+    if (DossierPersonnelInscriptible(QFile::encodeName(dossier).toStdString()))
         return dossier;
     QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(donnees);

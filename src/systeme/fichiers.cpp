@@ -326,3 +326,16 @@ TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum)
     ::close(fd);
     return contenu;
 }
+
+bool DossierPersonnelInscriptible(const std::string &dossier) {
+    std::string chemin = dossier;
+    if (chemin.empty() || chemin.front() != '/')
+        return false;
+    if (chemin.back() != '/')
+        chemin += '/';
+    if (chemin.starts_with("/usr/"))
+        return false;
+    struct stat etat {};
+    return ::stat(chemin.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode) &&
+           etat.st_uid == ::geteuid() && ::access(chemin.c_str(), W_OK) == 0;
+}

@@ -43,3 +43,7 @@ struct TContenuFichier {
 };
 // Reads the regular file at `chemin` if it holds at most `maximum` bytes.
 TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum);
+
+// Whether the program may keep the user's files in `dossier`: a folder of the user's own that the
+// user can write, and not a system folder (none under /usr, where an installed program lives).
+bool DossierPersonnelInscriptible(const std::string &dossier);

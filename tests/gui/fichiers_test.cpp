@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/commandes_fichier.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
 #include "support/fenetres_fixture.h"
@@ -585,6 +586,22 @@ TEST_F(FichiersTest, ADefaultFolderThatCannotBeWrittenGivesWayToTheUsersDataFold
     EXPECT_EQ(Form1->NomFichier, attendu);
     EXPECT_EQ(Lit(attendu).size(), 40);
     TApplication::SimuleDossierExecutable(dossier->path());
+    if (ancien.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", ancien);
+}
+
+// Installed in /usr/bin, the program keeps the default file in the user's data folder, also as
+// root, who could write beside it.
+TEST_F(FichiersTest, AnInstalledProgramsFolderGivesWayToTheUsersDataFolder) {
+    QTemporaryDir donnees;
+    const QByteArray ancien = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(donnees.path()));
+    TApplication::SimuleDossierExecutable(QStringLiteral("/usr/bin"));
+    EXPECT_EQ(DossierFichierParDefaut(), donnees.path() + QStringLiteral("/Nutrigon/"));
+    TApplication::SimuleDossierExecutable(dossier->path());
+    EXPECT_EQ(DossierFichierParDefaut(), dossier->path() + QLatin1Char('/'));
     if (ancien.isNull())
         qunsetenv("XDG_DATA_HOME");
     else

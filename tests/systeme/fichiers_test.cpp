@@ -335,3 +335,34 @@ TEST_F(FichiersTest, LitFichierEntierLitJusquALaLimiteSansAttendreUnTube) {
 }
 
 } // namespace
+
+namespace {
+
+// The program keeps the user's files only in a folder of the user's own, never in a system one.
+TEST_F(FichiersTest, DossierPersonnelInscriptibleRefuseLesDossiersDuSysteme) {
+    Ecrit(Chemin("fichier"), {'x'});
+    const std::string propre = dossier.string();
+    const struct {
+        std::string dossier;
+        bool convient;
+    } cas[] = {
+        {propre, true},
+        {propre + "/", true},
+        {"/usr/bin", false}, // an installed program's folder, even where root may write
+        {"/usr/bin/", false},
+        {Chemin("absent"), false},
+        {Chemin("fichier"), false},
+        {"relatif", false},
+        {"", false},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(DossierPersonnelInscriptible(c.dossier), c.convient) << c.dossier;
+    // Another user's folder, even one this user may write (root can give one away).
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::mkdir(Chemin("autrui").c_str(), 0777), 0);
+        ASSERT_EQ(::chown(Chemin("autrui").c_str(), 65534, 65534), 0);
+        EXPECT_FALSE(DossierPersonnelInscriptible(Chemin("autrui")));
+    }
+}
+
+} // namespace
