@@ -85,8 +85,9 @@ int Enregistre(int fd, bool ecriture) {
 }
 
 // Opens with O_NONBLOCK so that a FIFO or a device never blocks the open, keeps regular files
-// only, then clears O_NONBLOCK.
-int OuvreFichierOrdinaire(const std::string &chemin, int drapeaux) {
+// only, then clears O_NONBLOCK. `pasUnFichier` (when given) tells a refusal for the file's kind
+// from a failure of the system, whose errno stays.
+int OuvreFichierOrdinaire(const std::string &chemin, int drapeaux, bool *pasUnFichier = nullptr) {
     int fd;
     do {
         fd = ::open(chemin.c_str(), drapeaux | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
@@ -97,7 +98,11 @@ int OuvreFichierOrdinaire(const std::string &chemin, int drapeaux) {
     const int options = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || options < 0 ||
         ::fcntl(fd, F_SETFL, options & ~O_NONBLOCK) != 0) {
+        if (pasUnFichier)
+            *pasUnFichier = etat.st_mode != 0 && !S_ISREG(etat.st_mode);
+        const int erreur = errno;
         ::close(fd);
+        errno = erreur;
         return -1;
     }
     return fd;
@@ -278,19 +283,16 @@ bool FichierEnErreur(int handle) {
 
 TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum) {
     TContenuFichier contenu;
-    int fd;
-    do {
-        fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
+    bool pasUnFichier = false;
+    const int fd = OuvreFichierOrdinaire(chemin, O_RDONLY, &pasUnFichier);
     if (fd < 0) {
+        contenu.etat = pasUnFichier ? TContenuFichier::PasUnFichier : TContenuFichier::Illisible;
         contenu.erreur = errno;
         return contenu;
     }
     struct stat etat {};
     if (::fstat(fd, &etat) != 0) {
         contenu.erreur = errno;
-    } else if (!S_ISREG(etat.st_mode)) {
-        contenu.etat = TContenuFichier::PasUnFichier;
     } else if (static_cast<std::uint64_t>(etat.st_size) > maximum) {
         contenu.etat = TContenuFichier::TropGrand;
     } else {
