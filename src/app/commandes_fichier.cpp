@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include "app/Nutrigon1.h"
+#include "etat/echecs_fichier.h"
+#include "etat/fichier_courant.h"
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
 #include "fichier/format.h"
@@ -36,21 +38,100 @@ bool Existe(const QString &nom) {
     return ::stat(CheminSysteme(nom).c_str(), &etat) == 0 || errno != ENOENT;
 }
 
-bool EcritDans(const QString &nom, const TTableau_aliments &tableau) {
-    bool synchronise = true;
+bool EstUnLien(const QString &nom) {
+    struct stat etat {};
+    return ::lstat(CheminSysteme(nom).c_str(), &etat) == 0 && S_ISLNK(etat.st_mode);
+}
+
+QString Titre() {
+    return VersQString(Traducteur().Traduit("Nutrigon"));
+}
+
+bool EcritDans(const QString &nom, const TTableau_aliments &tableau, TRemplacement &remplacement) {
+    // The content replaced stays as "<name>~", so that a bad save can be undone by hand.
+    remplacement.garderCopie = true;
     const bool ecrit = RemplaceFichier(
         CheminSysteme(nom), [&tableau](int handle) { return EcritTableau(tableau, handle); },
-        &synchronise);
+        &remplacement);
     // Written and renamed: saved. Only the folder's entry may not be on the disk yet.
-    if (ecrit && !synchronise)
+    if (ecrit && !remplacement.dossierSynchronise)
         MessageBox(QApplication::activeWindow(),
                    SelonLangue("Le fichier « %1 » est enregistré, mais le système n'a pas pu "
                                "confirmer que son entrée de dossier est écrite sur le disque.",
                                "The file \u201c%1\u201d is saved, but the system could not "
                                "confirm that its folder entry is written to the disk.")
                        .arg(QDir::toNativeSeparators(nom)),
-                   VersQString(Traducteur().Traduit("Nutrigon")), MB_OK);
+                   Titre(), MB_OK);
     return ecrit;
+}
+
+// Another running copy holds the file being opened: read-only in effect (Save asks for a new
+// name), or open it anyway. True for read-only.
+bool OuvreEnLectureSeule(QWidget *parent, const QString &nom) {
+    QMessageBox question(
+        QMessageBox::Question, Titre(),
+        SelonLangue("Le fichier « %1 » est déjà ouvert dans une autre copie de Nutrigon.\n"
+                    "Si les deux l'enregistrent, l'une remplacera les modifications de l'autre.",
+                    "The file \u201c%1\u201d is already open in another copy of Nutrigon.\n"
+                    "If both save it, one will replace the other's changes.")
+            .arg(QDir::toNativeSeparators(nom)),
+        QMessageBox::NoButton, parent);
+    question.setObjectName(QStringLiteral("QuestionFichierOuvert"));
+    question.setInformativeText(
+        SelonLangue("En lecture seule, « Enregistrer » demande un autre nom de fichier.",
+                    "Read-only, \u201cSave\u201d asks for another file name."));
+    QPushButton *lecture = question.addButton(
+        SelonLangue("Ouvrir en &lecture seule", "Open &read-only"), QMessageBox::AcceptRole);
+    lecture->setObjectName(QStringLiteral("LectureSeule"));
+    question
+        .addButton(SelonLangue("Ouvrir &quand même", "Open &anyway"), QMessageBox::DestructiveRole)
+        ->setObjectName(QStringLiteral("QuandMeme"));
+    question.setDefaultButton(lecture);
+    question.setEscapeButton(lecture);
+    question.exec();
+    return question.clickedButton() == lecture;
+}
+
+enum class ReponseFichierChange { Remplacer, Recharger, EnregistrerSous, Annuler };
+
+// The file on disk is no longer the one read or saved here: ask before writing over it.
+ReponseFichierChange DemandeFichierChange(QWidget *parent, const QString &nom) {
+    QMessageBox question(
+        QMessageBox::Warning, Titre(),
+        SelonLangue("Le fichier « %1 » a changé sur le disque depuis que Nutrigon l'a lu ou "
+                    "enregistré (une autre copie de Nutrigon ou un autre programme l'a "
+                    "modifié).\nL'enregistrer maintenant remplacerait ces modifications.",
+                    "The file \u201c%1\u201d has changed on the disk since Nutrigon read or "
+                    "saved it (another copy of Nutrigon or another program changed it).\n"
+                    "Saving it now would replace those changes.")
+            .arg(QDir::toNativeSeparators(nom)),
+        QMessageBox::NoButton, parent);
+    question.setObjectName(QStringLiteral("QuestionFichierChange"));
+    question.setInformativeText(SelonLangue(
+        "« Recharger » lit le fichier tel qu'il est et abandonne les modifications faites ici.",
+        "\u201cReload\u201d reads the file as it is now and drops the changes made here."));
+    const auto bouton = [&](const char *fr, const char *en, QMessageBox::ButtonRole role,
+                            const char *nomObjet) {
+        QPushButton *b = question.addButton(SelonLangue(fr, en), role);
+        b->setObjectName(QString::fromLatin1(nomObjet));
+        return b;
+    };
+    QPushButton *sous =
+        bouton("Enregistrer &sous…", "Save &as…", QMessageBox::AcceptRole, "EnregistrerSous");
+    QPushButton *remplacer =
+        bouton("&Remplacer", "&Replace", QMessageBox::DestructiveRole, "Remplacer");
+    QPushButton *recharger = bouton("R&echarger", "Re&load", QMessageBox::ResetRole, "Recharger");
+    QPushButton *annuler = bouton("Annuler", "Cancel", QMessageBox::RejectRole, "Annuler");
+    question.setDefaultButton(sous);
+    question.setEscapeButton(annuler);
+    question.exec();
+    if (question.clickedButton() == remplacer)
+        return ReponseFichierChange::Remplacer;
+    if (question.clickedButton() == recharger)
+        return ReponseFichierChange::Recharger;
+    if (question.clickedButton() == sous)
+        return ReponseFichierChange::EnregistrerSous;
+    return ReponseFichierChange::Annuler;
 }
 
 } // namespace
@@ -68,42 +149,56 @@ QString DossierFichierParDefaut() {
     return donnees;
 }
 
-void MessageErreurFichier() {
+void MessageErreurFichier(const QString &detail) {
     MessageBox(nullptr,
                QString::fromUtf8("Impossible de réaliser l'une des opérations de fichier "
                                  "suivantes : ouverture, recherche, lecture, fermeture."),
-               QStringLiteral("Erreur de fichier"), MB_OKCANCEL);
+               QStringLiteral("Erreur de fichier"), MB_OKCANCEL, detail);
 }
 
 void TForm1::ChargeExecute(QObject *Sender) {
-    const Traducteur traducteur;
     TAliment::UnitesParDefaut();
     const QString nom = DialogueOuvrir->FileName;
+    const std::string chemin = CheminSysteme(nom);
     // On failure the foods in memory stay; the windows still show the units just reset.
-    const auto echec = [this] {
-        MessageErreurFichier();
+    const auto echec = [&](const TEchecFichier &pourquoi) {
+        MessageErreurFichier(DetailEchecFichier(nom, pourquoi));
         AppliqueLangue(this, Traducteur::LangueCourante());
     };
     // Tells the user something about the file, in the interface language.
     const auto avertit = [&](const char *francais, const char *anglais) {
         MessageBox(isVisible() ? this : nullptr,
-                   SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(nom)),
-                   VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
+                   SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(nom)), Titre(),
+                   MB_OK);
     };
-    RetireTemporairesPerimes(CheminSysteme(nom));
-    const int handle = FichierOuvre(CheminSysteme(nom), kFichierLecture);
+    RetireTemporairesPerimes(chemin);
+    const int handle = FichierOuvre(chemin, kFichierLecture);
     bool fragment = false;
+    TEmpreinteFichier empreinte;
     if (handle < 0) {
+        const TEchecFichier pourquoi = DernierEchecFichier();
         // A file that is there but cannot be read is left alone; only a missing one is created.
-        if (Existe(nom))
-            return echec();
+        if (Existe(nom) || pourquoi.cause == TEchecFichier::LienRefuse)
+            return echec(pourquoi);
+        // Nothing is made through a link at start-up: the program only starting must not put a
+        // file wherever a link points.
+        if (!Initialise && EstUnLien(nom)) {
+            avertit("Le fichier d'aliments « %1 » est un lien vers un fichier qui n'existe pas : "
+                    "il n'a pas été créé. « Enregistrer » demandera un nom de fichier.",
+                    "The food file \u201c%1\u201d is a link to a file that does not exist: it "
+                    "was not created. \u201cSave\u201d will ask for a file name.");
+            AppliqueLangue(this, Traducteur::LangueCourante());
+            return;
+        }
         TTableau_aliments nouveau;
         TAliment reference;
         InsereEquilibre(nouveau, reference, EquilibreReference);
         DialogueEnregistrer->FileName = nom;
-        if (!EcritDans(DialogueEnregistrer->FileName, nouveau))
-            return echec();
+        TRemplacement remplacement;
+        if (!EcritDans(DialogueEnregistrer->FileName, nouveau, remplacement))
+            return echec(DernierEchecFichier());
         TableauDisponibles.swap(nouveau);
+        empreinte = remplacement.empreinte;
     } else {
         // Read into a table of its own, so that a read that fails keeps the current foods.
         TTableau_aliments lus;
@@ -118,14 +213,36 @@ void TForm1::ChargeExecute(QObject *Sender) {
             AppliqueLangue(this, Traducteur::LangueCourante());
             return;
         }
+        NoteEchecFichier(TEchecFichier::Systeme, 0);
         const LectureTableau lecture =
             positionne ? LitTableau(lus, handle, longueur) : LectureTableau{};
+        empreinte = EmpreinteDuHandle(handle);
         FichierFerme(handle);
-        if (!positionne || lecture.interrompue)
-            return echec();
+        if (!positionne || lecture.interrompue) {
+            // A file that shrank while read has no errno: it ended before its length.
+            const TEchecFichier pourquoi = DernierEchecFichier();
+            return echec(pourquoi.erreur != 0 ? pourquoi
+                                              : TEchecFichier{TEchecFichier::Systeme, EIO});
+        }
         TableauDisponibles.swap(lus);
         fragment = lecture.fragment;
     }
+    // The lock of the previous file goes; this one's tells whether another copy has it open.
+    const bool memeFichier = empreinte.noeud == FichierCourant.empreinte.noeud &&
+                             empreinte.appareil == FichierCourant.empreinte.appareil;
+    FichierCourant.verrou.Rend();
+    switch (FichierCourant.verrou.Prend(chemin)) {
+    case TVerrouFichier::Pris:
+        FichierCourant.lectureSeule = false;
+        break;
+    case TVerrouFichier::TenuAilleurs:
+        FichierCourant.lectureSeule = OuvreEnLectureSeule(isVisible() ? this : nullptr, nom);
+        break;
+    case TVerrouFichier::Impossible: // a file others cannot open either
+        FichierCourant.lectureSeule = memeFichier && FichierCourant.lectureSeule;
+        break;
+    }
+    FichierCourant.empreinte = empreinte;
     NomFichier = nom;
     TableModifiee = false;
     ++ChargementsDeTable;
@@ -140,12 +257,40 @@ void TForm1::ChargeExecute(QObject *Sender) {
 }
 
 void TForm1::SauveFichier() {
-    if (!EcritDans(DialogueEnregistrer->FileName, TableauDisponibles)) {
-        MessageErreurFichier();
+    const QString cible = DialogueEnregistrer->FileName;
+    // Over the current file, only if it is still the one read or saved here: another copy or
+    // another program may have changed it since.
+    if (cible == NomFichier && FichierCourant.empreinte.Existe()) {
+        const TEmpreinteFichier surDisque = EmpreinteDuChemin(CheminSysteme(cible));
+        if (surDisque.Existe() && surDisque != FichierCourant.empreinte) {
+            switch (DemandeFichierChange(this, cible)) {
+            case ReponseFichierChange::Remplacer:
+                break;
+            case ReponseFichierChange::Recharger:
+                DialogueOuvrir->FileName = cible;
+                ChargeExecute(FileOpen1);
+                return;
+            case ReponseFichierChange::EnregistrerSous:
+                if (DialogueEnregistrer->Execute())
+                    SauveSousExecute(FileSaveAs1);
+                return;
+            case ReponseFichierChange::Annuler:
+                return;
+            }
+        }
+    }
+    TRemplacement remplacement;
+    if (!EcritDans(cible, TableauDisponibles, remplacement)) {
+        MessageErreurFichier(DetailEchecFichier(cible));
         return;
     }
-    NomFichier = DialogueEnregistrer->FileName;
+    NomFichier = cible;
     TableModifiee = false;
+    FichierCourant.empreinte = remplacement.empreinte;
+    // The saved file is a new one on the disk: the lock moves to it. Written by the user's
+    // choice, it is no longer read-only here.
+    FichierCourant.verrou.Prend(CheminSysteme(cible));
+    FichierCourant.lectureSeule = false;
 }
 
 void TForm1::SauveSousExecute(QObject *) {
@@ -155,11 +300,14 @@ void TForm1::SauveSousExecute(QObject *) {
 bool TForm1::Enregistre_() {
     const Traducteur traducteur;
     const QString sansTitre = VersQString(traducteur.Traduit("Sans titre"));
-    if (NomFichier.isEmpty() || NomFichier == sansTitre) {
-        // No file was read: a new one, proposed where the default file goes.
+    if (NomFichier.isEmpty() || NomFichier == sansTitre || FichierCourant.lectureSeule) {
+        // No file was read: a new one, proposed where the default file goes. Read-only here,
+        // the same name is proposed, to be changed or confirmed.
         if (NomFichier.isEmpty())
             DialogueEnregistrer->FileName =
                 DossierFichierParDefaut() + sansTitre + QStringLiteral(".ngon");
+        else if (FichierCourant.lectureSeule)
+            DialogueEnregistrer->FileName = NomFichier;
         if (!DialogueEnregistrer->Execute())
             return false;
         SauveSousExecute(FileSaveAs1);

@@ -7,5 +7,6 @@
 // executable's folder cannot be written (an installed program). With its trailing separator.
 QString DossierFichierParDefaut();
 
-// The message shown whenever a file command fails (always in French).
-void MessageErreurFichier();
+// The message shown whenever a file command fails (always in French), with the file and the
+// reason below it in the interface language.
+void MessageErreurFichier(const QString &detail);

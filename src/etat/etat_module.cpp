@@ -1,6 +1,8 @@
 // The module objects of a run, in their order of construction.
 #include "etat/etat_module.h"
 
+#include "etat/repas_courant.h"
+
 TTableau_aliments TableauDisponibles;
 TTableau_aliments TableauRepas;
 TAliment AlimentChoisi;
@@ -20,4 +22,5 @@ void ReinitialiseEtatModule() {
     TableauRepas.clear();
     AlimentChoisi = TotalRepas = TotalAvantChoix = ResteRepas = EquilibreAffiche = TAliment();
     PasIncrement = 5;
+    OublieRepasEnregistre();
 }

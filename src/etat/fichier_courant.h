@@ -4,12 +4,22 @@
 
 #include <QString>
 
+#include "systeme/fichiers.h"
+#include "systeme/verrou.h"
+
 struct TFichierCourant {
     QString NomFichier; // full path of the current food file
     // Whether the food table was changed by the user since it was last loaded or saved.
     bool TableModifiee = false;
     // How many times the food table has been replaced by a load (or a new file).
     int ChargementsDeTable = 0;
+    // The file as it was read or last saved: a save over it first checks it is still that one.
+    TEmpreinteFichier empreinte;
+    // Held while the file is current, so that another running copy opening it is told.
+    TVerrouFichier verrou;
+    // Opened while another copy held it, and the user chose not to write over it: Save asks for
+    // a name.
+    bool lectureSeule = false;
     // The folder a file was last chosen in by a dialog of the added commands; none at first.
     QString dernierDossier;
 };

@@ -3,6 +3,15 @@
 
 #include "etat/etat_module.h"
 #include "repas/etat_repas.h"
+#include "repas/format_repas.h"
+
+namespace {
+// The file text of the meal when last opened or saved; the same text means the same meal.
+std::string &RepasEnregistre() {
+    static std::string texte;
+    return texte;
+}
+} // namespace
 
 void RecalculeTotal() {
     TotalRepas = ResteRepas + AlimentChoisi;
@@ -22,4 +31,18 @@ bool FixeGrammesDuRepas(const std::string &nom, float grammes, bool modeChoix) {
     return FixeGrammes(
         {TableauRepas, AlimentChoisi, TotalRepas, TotalAvantChoix, ResteRepas, modeChoix},
         TableauDisponibles, nom, grammes);
+}
+
+void RetientRepasEnregistre() {
+    RepasEnregistre() = EcritRepas(TableauRepas);
+}
+
+void OublieRepasEnregistre() {
+    RepasEnregistre().clear();
+}
+
+bool RepasNonEnregistre() {
+    if (TableauRepas.empty())
+        return false;
+    return EcritRepas(TableauRepas) != RepasEnregistre();
 }

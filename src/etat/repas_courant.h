@@ -13,3 +13,11 @@ void DiminueQuantite();
 // Sets the grams of one food of the meal as FixeGrammes does, on the module objects;
 // `modeChoix` tells whether the main window is in choose mode. False when nothing changed.
 bool FixeGrammesDuRepas(const std::string &nom, float grammes, bool modeChoix);
+
+// The meal as it was last opened from or saved to a meal file: remembered by those two commands,
+// forgotten when the state is reset.
+void RetientRepasEnregistre();
+void OublieRepasEnregistre();
+// Whether quitting or opening another meal would lose foods: the meal has some and is not as it
+// was last opened or saved.
+bool RepasNonEnregistre();

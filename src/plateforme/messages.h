@@ -9,8 +9,9 @@ class QWidget;
 constexpr int MB_OK = 0;
 constexpr int MB_OKCANCEL = 1;
 
-// A box with the given buttons and no icon; returns the button pressed.
+// A box with the given buttons and no icon; returns the button pressed. A `detail` shows below
+// the text.
 QMessageBox::StandardButton MessageBox(QWidget *parent, const QString &texte, const QString &titre,
-                                       int boutons);
+                                       int boutons, const QString &detail = QString());
 // A text with an OK button, under the program's name.
 void ShowMessage(const QString &texte);

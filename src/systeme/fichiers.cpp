@@ -30,6 +30,9 @@ struct Etat {
 };
 
 constinit Etat etat;
+constinit TEchecFichier dernierEchec;
+int echecOuvertureSimule = 0;
+int echecLectureSimule = 0;
 
 Etat &Global() {
     return etat;
@@ -88,18 +91,33 @@ int Enregistre(int fd, bool ecriture) {
 // only, then clears O_NONBLOCK. `pasUnFichier` (when given) tells a refusal for the file's kind
 // from a failure of the system, whose errno stays.
 int OuvreFichierOrdinaire(const std::string &chemin, int drapeaux, bool *pasUnFichier = nullptr) {
+    if (SuitLiens(chemin).etat == TCheminSuivi::Refuse) {
+        NoteEchecFichier(TEchecFichier::LienRefuse, EACCES);
+        errno = EACCES;
+        return -1;
+    }
+    if (echecOuvertureSimule != 0 && (drapeaux & O_ACCMODE) == O_RDONLY) {
+        NoteEchecFichier(TEchecFichier::Systeme, echecOuvertureSimule);
+        errno = echecOuvertureSimule;
+        return -1;
+    }
     int fd;
     do {
         fd = ::open(chemin.c_str(), drapeaux | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    if (fd < 0) {
+        NoteEchecFichier(TEchecFichier::Systeme, errno);
         return -1;
+    }
     struct stat etat {};
     const int options = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || options < 0 ||
         ::fcntl(fd, F_SETFL, options & ~O_NONBLOCK) != 0) {
+        const bool autreSorte = etat.st_mode != 0 && !S_ISREG(etat.st_mode);
         if (pasUnFichier)
-            *pasUnFichier = etat.st_mode != 0 && !S_ISREG(etat.st_mode);
+            *pasUnFichier = autreSorte;
+        NoteEchecFichier(autreSorte ? TEchecFichier::PasUnFichier : TEchecFichier::Systeme,
+                         autreSorte ? 0 : errno);
         const int erreur = errno;
         ::close(fd);
         errno = erreur;
@@ -113,13 +131,16 @@ bool EcritTout(int fd, const char *octets, std::size_t nombre) {
     while (nombre > 0) {
         if (Pannes::Survient(Pannes::EcritureSysteme)) {
             errno = EIO;
+            NoteEchecFichier(TEchecFichier::Systeme, EIO);
             return false;
         }
         const ssize_t n = ::write(fd, octets, nombre);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            NoteEchecFichier(TEchecFichier::Systeme, n < 0 ? errno : ENOSPC);
             return false;
+        }
         octets += n;
         nombre -= static_cast<std::size_t>(n);
     }
@@ -128,10 +149,17 @@ bool EcritTout(int fd, const char *octets, std::size_t nombre) {
 
 // One read call, retried when interrupted: bytes read, 0 at the end, -1 on error.
 ssize_t LitUneFois(int fd, char *octets, std::size_t nombre) {
+    if (echecLectureSimule != 0) {
+        errno = echecLectureSimule;
+        NoteEchecFichier(TEchecFichier::Systeme, errno);
+        return -1;
+    }
     ssize_t n;
     do {
         n = ::read(fd, octets, nombre);
     } while (n < 0 && errno == EINTR);
+    if (n < 0)
+        NoteEchecFichier(TEchecFichier::Systeme, errno);
     return n;
 }
 
@@ -264,6 +292,8 @@ bool FichierFerme(int handle) {
         do {
             n = Pannes::Survient(Pannes::Synchronisation) ? (errno = EIO, -1) : ::fsync(f->fd);
         } while (n != 0 && errno == EINTR);
+        if (n != 0)
+            NoteEchecFichier(TEchecFichier::Systeme, errno);
         reussi = !f->erreur && n == 0;
     } else {
         reussi = !f->erreur;
@@ -295,6 +325,7 @@ TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum)
         contenu.erreur = errno;
     } else if (static_cast<std::uint64_t>(etat.st_size) > maximum) {
         contenu.etat = TContenuFichier::TropGrand;
+        NoteEchecFichier(TEchecFichier::TropGrand);
     } else {
         // One byte more than allowed tells a file that grew since fstat.
         std::string octets(maximum + 1 < 65536 ? maximum + 1 : 65536, '\0');
@@ -305,9 +336,7 @@ TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum)
                     break;
                 octets.resize(std::min(octets.size() * 2, maximum + 1));
             }
-            const ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
-            if (n < 0 && errno == EINTR)
-                continue;
+            const ssize_t n = LitUneFois(fd, octets.data() + lus, octets.size() - lus);
             if (n < 0) {
                 contenu.erreur = errno;
                 ::close(fd);
@@ -319,6 +348,7 @@ TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum)
         }
         if (lus > maximum) {
             contenu.etat = TContenuFichier::TropGrand;
+            NoteEchecFichier(TEchecFichier::TropGrand);
         } else {
             octets.resize(lus);
             contenu.octets = std::move(octets);
@@ -340,4 +370,83 @@ bool DossierPersonnelInscriptible(const std::string &dossier) {
     struct stat etat {};
     return ::stat(chemin.c_str(), &etat) == 0 && S_ISDIR(etat.st_mode) &&
            etat.st_uid == ::geteuid() && ::access(chemin.c_str(), W_OK) == 0;
+}
+
+const TEchecFichier &DernierEchecFichier() {
+    return dernierEchec;
+}
+
+void NoteEchecFichier(TEchecFichier::Cause cause, int erreur) {
+    dernierEchec = {cause, erreur};
+}
+
+void SimuleEchecsLecture(int erreurOuverture, int erreurLecture) {
+    echecOuvertureSimule = erreurOuverture;
+    echecLectureSimule = erreurLecture;
+}
+
+std::string DossierDuChemin(const std::string &chemin) {
+    const auto barre = chemin.find_last_of('/');
+    if (barre == std::string::npos)
+        return ".";
+    return barre == 0 ? "/" : chemin.substr(0, barre);
+}
+
+bool LienSur(const std::string &lien, const struct stat &etat) {
+    if (etat.st_uid == ::geteuid())
+        return true;
+    struct stat dossier {};
+    if (::stat(DossierDuChemin(lien).c_str(), &dossier) != 0)
+        return false;
+    const bool partage = (dossier.st_mode & (S_ISVTX | S_IWOTH)) != 0;
+    return !partage || dossier.st_uid == etat.st_uid;
+}
+
+TCheminSuivi SuitLiens(const std::string &chemin) {
+    // Followed by hand, as realpath gives nothing for a link whose target is missing.
+    TCheminSuivi suivi;
+    std::string courant = chemin;
+    for (int sauts = 0; sauts < 40; ++sauts) {
+        struct stat etat {};
+        if (::lstat(courant.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode)) {
+            suivi.chemin = std::move(courant);
+            return suivi;
+        }
+        if (!LienSur(courant, etat)) {
+            suivi.etat = TCheminSuivi::Refuse;
+            suivi.lienRefuse = std::move(courant);
+            return suivi;
+        }
+        std::string cible(static_cast<std::size_t>(etat.st_size > 0 ? etat.st_size : 255) + 1,
+                          '\0');
+        const ssize_t n = ::readlink(courant.c_str(), cible.data(), cible.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= cible.size())
+            break;
+        cible.resize(static_cast<std::size_t>(n));
+        courant = cible.front() == '/' ? cible : DossierDuChemin(courant) + "/" + cible;
+    }
+    suivi.etat = TCheminSuivi::Boucle;
+    return suivi;
+}
+
+namespace {
+TEmpreinteFichier Empreinte(const struct stat &etat) {
+    TEmpreinteFichier e;
+    e.appareil = static_cast<std::uint64_t>(etat.st_dev);
+    e.noeud = static_cast<std::uint64_t>(etat.st_ino);
+    e.taille = static_cast<std::int64_t>(etat.st_size);
+    e.modification = static_cast<std::int64_t>(etat.st_mtim.tv_sec) * 1000000000 +
+                     static_cast<std::int64_t>(etat.st_mtim.tv_nsec);
+    return e;
+}
+} // namespace
+
+TEmpreinteFichier EmpreinteDuHandle(int handle) {
+    struct stat etat {};
+    return ::fstat(handle, &etat) == 0 ? Empreinte(etat) : TEmpreinteFichier{};
+}
+
+TEmpreinteFichier EmpreinteDuChemin(const std::string &chemin) {
+    struct stat etat {};
+    return ::stat(chemin.c_str(), &etat) == 0 ? Empreinte(etat) : TEmpreinteFichier{};
 }

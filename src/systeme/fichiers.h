@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct stat;
+
 constexpr int kFichierLecture = 0; // open mode: read only
 constexpr int kDepuisDebut = 0;    // seek origins
 constexpr int kDepuisFin = 2;
@@ -47,3 +49,53 @@ TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum)
 // Whether the program may keep the user's files in `dossier`: a folder of the user's own that the
 // user can write, and not a system folder (none under /usr, where an installed program lives).
 bool DossierPersonnelInscriptible(const std::string &dossier);
+
+// Why the last file operation that failed did: the system's errno, or a refusal of ours.
+struct TEchecFichier {
+    enum Cause {
+        Systeme,      // `erreur` says why
+        PasUnFichier, // a folder, a pipe, a device...
+        TropGrand,    // beyond what the reader takes
+        LienRefuse,   // a link another user planted in a shared folder
+    };
+    Cause cause = Systeme;
+    int erreur = 0;
+};
+// Kept for the messages that tell the user why; one thread only.
+const TEchecFichier &DernierEchecFichier();
+void NoteEchecFichier(TEchecFichier::Cause cause, int erreur = 0);
+
+// The folder part of a path: "." when it has none, "/" for a name at the root.
+std::string DossierDuChemin(const std::string &chemin);
+
+// Whether `lien`, a symbolic link described by `etat` (lstat), may choose the file the user's
+// program reads or writes: not when another user owns it in a folder with the sticky bit or
+// writable by others, unless that folder is the link owner's own (the kernel's rule for
+// protected links, applied to the links the save follows by hand).
+bool LienSur(const std::string &lien, const struct stat &etat);
+// The file a path names once every link is followed, even to a target that does not exist yet.
+struct TCheminSuivi {
+    enum Etat { Suivi, Boucle, Refuse };
+    Etat etat = Suivi;
+    std::string chemin;     // when Suivi
+    std::string lienRefuse; // when Refuse: the link that was not followed
+};
+TCheminSuivi SuitLiens(const std::string &chemin);
+
+// What tells the content a file had when it was read or written from a later one: a save over
+// it first checks that it is still the same.
+struct TEmpreinteFichier {
+    std::uint64_t appareil = 0;
+    std::uint64_t noeud = 0;
+    std::int64_t taille = -1;      // -1: no file
+    std::int64_t modification = 0; // nanoseconds since 1970
+    bool operator==(const TEmpreinteFichier &) const = default;
+    bool Existe() const { return taille >= 0; }
+};
+// Of an open handle; of the file a path names (links followed), none when it does not exist.
+TEmpreinteFichier EmpreinteDuHandle(int handle);
+TEmpreinteFichier EmpreinteDuChemin(const std::string &chemin);
+
+// Makes every open for reading fail with `erreurOuverture`, or every read with `erreurLecture`
+// (tests: a permission refused to root, a disk that fails); 0 goes back to the real ones.
+void SimuleEchecsLecture(int erreurOuverture, int erreurLecture);

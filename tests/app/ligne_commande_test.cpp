@@ -9,19 +9,10 @@
 
 #include "app/arguments.h"
 #include "plateforme/dialogue_fichier.h"
+#include "support/enregistrements.h"
 #include "support/fenetres_fixture.h"
 
 namespace {
-
-QByteArray Enregistrement(const char *nom, float g, float p, float l, float q, unsigned groupe) {
-    QByteArray r(40, '\0');
-    std::memset(r.data(), ' ', 20);
-    std::memcpy(r.data(), nom, std::min<std::size_t>(std::strlen(nom), 20));
-    const float valeurs[] = {g, p, l, q};
-    std::memcpy(r.data() + 20, valeurs, 16);
-    r[36] = static_cast<char>(groupe);
-    return r;
-}
 
 class LigneCommandeTest : public FenetresTest {
 protected:

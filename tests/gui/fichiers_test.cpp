@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -22,25 +23,15 @@
 #include "app/commandes_fichier.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
+#include "support/enregistrements.h"
 #include "support/fenetres_fixture.h"
+#include "systeme/fichiers.h"
 #include "systeme/sauvegarde.h"
 
 namespace {
 
-QByteArray Enregistrement(const char *nom, float g, float p, float l, float q, unsigned groupe) {
-    QByteArray r(40, '\0');
-    const std::size_t n = std::strlen(nom);
-    std::memset(r.data(), ' ', 20);
-    std::memcpy(r.data(), nom, std::min<std::size_t>(n, 20));
-    const float valeurs[] = {g, p, l, q};
-    std::memcpy(r.data() + 20, valeurs, 16);
-    r[36] = static_cast<char>(groupe);
-    return r;
-}
-
 QByteArray Lit(const QString &chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return LitFichier(chemin);
 }
 
 void Ecrit(const QString &chemin, const QByteArray &octets) {
@@ -433,35 +424,34 @@ INSTANTIATE_TEST_SUITE_P(
         return nom;
     });
 
-TEST_F(FichiersTest, ADanglingLinkAsTheDefaultFileIsCreatedThroughAndStays) {
+// Only starting the program never makes a file where a link points: the link stays dangling,
+// the user is told, and Save asks for a name.
+TEST_F(FichiersTest, ADanglingLinkAsTheDefaultFileIsNotCreatedThrough) {
     const QString defaut = Chemin(QStringLiteral("Defaut.ngon"));
     const QByteArray lien = QFile::encodeName(defaut);
     ASSERT_TRUE(QDir(dossier->path()).mkdir(QStringLiteral("donnees")));
-    for (const bool creable : {true, false}) {
-        DetruitFenetres();
-        ReinitialiseEtatModule();
-        QFile::remove(defaut);
-        const QString cible = Chemin(creable ? QStringLiteral("donnees/vrai.ngon")
-                                             : QStringLiteral("absent/vrai.ngon"));
-        ASSERT_EQ(::symlink(QFile::encodeName(cible).constData(), lien.constData()), 0);
-        QString message;
-        if (!creable) {
-            SurProchainDialogue([&](QWidget *w) {
-                if (auto *boite = qobject_cast<QMessageBox *>(w))
-                    message = boite->windowTitle();
-            });
-        }
-        CreeFenetres();
-        ArreteAttentes();
-        struct stat etat {};
-        ASSERT_EQ(::lstat(lien.constData(), &etat), 0);
-        EXPECT_TRUE(S_ISLNK(etat.st_mode)) << creable;
-        EXPECT_EQ(Lit(cible).size(), creable ? 40 : 0) << creable;
-        EXPECT_EQ(message, creable ? QString() : QStringLiteral("Erreur de fichier"));
-        // A file that could not be made is not the current one: Save will ask for a name.
-        EXPECT_EQ(Form1->NomFichier, creable ? defaut : QString());
-        EXPECT_EQ(Contenu(Chemin(QStringLiteral("donnees"))).size(), 1);
-    }
+    DetruitFenetres();
+    ReinitialiseEtatModule();
+    QFile::remove(defaut);
+    const QString cible = Chemin(QStringLiteral("donnees/vrai.ngon"));
+    ASSERT_EQ(::symlink(QFile::encodeName(cible).constData(), lien.constData()), 0);
+    QString message;
+    SurProchainDialogue([&](QWidget *w) {
+        if (auto *boite = qobject_cast<QMessageBox *>(w))
+            message = boite->text();
+    });
+    CreeFenetres();
+    ArreteAttentes();
+    struct stat etat {};
+    ASSERT_EQ(::lstat(lien.constData(), &etat), 0);
+    EXPECT_TRUE(S_ISLNK(etat.st_mode));
+    EXPECT_TRUE(message.contains(QStringLiteral("lien"))) << message.toStdString();
+    EXPECT_TRUE(Contenu(Chemin(QStringLiteral("donnees"))).isEmpty());
+    EXPECT_TRUE(Form1->NomFichier.isEmpty());
+    // Opening it by choice, later, still creates the file it points to.
+    Ouvre(defaut);
+    EXPECT_EQ(Lit(cible).size(), 40);
+    EXPECT_EQ(Form1->NomFichier, defaut);
 }
 
 // A default file that fails to load at start-up is never saved over: there is no current file,
@@ -489,6 +479,7 @@ TEST_P(DemarrageRateTest, AFileThatFailedToLoadIsNeverSavedOver) {
     SurProchainDialogue([](QWidget *) {}); // the message that says why
     CreeFenetres();
     ArreteAttentes();
+    SimuleEchecsLecture(0, 0);
     EXPECT_TRUE(Form1->NomFichier.isEmpty());
 
     TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
@@ -530,6 +521,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasDemarrageRate{"folder",
                          [](const QString &f) {
                              ASSERT_EQ(::mkdir(QFile::encodeName(f).constData(), 0700), 0);
+                         }},
+        CasDemarrageRate{"permission denied",
+                         [](const QString &f) {
+                             Ecrit(f, Enregistrement("Pain", 55, 8.5f, 1.2f, 100, 2));
+                             ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0200), 0);
+                             // Root reads anything: the refusal it would get is made up.
+                             if (::geteuid() == 0)
+                                 SimuleEchecsLecture(EACCES, 0);
+                         }},
+        CasDemarrageRate{"read error",
+                         [](const QString &f) {
+                             Ecrit(f, Enregistrement("Pain", 55, 8.5f, 1.2f, 100, 2));
+                             SimuleEchecsLecture(0, EIO);
                          }}),
     [](const ::testing::TestParamInfo<CasDemarrageRate> &i) {
         std::string nom;

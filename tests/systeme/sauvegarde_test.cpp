@@ -199,7 +199,9 @@ TEST_F(SauvegardeTest, AbandonedTemporaryFilesOfTheTargetGoOthersStay) {
 }
 
 TEST_F(SauvegardeTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewContent) {
+    // Its copy too: the file and "<file>~" each hold one whole content.
     const fs::path f = dossier / "tue.ngon";
+    const fs::path copie = dossier / "tue.ngon~";
     const std::string a(300000, 'A');
     const std::string b(300000, 'B');
     Ecrit(f, a);
@@ -207,18 +209,32 @@ TEST_F(SauvegardeTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewContent) {
     for (int essai = 0; essai < 40; ++essai) {
         const pid_t enfant = ::fork();
         if (enfant == 0) {
+            TRemplacement remplacement;
+            remplacement.garderCopie = true;
             for (int i = 0;; ++i)
-                RemplaceFichier(f, Contenu(i % 2 ? a : b));
+                RemplaceFichier(f, Contenu(i % 2 ? a : b), &remplacement);
         }
         ::usleep(std::uniform_int_distribution<int>(0, 20000)(alea));
         ::kill(enfant, SIGKILL);
         ::waitpid(enfant, nullptr, 0);
         const std::string lu = Lit(f);
         EXPECT_TRUE(lu == a || lu == b) << "essai " << essai << ", " << lu.size() << " octets";
+        if (fs::exists(copie)) {
+            const std::string garde = Lit(copie);
+            EXPECT_TRUE(garde == a || garde == b) << "essai " << essai << ", copie";
+        }
     }
-    // Whatever the kills left beside the file, the next save clears it.
-    ASSERT_TRUE(RemplaceFichier(f, Contenu("fin")));
-    EXPECT_EQ(FichiersDuDossier(), 1u);
+    // Whatever the kills left beside the file and its copy, the next save clears it.
+    TRemplacement remplacement;
+    remplacement.garderCopie = true;
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("fin"), &remplacement));
+    EXPECT_EQ(FichiersDuDossier(), 2u) << [this] {
+        std::string noms;
+        for (const auto &e : fs::directory_iterator(dossier))
+            noms += e.path().filename().string() + " ";
+        return noms;
+    }();
+    EXPECT_TRUE(fs::exists(copie));
 }
 
 // Once the new content has the file's name the file is replaced: a folder that cannot be synced
@@ -226,16 +242,136 @@ TEST_F(SauvegardeTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewContent) {
 TEST_F(SauvegardeTest, AFolderSyncThatFailsAfterTheRenameStillReplacesTheFile) {
     const fs::path f = dossier / "f.ngon";
     Ecrit(f, "ancien");
-    bool synchronise = true;
+    TRemplacement remplacement;
+    remplacement.dossierSynchronise = true;
     SimuleEchecSynchronisationDossier(true);
-    const bool remplace = RemplaceFichier(f, Contenu("neuf"), &synchronise);
+    const bool remplace = RemplaceFichier(f, Contenu("neuf"), &remplacement);
     SimuleEchecSynchronisationDossier(false);
     EXPECT_TRUE(remplace);
-    EXPECT_FALSE(synchronise);
+    EXPECT_FALSE(remplacement.dossierSynchronise);
     EXPECT_EQ(Lit(f), "neuf");
     EXPECT_EQ(FichiersDuDossier(), 1u);
-    ASSERT_TRUE(RemplaceFichier(f, Contenu("encore"), &synchronise));
-    EXPECT_TRUE(synchronise);
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("encore"), &remplacement));
+    EXPECT_TRUE(remplacement.dossierSynchronise);
+}
+
+TEST_F(SauvegardeTest, TheCopyKeepsTheContentReplacedWithItsPermissions) {
+    const fs::path f = dossier / "a.ngon";
+    const fs::path copie = dossier / "a.ngon~";
+    TRemplacement avecCopie;
+    avecCopie.garderCopie = true;
+    // A new file has nothing to keep.
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("un"), &avecCopie));
+    EXPECT_FALSE(avecCopie.copieGardee);
+    EXPECT_FALSE(fs::exists(copie));
+    ::chmod(f.c_str(), 0640);
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("deux"), &avecCopie));
+    EXPECT_TRUE(avecCopie.copieGardee);
+    EXPECT_EQ(Lit(copie), "un");
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("trois"), &avecCopie));
+    EXPECT_EQ(Lit(copie), "deux"); // one generation
+    EXPECT_EQ(Lit(f), "trois");
+    struct stat etat {};
+    ASSERT_EQ(::stat(copie.c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 07777, 0640u);
+    EXPECT_EQ(FichiersDuDossier(), 2u);
+    // A save that fails keeps both.
+    EXPECT_FALSE(RemplaceFichier(
+        f, [](int) { return false; }, &avecCopie));
+    EXPECT_EQ(Lit(copie), "deux");
+    EXPECT_EQ(Lit(f), "trois");
+    // Without asking, the copy is left alone; through a link, it lies beside the real file.
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("quatre")));
+    EXPECT_EQ(Lit(copie), "deux");
+    fs::create_directory(dossier / "liens");
+    fs::create_symlink(f, dossier / "liens" / "lien.ngon");
+    ASSERT_TRUE(RemplaceFichier(dossier / "liens" / "lien.ngon", Contenu("cinq"), &avecCopie));
+    EXPECT_EQ(Lit(copie), "quatre");
+    EXPECT_FALSE(fs::exists(dossier / "liens" / "lien.ngon~"));
+}
+
+TEST_F(SauvegardeTest, TheFingerprintTellsAFileChangedSinceTheSave) {
+    const fs::path f = dossier / "a.ngon";
+    TRemplacement remplacement;
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("vingt octets exactmt"), &remplacement));
+    EXPECT_EQ(remplacement.empreinte.taille, 20);
+    EXPECT_EQ(remplacement.empreinte, EmpreinteDuChemin(f));
+    // Another program appends, or replaces the file with as many bytes: both are seen.
+    const TEmpreinteFichier sauvee = remplacement.empreinte;
+    std::ofstream(f, std::ios::binary | std::ios::app) << "+";
+    EXPECT_NE(EmpreinteDuChemin(f), sauvee);
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("vingt octets exactmt"), &remplacement));
+    const TEmpreinteFichier avant = remplacement.empreinte;
+    ASSERT_TRUE(RemplaceFichier(f, Contenu("vingt octets exactmt")));
+    EXPECT_NE(EmpreinteDuChemin(f), avant);
+    EXPECT_FALSE(EmpreinteDuChemin(dossier / "absent").Existe());
+}
+
+TEST_F(SauvegardeTest, AFailureSaysWhy) {
+    fs::create_directory(dossier / "dossier.ngon");
+    ASSERT_EQ(::mkfifo((dossier / "tube.ngon").c_str(), 0600), 0);
+    Ecrit(dossier / "simple", "x");
+    const struct {
+        fs::path chemin;
+        TEchecFichier::Cause cause;
+        int erreur;
+    } cas[] = {
+        {dossier / "dossier.ngon", TEchecFichier::PasUnFichier, 0},
+        {dossier / "tube.ngon", TEchecFichier::PasUnFichier, 0},
+        {dossier / "absent" / "f.ngon", TEchecFichier::Systeme, ENOENT},
+        {dossier / "simple" / "f.ngon", TEchecFichier::Systeme, ENOTDIR},
+    };
+    for (const auto &c : cas) {
+        NoteEchecFichier(TEchecFichier::Systeme, 0);
+        EXPECT_FALSE(RemplaceFichier(c.chemin, Contenu("x"))) << c.chemin;
+        EXPECT_EQ(DernierEchecFichier().cause, c.cause) << c.chemin;
+        EXPECT_EQ(DernierEchecFichier().erreur, c.erreur) << c.chemin;
+    }
+}
+
+// A link planted by another user in a shared folder never chooses the file read or written;
+// the user's own links, and links in folders no one else can write, are followed.
+TEST_F(SauvegardeTest, ALinkAnotherUserPlantedInASharedFolderIsRefused) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user needs root";
+    constexpr uid_t kAutre = 65534;
+    const fs::path victime = dossier / "notes.txt";
+    Ecrit(victime, "mes notes");
+    const struct {
+        const char *dossier;
+        mode_t mode;
+        uid_t proprietaireDossier;
+        uid_t proprietaireLien;
+        bool suivi;
+    } cas[] = {
+        {"collant", 01777, 0, kAutre, false},     // like /tmp
+        {"ouvert", 0777, 0, kAutre, false},       // writable by all, no sticky bit
+        {"groupe", 0755, 0, kAutre, true},        // no one else can put a link there
+        {"le_sien", 01777, kAutre, kAutre, true}, // the folder's owner made it
+        {"le_mien", 01777, 0, 0, true},           // the user's own link
+    };
+    for (const auto &c : cas) {
+        const fs::path d = dossier / c.dossier;
+        fs::create_directory(d);
+        ASSERT_EQ(::chmod(d.c_str(), c.mode), 0);
+        ASSERT_EQ(::chown(d.c_str(), c.proprietaireDossier, 0), 0);
+        const fs::path lien = d / "aliments.ngon";
+        fs::create_symlink(victime, lien);
+        ASSERT_EQ(::lchown(lien.c_str(), c.proprietaireLien, 0), 0);
+
+        const int lecture = FichierOuvre(lien);
+        EXPECT_EQ(lecture >= 0, c.suivi) << c.dossier;
+        if (lecture >= 0)
+            FichierFerme(lecture);
+        const bool ecrit = RemplaceFichier(lien, Contenu("enregistrements"));
+        EXPECT_EQ(ecrit, c.suivi) << c.dossier;
+        if (!c.suivi) {
+            EXPECT_EQ(DernierEchecFichier().cause, TEchecFichier::LienRefuse) << c.dossier;
+            EXPECT_EQ(Lit(victime), "mes notes") << c.dossier;
+            EXPECT_TRUE(fs::is_symlink(lien)) << c.dossier;
+        }
+        Ecrit(victime, "mes notes");
+    }
 }
 
 } // namespace
