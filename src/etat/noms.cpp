@@ -20,6 +20,11 @@ std::optional<QString> NomRefuse(const QString &nom, bool complet) {
             u = QChar::surrogateToUcs4(nom.at(i), nom.at(i + 1));
             longueur = 2;
         }
+        // A pasted line break or tab: Windows-1252 holds them, no list of names can show them.
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            return debut + SelonLangue("il a un caractère de contrôle (saut de ligne, "
+                                       "tabulation…).",
+                                       "it has a control character (a line break, a tab…).");
         if (!Cp1252DeUnicode(u))
             return debut +
                    SelonLangue("le caractère « %1 » n'existe pas dans son jeu de caractères "

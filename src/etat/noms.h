@@ -6,9 +6,9 @@
 
 #include "model/tableau.h"
 
-// Why a name cannot be kept by the food file (20 bytes of Windows-1252), in the current
-// language; nothing when it can. `complet` adds the check of a finished name: no trailing blank,
-// which the file would drop.
+// Why a name cannot be kept by the food file (20 bytes of Windows-1252, no control character),
+// in the current language; nothing when it can. `complet` adds the check of a finished name: no
+// trailing blank, which the file would drop.
 std::optional<QString> NomRefuse(const QString &nom, bool complet);
 // Why `nom` cannot name a new food of `table`: empty, already there, or refused by NomRefuse;
 // nothing when it can.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -59,6 +60,9 @@ QString Raison(TRaisonRejet raison) {
     case TRaisonRejet::nom_non_representable:
         return SelonLangue("caractère que le fichier d'aliments ne peut pas contenir",
                            "a character the food file cannot hold");
+    case TRaisonRejet::nom_controle:
+        return SelonLangue("caractère de contrôle dans le nom (saut de ligne, tabulation…)",
+                           "a control character in the name (a line break, a tab…)");
     case TRaisonRejet::nombre_illisible:
         return SelonLangue("valeur non numérique", "value not a number");
     case TRaisonRejet::nombre_negatif:
@@ -69,7 +73,16 @@ QString Raison(TRaisonRejet raison) {
     return {};
 }
 
-QString ErreurCsv(TErreurCsv erreur) {
+// A count as the interface language writes it ("1 000", "1,000").
+QString Nombre(std::size_t n) {
+    return QLocale(Traducteur::LangueCourante() == francais ? QLocale::French : QLocale::English)
+        .toString(static_cast<qulonglong>(n));
+}
+
+// Why the file is not imported; `ligne` is the row at fault for the length and column caps.
+QString ErreurCsv(TErreurCsv erreur, int ligne = 0) {
+    const QString refus =
+        SelonLangue("Ce fichier n'est pas importé : ", "This file is not imported: ");
     switch (erreur) {
     case TErreurCsv::vide:
         return SelonLangue("Le fichier est vide.", "The file is empty.");
@@ -80,6 +93,21 @@ QString ErreurCsv(TErreurCsv erreur) {
         return SelonLangue("Ce fichier est trop grand (plus de %1 Mo).",
                            "This file is too large (over %1 MB).")
             .arg(kTailleMaxCsv >> 20);
+    case TErreurCsv::entete_trop_longue:
+        return refus + SelonLangue("un titre de colonne (ligne %1) a plus de %2 caractères.",
+                                   "a column heading (row %1) is longer than %2 characters.")
+                           .arg(ligne)
+                           .arg(Nombre(kLongueurEnteteMax));
+    case TErreurCsv::champ_trop_long:
+        return refus + SelonLangue("un champ de la ligne %1 a plus de %2 caractères.",
+                                   "a field of row %1 is longer than %2 characters.")
+                           .arg(ligne)
+                           .arg(Nombre(kLongueurChampMax));
+    case TErreurCsv::trop_de_colonnes:
+        return refus +
+               SelonLangue("la ligne %1 a plus de %2 colonnes.", "row %1 has more than %2 columns.")
+                   .arg(ligne)
+                   .arg(Nombre(kColonnesMax));
     case TErreurCsv::aucune:
         break;
     }
@@ -115,13 +143,22 @@ QString Resume(const TImportation &lu, const TBilanImportation &bilan, bool remp
     return resume.join(QLatin1Char('\n'));
 }
 
+// A refused name shown on one line: each control character (a line break...) becomes U+FFFD.
+QString SurUneLigne(const std::string &utf8) {
+    QString texte = QString::fromStdString(utf8);
+    for (QChar &c : texte)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return texte;
+}
+
 // Every row that was not simply added under its own name, with why; then the group each group
 // text gave.
 QString Details(const TBilanImportation &bilan) {
     QStringList details;
     for (const TLigneBilan &l : bilan.lignes) {
         const QString debut = QString::number(l.ligne);
-        const QString complet = QString::fromStdString(l.complet);
+        const QString complet = SurUneLigne(l.complet);
         const QString nom = VersQString(l.nom);
         switch (l.devenir) {
         case TDevenir::ignore:
@@ -218,7 +255,7 @@ void ImporteAliments(QWidget *fenetre, const QString &chemin) {
                                     .arg(QDir::toNativeSeparators(chemin)));
     const TTexteCsv csv = LitCsv(fichier.octets);
     if (csv.erreur != TErreurCsv::aucune)
-        return Message(fenetre, ErreurCsv(csv.erreur));
+        return Message(fenetre, ErreurCsv(csv.erreur, csv.ligne));
 
     TDialogueImportation dialogue(fenetre->isVisible() ? fenetre : nullptr, csv.lignes,
                                   TableauDisponibles);

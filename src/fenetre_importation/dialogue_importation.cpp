@@ -36,6 +36,9 @@ QString Raison(TRefusNom refus, const QString &nom) {
                            "\u201c%1\u201d has a character the food file cannot hold (not in "
                            "Windows-1252).")
             .arg(nom);
+    case TRefusNom::controle:
+        return SelonLangue("le nom a un caractère de contrôle (saut de ligne, tabulation…).",
+                           "the name has a control character (a line break, a tab…).");
     case TRefusNom::trop_long:
         return SelonLangue("« %1 » a plus de %2 caractères.",
                            "\u201c%1\u201d is longer than %2 characters.")

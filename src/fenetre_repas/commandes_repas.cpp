@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -33,10 +34,18 @@ namespace {
 
 // Beyond this a file is not a meal of ours.
 constexpr qint64 kTailleMaxRepas = 16 * 1024 * 1024;
+// Missing foods named in the message; the others are counted, so that it fits the screen.
+constexpr qsizetype kManquantsNommes = 20;
 
 QString &DernierRepas() {
     static QString chemin;
     return chemin;
+}
+
+// A count as the interface language writes it ("499 980", "499,980").
+QString Nombre(qsizetype n) {
+    return QLocale(Traducteur::LangueCourante() == francais ? QLocale::French : QLocale::English)
+        .toString(static_cast<qlonglong>(n));
 }
 
 void Message(const QString &texte) {
@@ -63,9 +72,10 @@ QString PourquoiAbime(const TLectureRepas &lecture) {
                              "there is no \u201c;\u201d between the name and the grams");
         break;
     case TErreurRepas::Nom:
-        raison = SelonLangue("le nom est vide, trop long ou hors du jeu de caractères Windows-1252",
-                             "the name is empty, too long or outside the Windows-1252 "
-                             "character set");
+        raison = SelonLangue("le nom est vide, trop long, hors du jeu de caractères Windows-1252 "
+                             "ou a un caractère de contrôle",
+                             "the name is empty, too long, outside the Windows-1252 "
+                             "character set or has a control character");
         break;
     case TErreurRepas::Grammes:
         raison = SelonLangue("les grammes ne sont pas un nombre positif raisonnable",
@@ -178,10 +188,14 @@ bool OuvreRepas(const QString &chemin) {
 
     TTableau_aliments repas;
     QStringList manquants;
+    qsizetype autres = 0; // missing, not named
     for (const auto &[aliment, grammes] : lecture.aliments) {
         const auto trouve = TableauDisponibles.find(aliment);
         if (trouve == TableauDisponibles.end()) {
-            manquants << VersQString(aliment);
+            if (manquants.size() < kManquantsNommes)
+                manquants << VersQString(aliment);
+            else
+                ++autres;
             continue;
         }
         if (grammes > 0) {
@@ -199,6 +213,10 @@ bool OuvreRepas(const QString &chemin) {
     AppliqueLangue(nullptr, Traducteur::LangueCourante());
     DemandeChoixAliment(nullptr);
     SignaleRepasChange(nullptr);
+    if (autres == 1)
+        manquants << SelonLangue("… et 1 autre", "… and 1 more");
+    else if (autres > 1)
+        manquants << SelonLangue("… et %1 autres", "… and %1 more").arg(Nombre(autres));
     if (!manquants.isEmpty())
         Message(SelonLangue("Ces aliments du repas « %1 » manquent dans la table d'aliments et "
                             "n'ont pas été repris :\n%2",

@@ -8,20 +8,64 @@
 
 namespace {
 
+// Parsed a block at a time, so that a field already too long stops the reading before libcsv
+// has gathered it whole.
+constexpr std::size_t kBlocCsv = 4096;
+
 struct TCollecte {
     std::vector<TLigneCsv> lignes;
     TLigneCsv courante;
+    TErreurCsv erreur = TErreurCsv::aucune;
 };
+
+std::size_t Caracteres(std::string_view utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// A field over kLongueurChampMax: in the first row, a heading.
+void TropLong(TCollecte &collecte) {
+    collecte.erreur =
+        collecte.lignes.empty() ? TErreurCsv::entete_trop_longue : TErreurCsv::champ_trop_long;
+}
+
+bool Blanc(std::string_view champ) {
+    return champ.find_first_not_of(" \t") == std::string_view::npos;
+}
 
 void FinDeChamp(void *champ, std::size_t longueur, void *donnees) {
     auto *collecte = static_cast<TCollecte *>(donnees);
-    collecte->courante.emplace_back(champ ? static_cast<const char *>(champ) : "", longueur);
+    if (collecte->erreur != TErreurCsv::aucune)
+        return;
+    const std::string_view texte(champ ? static_cast<const char *>(champ) : "", longueur);
+    if (Caracteres(texte) > kLongueurChampMax)
+        TropLong(*collecte);
+    else if (collecte->courante.size() >= kColonnesMax)
+        collecte->erreur = TErreurCsv::trop_de_colonnes;
+    else
+        collecte->courante.emplace_back(texte);
 }
 
 void FinDeLigne(int, void *donnees) {
     auto *collecte = static_cast<TCollecte *>(donnees);
-    collecte->lignes.push_back(std::move(collecte->courante));
-    collecte->courante.clear();
+    if (collecte->erreur != TErreurCsv::aucune)
+        return;
+    TLigneCsv &ligne = collecte->courante;
+    // Rows of blank fields only (a spreadsheet's trailing lines) carry nothing.
+    if (std::all_of(ligne.begin(), ligne.end(), Blanc)) {
+        ligne.clear();
+        return;
+    }
+    if (collecte->lignes.empty())
+        for (const auto &entete : ligne)
+            if (Caracteres(entete) > kLongueurEnteteMax) {
+                collecte->erreur = TErreurCsv::entete_trop_longue;
+                return;
+            }
+    collecte->lignes.push_back(std::move(ligne));
+    ligne.clear();
 }
 
 bool EstBinaire(std::string_view octets) {
@@ -83,18 +127,24 @@ TTexteCsv LitCsv(std::string_view octets) {
     csv_init(&analyseur, 0);
     csv_set_delim(&analyseur, static_cast<unsigned char>(resultat.separateur));
     TCollecte collecte;
-    csv_parse(&analyseur, texte.data(), texte.size(), FinDeChamp, FinDeLigne, &collecte);
-    csv_fini(&analyseur, FinDeChamp, FinDeLigne, &collecte);
+    for (std::size_t debut = 0; debut < texte.size() && collecte.erreur == TErreurCsv::aucune;
+         debut += kBlocCsv) {
+        const std::string_view bloc = texte.substr(debut, kBlocCsv);
+        csv_parse(&analyseur, bloc.data(), bloc.size(), FinDeChamp, FinDeLigne, &collecte);
+        // A field not yet ended that is over the cap even at 4 bytes a character.
+        if (collecte.erreur == TErreurCsv::aucune && analyseur.entry_pos > 4 * kLongueurChampMax)
+            TropLong(collecte);
+    }
+    if (collecte.erreur == TErreurCsv::aucune)
+        csv_fini(&analyseur, FinDeChamp, FinDeLigne, &collecte);
     csv_free(&analyseur);
 
-    // Rows of blank fields only (a spreadsheet's trailing lines) carry nothing.
-    for (auto &ligne : collecte.lignes) {
-        bool vide = true;
-        for (const auto &champ : ligne)
-            vide = vide && champ.find_first_not_of(" \t") == std::string::npos;
-        if (!vide)
-            resultat.lignes.push_back(std::move(ligne));
+    if (collecte.erreur != TErreurCsv::aucune) {
+        resultat.erreur = collecte.erreur;
+        resultat.ligne = static_cast<int>(collecte.lignes.size()) + 1;
+        return resultat;
     }
+    resultat.lignes = std::move(collecte.lignes);
     if (resultat.lignes.empty())
         resultat.erreur = TErreurCsv::vide;
     return resultat;

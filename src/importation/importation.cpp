@@ -210,6 +210,10 @@ TImportation ConvertitLignes(const std::vector<TLigneCsv> &lignes, const TCorres
             rejette(TRaisonRejet::nom_vide);
             continue;
         }
+        if (ContientControle(*nomLu)) {
+            rejette(TRaisonRejet::nom_controle);
+            continue;
+        }
         const auto nom = Utf8VersCp1252(*nomLu);
         if (!nom) {
             rejette(TRaisonRejet::nom_non_representable);

@@ -44,6 +44,7 @@ enum class TRaisonRejet {
     colonnes_manquantes, // the row is shorter than the columns it must give
     nom_vide,
     nom_non_representable, // a character the food file cannot hold
+    nom_controle,          // a control character: a line break of a quoted field, a tab...
     nombre_illisible,
     nombre_negatif,
     total_trop_grand, // G + P + L above 100 g (with kToleranceTotal)

@@ -5,12 +5,11 @@
 #include <cmath>
 #include <set>
 
+#include "importation/integration.h"
 #include "systeme/nombres.h"
 #include "systeme/texte.h"
 
 namespace {
-
-constexpr std::size_t kLongueurNomMax = 20;
 
 TLectureRepas Faute(TErreurRepas erreur, int ligne) {
     TLectureRepas lecture;
@@ -52,8 +51,9 @@ TLectureRepas LitRepas(std::string_view octets) {
         const auto point = ligne.rfind(';');
         if (point == std::string_view::npos)
             return Faute(TErreurRepas::Separateur, numero);
-        const auto nom = Utf8VersCp1252(ligne.substr(0, point));
-        if (!nom || nom->empty() || nom->size() > kLongueurNomMax)
+        const std::string_view texte = ligne.substr(0, point);
+        const auto nom = Utf8VersCp1252(texte);
+        if (!nom || nom->empty() || nom->size() > kLongueurNomMax || ContientControle(texte))
             return Faute(TErreurRepas::Nom, numero);
         const auto grammes = LitDecimal(ligne.substr(point + 1), '.');
         if (!grammes || !(*grammes >= 0) || *grammes > kGrammesMax)

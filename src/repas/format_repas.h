@@ -32,7 +32,7 @@ enum class TErreurRepas {
     Version,    // first line is not the version line
     Entete,     // second line is not the heading
     Separateur, // a line without ';'
-    Nom,        // empty, over 20 bytes, not UTF-8, or outside Windows-1252
+    Nom,        // empty, over 20 bytes, not UTF-8, outside Windows-1252, or a control character
     Grammes,    // not a number, negative, or beyond kGrammesMax
     Double,     // a food named twice
 };

@@ -46,6 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasNom{"Tarte \xF0\x9F\x8D\xB0", false, francais,
                "Ce nom ne peut pas être gardé dans le fichier d'aliments : le caractère « 🍰 » "
                "n'existe pas dans son jeu de caractères (Windows-1252)."},
+        CasNom{"Pain\tblanc", false, francais,
+               "Ce nom ne peut pas être gardé dans le fichier d'aliments : il a un caractère de "
+               "contrôle (saut de ligne, tabulation…)."},
+        // U+0085 (next line), which Windows-1252 has no byte for.
+        CasNom{"Pain\xC2\x85", true, anglais,
+               "This name cannot be kept in the food file: it has a control character (a line "
+               "break, a tab…)."},
+        CasNom{"Pain\xC2\x81", true, anglais, // U+0081, which Windows-1252 keeps as 0x81
+               "This name cannot be kept in the food file: it has a control character (a line "
+               "break, a tab…)."},
         CasNom{"Pain \xE6\x97\xA5", true, anglais,
                "This name cannot be kept in the food file: its character set (Windows-1252) "
                "has no \xE2\x80\x9C\xE6\x97\xA5\xE2\x80\x9D."}),

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -408,6 +409,45 @@ TEST_F(FenetreRepasTest, MissingFoodsAreListedAndTheOthersKept) {
     VerifieTotaux();
 }
 
+TEST_F(FenetreRepasTest, MissingFoodsBeyondTwentyAreCountedNotListed) {
+    struct Cas {
+        int manquants;
+        langues langue;
+        const char *reste; // UTF-8 regular expression of the last line; nullptr: none
+    };
+    const Cas cas[] = {
+        {20, francais, nullptr},
+        {21, francais, "^… et 1 autre$"},
+        {1234, francais, "^… et 1[\\s\u00A0\u202F]214 autres$"},
+        {1234, anglais, "^… and 1,214 more$"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.manquants);
+        Traducteur::LangueCourante() = c.langue;
+        QByteArray octets("Nutrigon repas 1\nnom;grammes\nPain;80\n");
+        for (int k = 1; k <= c.manquants; ++k)
+            octets += QStringLiteral("Inconnu %1;10\n").arg(k, 4, 10, QLatin1Char('0')).toUtf8();
+        const QString chemin = Chemin(QStringLiteral("inconnus.repas"));
+        EcritFichier(chemin, octets);
+        const QString message = MessageSuivant([&] { EXPECT_TRUE(OuvreRepas(chemin)); });
+        // The heading line, the names in file order, then the count of the others.
+        QStringList lignes = message.split(QLatin1Char('\n'));
+        ASSERT_FALSE(lignes.isEmpty()) << message.toStdString();
+        lignes.removeFirst();
+        QStringList attendus;
+        for (int k = 1; k <= 20; ++k)
+            attendus << QStringLiteral("Inconnu %1").arg(k, 4, 10, QLatin1Char('0'));
+        if (c.reste) {
+            ASSERT_FALSE(lignes.isEmpty());
+            EXPECT_TRUE(QRegularExpression(U(c.reste)).match(lignes.takeLast()).hasMatch())
+                << message.toStdString();
+        }
+        EXPECT_EQ(lignes, attendus);
+        EXPECT_EQ(TableauRepas.size(), 1u);
+        EXPECT_FLOAT_EQ(Grammes("Pain"), 80);
+    }
+}
+
 TEST_F(FenetreRepasTest, DamagedOrUnreadableMealChangesNothingAndSaysWhy) {
     Ouvre();
     Tape(U("Steak 120"));
@@ -419,6 +459,10 @@ TEST_F(FenetreRepasTest, DamagedOrUnreadableMealChangesNothingAndSaysWhy) {
     } cas[] = {
         {"Nutrigon repas 1\nnom;grammes\nPain;80\nBeurre;beaucoup\n", "ligne 4"},
         {"Nutrigon repas 1\nnom;grammes\nPain 80\n", "ligne 3"},
+        {"Nutrigon repas 1\nnom;grammes\nPain\tblanc;80\n", "ligne 3 : le nom est vide, trop "
+                                                            "long, hors du jeu de caractères "
+                                                            "Windows-1252 ou a un caractère de "
+                                                            "contrôle"},
         {"Pain;80\n", "premi\xC3\xA8re ligne"},
         {QByteArray(), "vide"},
         {QByteArray("\x89PNG\r\n\x1A\n\0\0", 10), "premi\xC3\xA8re ligne"},
@@ -489,7 +533,8 @@ TEST_F(FenetreRepasTest, MealAsAFoodRefusesAnEmptyMealAndNamesTheEditorRefuses) 
     FenetreRepas->Ajoute(U("Pain 100"));
     const std::size_t avant = TableauDisponibles.size();
     for (const char *nom :
-         {"Pain", "", "Un nom de plus de vingt", "Repas \xE2\x82\xAC \xE4\xB8\x80"}) {
+         {"Pain", "", "Un nom de plus de vingt", "Repas \xE2\x82\xAC \xE4\xB8\x80",
+          "Repas\tdu soir", "Repas\ndu soir", "Repas\xC2\x81"}) {
         message = MessageSuivant([&] { EXPECT_FALSE(AjouteRepasCommeAliment(U(nom), 2)); });
         EXPECT_FALSE(message.isEmpty()) << nom;
         EXPECT_EQ(TableauDisponibles.size(), avant) << nom;

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -232,6 +233,61 @@ TEST_F(ImportationTest, UnusableFilesShowAMessageAndLeaveTheTableAlone) {
         EXPECT_EQ(TableauDisponibles.size(), avant);
         EXPECT_FALSE(Form1->TableModifiee);
     }
+}
+
+TEST_F(ImportationTest, OverLongFieldsAndTooManyColumnsRefuseTheFileAndSayWhere) {
+    const QByteArray pain("Pain,50,8,2\n");
+    const QByteArray entete("Name,G,P,L\n");
+    struct Cas {
+        bool enFrancais;
+        QByteArray octets;
+        const char *message; // UTF-8 regular expression of the whole message
+    };
+    const Cas cas[] = {
+        {true, QByteArray(5000, 'N') + ",G,P,L\n" + pain,
+         "^Ce fichier n'est pas importé : un titre de colonne \\(ligne 1\\) a plus de 200 "
+         "caractères\\.$"},
+        {true, entete + pain + "\"Pain" + QByteArray(100000, '\n') + "\",1,1,1\n",
+         "^Ce fichier n'est pas importé : un champ de la ligne 3 a plus de "
+         "1[\\s\u00A0\u202F]000 caractères\\.$"},
+        {false, entete + pain + "Pomme,1,1," + QByteArray(1001, '1') + "\n",
+         "^This file is not imported: a field of row 3 is longer than 1,000 characters\\.$"},
+        {false, entete + QByteArray("1") + QByteArray(",1").repeated(200) + "\n",
+         "^This file is not imported: row 2 has more than 200 columns\\.$"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.message);
+        c.enFrancais ? Form1->FrancaisExecute(Form1) : Form1->AnglaisExecute(Form1);
+        const std::size_t avant = TableauDisponibles.size();
+        Ecrit(QStringLiteral("limite.csv"), c.octets);
+        bool dialogue = false;
+        const QString resume =
+            Resume([&] { ImporteAliments(Form1, Chemin(QStringLiteral("limite.csv"))); },
+                   [&](TDialogueImportation *) { dialogue = true; });
+        EXPECT_FALSE(dialogue);
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.message))
+                        .match(resume.section(QLatin1Char('|'), 0, 0))
+                        .hasMatch())
+            << resume.toStdString();
+        EXPECT_EQ(TableauDisponibles.size(), avant);
+    }
+}
+
+TEST_F(ImportationTest, ANameWithALineBreakIsSkippedAndShownOnOneLine) {
+    Ecrit(QStringLiteral("sauts.csv"),
+          "Name,G,P,L\n\"Pain\nblanc\",50,8,2\nPomme,11,0.3,0.2\nTab\tulation,1,1,1\n");
+    const QString resume =
+        Resume([&] { ImporteAliments(Form1, Chemin(QStringLiteral("sauts.csv"))); }, Accepte);
+    EXPECT_TRUE(resume.contains(QString::fromUtf8("Lignes ignorées : 2.")));
+    // The details begin with row 2.
+    for (const char *ligne :
+         {"|Ligne 2 « Pain\xEF\xBF\xBD"
+          "blanc » ignorée : caractère de contrôle dans le nom (saut de ligne, tabulation…)\n",
+          "\nLigne 4 « Tab\xEF\xBF\xBDulation » ignorée : caractère de contrôle dans le nom"})
+        EXPECT_TRUE(resume.contains(QString::fromUtf8(ligne))) << resume.toStdString();
+    EXPECT_TRUE(TableauDisponibles.contains("Pomme"));
+    for (const auto &[nom, contenu] : TableauDisponibles)
+        EXPECT_EQ(nom.find_first_of("\t\n"), std::string::npos) << nom;
 }
 
 TEST_F(ImportationTest, ExportedTableImportsBackIdentically) {

@@ -84,6 +84,24 @@ TEST(Importation, FichiersDifficiles) {
          TErreurCsv::aucune,
          {},
          {{2, TRaisonRejet::nom_non_representable}}},
+        {"caractères de contrôle dans le nom, même entre guillemets",
+         "Name,G,P,L\n\"Pain\nblanc\",1,1,1\nTab\tulation,1,1,1\n\"Pain\r\nbis\",1,1,1\n"
+         "Suppr\x7F,1,1,1\nNEL\xC2\x85,1,1,1\nCaf\xC3\xA9 cr\xC3\xA8me,1,1,1\n"
+         "Prix\xC2\xA0\xC2\xA3,1,1,1\n\tPomme\t,1,1,1\n",
+         TErreurCsv::aucune,
+         {{"Caf\xE9 cr\xE8me", 1, 1, 1, tous_les_groupes},
+          {"Prix\xA0\xA3", 1, 1, 1, tous_les_groupes},
+          {"Pomme", 1, 1, 1, tous_les_groupes}},
+         {{2, TRaisonRejet::nom_controle},
+          {3, TRaisonRejet::nom_controle},
+          {4, TRaisonRejet::nom_controle},
+          {5, TRaisonRejet::nom_controle},
+          {6, TRaisonRejet::nom_controle}}},
+        {"Windows-1252 : l'octet 0x81 est U+0081, un contrôle",
+         "Nom;G;P;L\nCr\xE8me\x81;1;1;1\nP\xE2t\xE9;1;1;1\n",
+         TErreurCsv::aucune,
+         {{"P\xE2t\xE9", 1, 1, 1, tous_les_groupes}},
+         {{2, TRaisonRejet::nom_controle}}},
         {"fichier vide", "", TErreurCsv::vide, {}, {}},
         {"lignes blanches seulement", "\n\r\n ; \n", TErreurCsv::vide, {}, {}},
         {"fichier binaire",
@@ -175,10 +193,10 @@ TEST(Importation, NomsTropLongsRaccourcisUniques) {
 }
 
 TEST(Importation, UnNomCoupeNeFinitPasParUnBlanc) {
-    // Cut at 20 bytes, these names would end with no-break spaces or a tab, which a reading of
+    // Cut at 20 bytes, these names would end with no-break spaces or a space, which a reading of
     // the exported table trims: the name would not come back.
     const TTexteCsv csv = LitCsv("Name;G;P;L\nPomme crue du verg\xC2\xA0\xC2\xA0"
-                                 "bio;1;1;1\nPoire crue du jardi\tbio;1;1;1\n");
+                                 "bio;1;1;1\nPoire crue du jardi bio;1;1;1\n");
     ASSERT_EQ(csv.erreur, TErreurCsv::aucune);
     const TImportation lu = Importe(csv, {});
     ASSERT_EQ(lu.aliments.size(), 2u);
@@ -209,9 +227,9 @@ TEST(Importation, ExportPuisImportIdentiqueAuBitPres) {
          {3.1f, 2.4f, 30.000002f, 100, corps_gras}},
         {"Tr\xE8s petit", {1e-7f, 1e-40f, 0, 100, tous_les_groupes}},
         {"Presque cent", {99.99999f, 0, 0, 100, sucres}},
-        {"\x80 ligne\nd\xE9"
+        {"\x80 \xAB d\xE9"
          "coup\xE9"
-         "e",
+         "e \xBB",
          {12.345678f, 0.0001f, 7, 100, cuidites}},
     };
     for (const bool francais : {true, false}) {

@@ -186,6 +186,12 @@ TEST(Integration, NomsDonnesParLUtilisateur) {
          std::nullopt}, // 20 characters, 20 bytes of Windows-1252
         {"", TRefusNom::vide},
         {"Soupe \xE2\x98\x95", TRefusNom::caractere},
+        {"Soupe\xC2\xA0\xC2\xA3", std::nullopt}, // U+00A0 and U+00A3 follow the controls
+        {"Soupe\tverte", TRefusNom::controle},
+        {"Soupe\nverte", TRefusNom::controle},
+        {"Soupe\x7F", TRefusNom::controle},
+        {"Soupe\xC2\x81", TRefusNom::controle}, // U+0081, which Windows-1252 keeps as 0x81
+        {"Soupe\xC2\x9F", TRefusNom::controle},
         {"Une soupe de l\xC3\xA9gumes v", TRefusNom::trop_long},
         {"Soupe ", TRefusNom::blanc},
         {" Soupe", TRefusNom::blanc},

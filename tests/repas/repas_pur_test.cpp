@@ -47,6 +47,10 @@ TEST(FormatRepas, AcceptsByteOrderMarkCrLfAndTrailingEmptyLines) {
     EXPECT_EQ(lu.aliments[0].nom, "Pain");
     EXPECT_EQ(lu.aliments[0].grammes, 12.5f);
     EXPECT_TRUE(LitRepas("Nutrigon repas 1\nnom;grammes\n").aliments.empty());
+    // U+00A0, just above the controls, is a character of names.
+    const TLectureRepas insecable = LitRepas("Nutrigon repas 1\nnom;grammes\n10\xC2\xA0g;1\n");
+    ASSERT_EQ(insecable.aliments.size(), 1u);
+    EXPECT_EQ(insecable.aliments[0].nom, "10\xA0g");
 }
 
 TEST(FormatRepas, DamagedFilesGiveTheFaultAndItsLineAndNoFood) {
@@ -66,6 +70,13 @@ TEST(FormatRepas, DamagedFilesGiveTheFaultAndItsLineAndNoFood) {
         {debut + "Un nom bien trop long ici;10\n", TErreurRepas::Nom, 4},
         {debut + "\xE9t\xE9;10\n", TErreurRepas::Nom, 4},                // Latin-1, not UTF-8
         {debut + "\xE2\x82\xAC\xE4\xB8\x80;10\n", TErreurRepas::Nom, 4}, // no CJK in cp1252
+        // Control characters, which Windows-1252 holds but no name may.
+        {debut + "Beurre\tdoux;10\n", TErreurRepas::Nom, 4},
+        {debut + "Beurre\rdoux;10\n", TErreurRepas::Nom, 4},
+        {debut + "Beurre\r;10\n", TErreurRepas::Nom, 4},
+        {debut + "Beurre\x7F;10\n", TErreurRepas::Nom, 4},
+        {debut + "Beurre\xC2\x81;10\n", TErreurRepas::Nom, 4}, // U+0081, cp1252 0x81
+        {debut + "Beurre\xC2\x9F;10\n", TErreurRepas::Nom, 4},
         {debut + "Beurre;dix\n", TErreurRepas::Grammes, 4},
         {debut + "Beurre;\n", TErreurRepas::Grammes, 4},
         {debut + "Beurre;-1\n", TErreurRepas::Grammes, 4},
