@@ -139,6 +139,8 @@ private:
     // With unsaved changes, asks whether to save them; false when the user cancels or the
     // save fails.
     bool PeutAbandonnerModifications();
+    // Before quitting: one question for the unsaved table and the unsaved meal together.
+    bool PeutQuitter();
     QAction *NouvelleAction(const char *nom, const QString &libelle, const QString &categorie,
                             int image, bool actif);
     void CreeActions();

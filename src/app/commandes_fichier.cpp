@@ -19,6 +19,8 @@
 #include "etat/fichier_courant.h"
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
+#include "etat/repas_courant.h"
+#include "fenetre_repas/commandes_repas.h"
 #include "fichier/format.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
@@ -325,27 +327,34 @@ void TForm1::EnregistreExecute(QObject *) {
 bool TForm1::PeutAbandonnerModifications() {
     if (!TableModifiee)
         return true;
-    const Traducteur traducteur;
-    QMessageBox question(QMessageBox::Question, VersQString(traducteur.Traduit("Nutrigon")),
-                         SelonLangue("La liste des aliments a été modifiée.\n"
-                                     "Voulez-vous enregistrer les modifications ?",
-                                     "The food list has been changed.\n"
-                                     "Do you want to save the changes?"),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    question.setObjectName(QStringLiteral("QuestionEnregistrer"));
-    question.setDefaultButton(QMessageBox::Save);
-    question.button(QMessageBox::Save)->setText(SelonLangue("&Enregistrer", "&Save"));
-    question.button(QMessageBox::Discard)
-        ->setText(SelonLangue("&Ne pas enregistrer", "&Don't save"));
-    question.button(QMessageBox::Cancel)->setText(SelonLangue("Annuler", "Cancel"));
-    const int reponse = question.exec();
+    const int reponse = DemandeEnregistrerModifications(
+        this, SelonLangue("La liste des aliments a été modifiée.\n"
+                          "Voulez-vous enregistrer les modifications ?",
+                          "The food list has been changed.\n"
+                          "Do you want to save the changes?"));
     if (reponse == QMessageBox::Discard)
         return true;
     return reponse == QMessageBox::Save && Enregistre_();
 }
 
+bool TForm1::PeutQuitter() {
+    if (!RepasNonEnregistre())
+        return PeutAbandonnerModifications();
+    if (!TableModifiee)
+        return PeutAbandonnerRepas(this);
+    const int reponse = DemandeEnregistrerModifications(
+        this, SelonLangue("La liste des aliments et le repas ont été modifiés.\n"
+                          "Voulez-vous enregistrer les modifications ?",
+                          "The food list and the meal have been changed.\n"
+                          "Do you want to save the changes?"));
+    if (reponse == QMessageBox::Discard)
+        return true;
+    // The table first, in its file; then the meal, whose file is asked for.
+    return reponse == QMessageBox::Save && Enregistre_() && DemandeEtEnregistreRepas(this);
+}
+
 void TForm1::closeEvent(QCloseEvent *event) {
-    if (!PeutAbandonnerModifications()) {
+    if (!PeutQuitter()) {
         event->ignore();
         return;
     }

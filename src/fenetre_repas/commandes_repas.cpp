@@ -10,15 +10,19 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <algorithm>
 #include <cstring>
 
+#include "etat/echecs_fichier.h"
 #include "etat/etat_module.h"
 #include "etat/fichier_courant.h"
 #include "etat/langue.h"
 #include "etat/noms.h"
 #include "etat/rafraichissement.h"
+#include "etat/repas_courant.h"
 #include "model/groupes.h"
 #include "plateforme/application.h"
 #include "plateforme/controles.h"
@@ -40,6 +44,37 @@ constexpr qsizetype kManquantsNommes = 20;
 QString &DernierRepas() {
     static QString chemin;
     return chemin;
+}
+
+// The last meal file as it was opened or saved: a save over it first checks it is still that.
+TEmpreinteFichier &EmpreinteRepas() {
+    static TEmpreinteFichier empreinte;
+    return empreinte;
+}
+
+// The meal file changed on the disk since it was opened or saved here: replace it anyway?
+bool RemplaceRepasChange(const QString &chemin) {
+    QMessageBox question(
+        QMessageBox::Warning, QCoreApplication::applicationName(),
+        SelonLangue("Le repas « %1 » a changé sur le disque depuis que Nutrigon l'a ouvert ou "
+                    "enregistré (une autre copie de Nutrigon ou un autre programme l'a "
+                    "modifié).\nL'enregistrer maintenant remplacerait ces modifications.",
+                    "The meal \u201c%1\u201d has changed on the disk since Nutrigon opened or "
+                    "saved it (another copy of Nutrigon or another program changed it).\n"
+                    "Saving it now would replace those changes.")
+            .arg(QDir::toNativeSeparators(chemin)),
+        QMessageBox::NoButton, QApplication::activeWindow());
+    question.setObjectName(QStringLiteral("QuestionRepasChange"));
+    QPushButton *remplacer =
+        question.addButton(SelonLangue("&Remplacer", "&Replace"), QMessageBox::DestructiveRole);
+    remplacer->setObjectName(QStringLiteral("Remplacer"));
+    QPushButton *annuler =
+        question.addButton(SelonLangue("Annuler", "Cancel"), QMessageBox::RejectRole);
+    annuler->setObjectName(QStringLiteral("Annuler"));
+    question.setDefaultButton(annuler);
+    question.setEscapeButton(annuler);
+    question.exec();
+    return question.clickedButton() == remplacer;
 }
 
 // A count as the interface language writes it ("499 980", "499,980").
@@ -165,14 +200,9 @@ bool OuvreRepas(const QString &chemin) {
         return false;
     }
     if (fichier.etat != TContenuFichier::Lu) {
-        const QString raison =
-            fichier.etat == TContenuFichier::PasUnFichier
-                ? SelonLangue("ce n'est pas un fichier ordinaire (dossier, tube ou périphérique).",
-                              "it is not a regular file (a folder, a pipe or a device).")
-                : QString::fromLocal8Bit(std::strerror(fichier.erreur));
-        Message(SelonLangue("Le repas « %1 » n'a pas pu être lu : %2",
-                            "The meal \u201c%1\u201d could not be read: %2")
-                    .arg(nom, raison));
+        Message(SelonLangue("Le repas « %1 » n'a pas pu être lu : %2.",
+                            "The meal \u201c%1\u201d could not be read: %2.")
+                    .arg(nom, RaisonEchecFichier()));
         return false;
     }
     const std::string &octets = fichier.octets;
@@ -210,6 +240,8 @@ bool OuvreRepas(const QString &chemin) {
     TotalAvantChoix = TotalRepas;
     AlimentChoisi = TAliment();
     DernierRepas() = chemin;
+    EmpreinteRepas() = fichier.empreinte;
+    RetientRepasEnregistre();
     AppliqueLangue(nullptr, Traducteur::LangueCourante());
     DemandeChoixAliment(nullptr);
     SignaleRepasChange(nullptr);
@@ -227,17 +259,25 @@ bool OuvreRepas(const QString &chemin) {
 }
 
 bool EnregistreRepas(const QString &chemin) {
+    const std::string systeme = QFile::encodeName(chemin).toStdString();
+    if (chemin == DernierRepas() && EmpreinteRepas().Existe()) {
+        const TEmpreinteFichier surDisque = EmpreinteDuChemin(systeme);
+        if (surDisque.Existe() && surDisque != EmpreinteRepas() && !RemplaceRepasChange(chemin))
+            return false;
+    }
     const std::string octets = EcritRepas(TableauRepas);
-    const bool ecrit = EcritFichierTexte(QFile::encodeName(chemin).toStdString(), octets);
-    if (!ecrit) {
+    TRemplacement remplacement;
+    if (!EcritFichierTexte(systeme, octets, &remplacement)) {
         Message(SelonLangue("Le repas n'a pas pu être enregistré dans « %1 » ; un fichier qui "
-                            "s'y trouvait est resté tel quel.",
+                            "s'y trouvait est resté tel quel. Raison : %2.",
                             "The meal could not be saved to \u201c%1\u201d; a file that was "
-                            "there is unchanged.")
-                    .arg(QDir::toNativeSeparators(chemin)));
+                            "there is unchanged. Reason: %2.")
+                    .arg(QDir::toNativeSeparators(chemin), RaisonEchecFichier()));
         return false;
     }
     DernierRepas() = chemin;
+    EmpreinteRepas() = remplacement.empreinte;
+    RetientRepasEnregistre();
     return true;
 }
 
@@ -260,13 +300,48 @@ bool AjouteRepasCommeAliment(const QString &nom, int groupe) {
 }
 
 void DemandeOuvertureRepas(QWidget *parent) {
+    // Another meal replaces this one: its unsaved foods are offered for saving first.
+    if (!PeutAbandonnerRepas(parent))
+        return;
     TDialogueFichier dialogue(TDialogueFichier::Ouvrir, parent);
     if (DemandeFichierRepas(dialogue))
         OuvreRepas(dialogue.FileName);
 }
 
-void DemandeEnregistrementRepas(QWidget *parent) {
+bool DemandeEtEnregistreRepas(QWidget *parent) {
     TDialogueFichier dialogue(TDialogueFichier::Enregistrer, parent);
-    if (DemandeFichierRepas(dialogue))
-        EnregistreRepas(dialogue.FileName);
+    return DemandeFichierRepas(dialogue) && EnregistreRepas(dialogue.FileName);
+}
+
+void DemandeEnregistrementRepas(QWidget *parent) {
+    DemandeEtEnregistreRepas(parent);
+}
+
+QMessageBox::StandardButton DemandeEnregistrerModifications(QWidget *parent,
+                                                            const QString &question) {
+    QMessageBox boite(QMessageBox::Question, QCoreApplication::applicationName(), question,
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    boite.setObjectName(QStringLiteral("QuestionEnregistrer"));
+    boite.setDefaultButton(QMessageBox::Save);
+    boite.button(QMessageBox::Save)->setText(SelonLangue("&Enregistrer", "&Save"));
+    boite.button(QMessageBox::Discard)->setText(SelonLangue("&Ne pas enregistrer", "&Don't save"));
+    boite.button(QMessageBox::Cancel)->setText(SelonLangue("Annuler", "Cancel"));
+    return static_cast<QMessageBox::StandardButton>(boite.exec());
+}
+
+bool PeutAbandonnerRepas(QWidget *parent) {
+    if (!RepasNonEnregistre())
+        return true;
+    switch (DemandeEnregistrerModifications(
+        parent, SelonLangue("Le repas a été modifié depuis qu'il a été ouvert ou enregistré.\n"
+                            "Voulez-vous l'enregistrer ?",
+                            "The meal has changed since it was opened or saved.\n"
+                            "Do you want to save it?"))) {
+    case QMessageBox::Discard:
+        return true;
+    case QMessageBox::Save:
+        return DemandeEtEnregistreRepas(parent);
+    default:
+        return false;
+    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -12,6 +13,14 @@ QIcon IconeRepas();
 // Each asks what it needs in a dialog over `parent`, then runs the command below.
 void DemandeOuvertureRepas(QWidget *parent);
 void DemandeEnregistrementRepas(QWidget *parent);
+// Asks a file name and saves the meal there; whether it was saved.
+bool DemandeEtEnregistreRepas(QWidget *parent);
+// Whether the meal may be replaced or dropped: true when nothing would be lost, or when the user
+// saved it or chose not to; false for Cancel.
+bool PeutAbandonnerRepas(QWidget *parent);
+// The question about unsaved changes, with Save, Don't save and Cancel in the interface language.
+QMessageBox::StandardButton DemandeEnregistrerModifications(QWidget *parent,
+                                                            const QString &question);
 // Asks a name and a group, and adds the meal as a food; the dialog stays while refused.
 void DemandeRecette(QWidget *parent);
 

@@ -353,6 +353,7 @@ TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum)
             octets.resize(lus);
             contenu.octets = std::move(octets);
             contenu.etat = TContenuFichier::Lu;
+            contenu.empreinte = EmpreinteDuHandle(fd);
         }
     }
     ::close(fd);

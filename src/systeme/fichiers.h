@@ -35,6 +35,16 @@ bool FichierFerme(int handle);
 // unknown.
 bool FichierEnErreur(int handle);
 
+// What tells the content a file had when it was read or written from a later one: a save over
+// it first checks that it is still the same.
+struct TEmpreinteFichier {
+    std::uint64_t appareil = 0;
+    std::uint64_t noeud = 0;
+    std::int64_t taille = -1;      // -1: no file
+    std::int64_t modification = 0; // nanoseconds since 1970
+    bool operator==(const TEmpreinteFichier &) const = default;
+    bool Existe() const { return taille >= 0; }
+};
 // A whole file read at once, opened without blocking: a FIFO or a device is refused, never
 // waited on. `erreur` is the system's errno when the file could not be opened or read.
 struct TContenuFichier {
@@ -42,6 +52,7 @@ struct TContenuFichier {
     Etat etat = Illisible;
     std::string octets;
     int erreur = 0;
+    TEmpreinteFichier empreinte; // of the file read
 };
 // Reads the regular file at `chemin` if it holds at most `maximum` bytes.
 TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum);
@@ -82,16 +93,6 @@ struct TCheminSuivi {
 };
 TCheminSuivi SuitLiens(const std::string &chemin);
 
-// What tells the content a file had when it was read or written from a later one: a save over
-// it first checks that it is still the same.
-struct TEmpreinteFichier {
-    std::uint64_t appareil = 0;
-    std::uint64_t noeud = 0;
-    std::int64_t taille = -1;      // -1: no file
-    std::int64_t modification = 0; // nanoseconds since 1970
-    bool operator==(const TEmpreinteFichier &) const = default;
-    bool Existe() const { return taille >= 0; }
-};
 // Of an open handle; of the file a path names (links followed), none when it does not exist.
 TEmpreinteFichier EmpreinteDuHandle(int handle);
 TEmpreinteFichier EmpreinteDuChemin(const std::string &chemin);
