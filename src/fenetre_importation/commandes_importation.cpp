@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "etat/echecs_fichier.h"
 #include "etat/etat_module.h"
 #include "etat/fichier_courant.h"
 #include "etat/langue.h"
@@ -243,16 +244,10 @@ void ImporteAliments(QWidget *fenetre, const QString &chemin) {
         LitFichierEntier(CheminSysteme(chemin), static_cast<std::size_t>(kTailleMaxCsv));
     if (fichier.etat == TContenuFichier::TropGrand)
         return Message(fenetre, ErreurCsv(TErreurCsv::trop_grand));
-    if (fichier.etat == TContenuFichier::PasUnFichier)
-        return Message(fenetre, SelonLangue("Le fichier « %1 » ne peut pas être lu : ce n'est pas "
-                                            "un fichier ordinaire (dossier, tube ou périphérique).",
-                                            "The file \u201c%1\u201d cannot be read: it is not a "
-                                            "regular file (a folder, a pipe or a device).")
-                                    .arg(QDir::toNativeSeparators(chemin)));
     if (fichier.etat != TContenuFichier::Lu)
-        return Message(fenetre, SelonLangue("Le fichier « %1 » ne peut pas être lu.",
-                                            "The file \u201c%1\u201d cannot be read.")
-                                    .arg(QDir::toNativeSeparators(chemin)));
+        return Message(fenetre, SelonLangue("Le fichier « %1 » ne peut pas être lu : %2.",
+                                            "The file \u201c%1\u201d cannot be read: %2.")
+                                    .arg(QDir::toNativeSeparators(chemin), RaisonEchecFichier()));
     const TTexteCsv csv = LitCsv(fichier.octets);
     if (csv.erreur != TErreurCsv::aucune)
         return Message(fenetre, ErreurCsv(csv.erreur, csv.ligne));
@@ -273,9 +268,9 @@ void ExporteAliments(QWidget *fenetre, const QString &chemin) {
     const std::string texte =
         EcritCsv(TableauDisponibles, Traducteur::LangueCourante() == francais);
     if (!EcritFichierTexte(CheminSysteme(chemin), texte))
-        Message(fenetre, SelonLangue("Le fichier « %1 » n'a pas pu être écrit.",
-                                     "The file \u201c%1\u201d could not be written.")
-                             .arg(QDir::toNativeSeparators(chemin)));
+        Message(fenetre, SelonLangue("Le fichier « %1 » n'a pas pu être écrit : %2.",
+                                     "The file \u201c%1\u201d could not be written: %2.")
+                             .arg(QDir::toNativeSeparators(chemin), RaisonEchecFichier()));
 }
 
 void DemandeImportation(QWidget *fenetre) {

@@ -217,7 +217,7 @@ TEST_F(ImportationTest, UnusableFilesShowAMessageAndLeaveTheTableAlone) {
         {"vide.csv", "Le fichier est vide."},
         {"image.csv", "Ce fichier n'est pas un fichier texte CSV."},
         {"grand.csv", "Ce fichier est trop grand (plus de 16 Mo)."},
-        {"absent.csv", "ne peut pas être lu"},
+        {"absent.csv", "ne peut pas être lu : le fichier ou son dossier n'existe pas."},
         {"tube.csv", "ce n'est pas un fichier ordinaire"},
         {"annule.csv", ""},
     };
