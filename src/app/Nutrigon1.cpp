@@ -136,19 +136,11 @@ void TForm1::Relie() {
         if (coche)
             Fixe_incrementExecute(Increment);
     });
-    // Only the user's choices run the choice handler, not the refills of the list. The window
-    // is painted again once the list has closed, which shows the new choice.
+    // Only the user's choices run the choice handler, not the refills of the list: a pick in
+    // either list, or a name typed (boite_recherche.h). The diagram shows the new choice at once.
     connect(BoitChoixAlim, &QComboBox::activated, this, [this] {
         ChoixAlimentExecute(BoitChoixAlim);
         RafraichitEtape2Execute(this);
-    });
-    connect(BoitChoixAlim->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &texte) {
-        const int index = BoitChoixAlim->findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0) {
-            BoitChoixAlim->setCurrentIndex(index);
-            ChoixAlimentExecute(BoitChoixAlim);
-            RafraichitEtape2Execute(this);
-        }
     });
     Ecran1->FixeDessinateur([this] {
         Dessin::DessineDiagramme(

@@ -1,14 +1,20 @@
-// The choice box's items refilled in one call, and its type-ahead over the folded names.
+// The choice box's items refilled in one call, and its type-ahead over the folded names: the
+// ranked list under the box, and what a typed text chooses.
 #include "plateforme/boite_recherche.h"
 
 #include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QCompleter>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "plateforme/texte_qt.h"
@@ -16,7 +22,10 @@
 
 namespace {
 
-// The rows of the box's model whose names contain the text typed. The completer shows them
+// More than one could read; enough to scroll on to the name meant.
+constexpr std::size_t kPropositions = 100;
+
+// The rows of the box's model that answer the text typed, best first. The completer shows them
 // as they are; mapping back to the box's rows lets the box select the item chosen.
 class TModeleRecherche : public QAbstractProxyModel {
 public:
@@ -25,27 +34,37 @@ public:
         setSourceModel(boite->model());
     }
 
-    std::vector<std::string> noms; // the box's items, Windows-1252
-    TIndexRecherche recherche;
+    TChercheurAliments chercheur; // over the box's items, Windows-1252
 
     void Filtre(const QString &texte) {
         beginResetModel();
-        lignes = texte.isEmpty() ? nullptr : &recherche.Cherche(DepuisQStringApprox(texte));
+        lignes = chercheur.Cherche(DepuisQStringApprox(texte), kPropositions);
+        filtre = texte;
         endResetModel();
+    }
+    // The rows answer `texte`, which may have been written into the field by the program.
+    void FiltreSiAutre(const QString &texte) {
+        if (texte != filtre)
+            Filtre(texte);
     }
     // Before the box's items change: nothing is shown until the next text typed.
     void Oublie() {
         beginResetModel();
-        lignes = nullptr;
+        lignes.clear();
+        filtre.clear();
     }
-    void Reprend(std::vector<std::string> nouveaux) {
-        noms = std::move(nouveaux);
-        recherche.Construit(noms);
+    void Reprend(std::vector<std::string> noms) {
+        chercheur.Construit(std::move(noms));
         endResetModel();
+    }
+    // The item whose name the text spells, if any.
+    int Nomme(const QString &texte) const {
+        const auto i = chercheur.Nomme(DepuisQStringApprox(texte));
+        return i ? static_cast<int>(*i) : -1;
     }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override {
-        return parent.isValid() || !lignes ? 0 : static_cast<int>(lignes->size());
+        return parent.isValid() ? 0 : static_cast<int>(lignes.size());
     }
     int columnCount(const QModelIndex &parent = QModelIndex()) const override {
         return parent.isValid() ? 0 : 1;
@@ -56,22 +75,140 @@ public:
     }
     QModelIndex parent(const QModelIndex &) const override { return QModelIndex(); }
     QModelIndex mapToSource(const QModelIndex &i) const override {
-        if (!i.isValid() || !lignes || i.row() >= static_cast<int>(lignes->size()))
+        if (!i.isValid() || i.row() >= static_cast<int>(lignes.size()))
             return QModelIndex();
-        return sourceModel()->index(static_cast<int>((*lignes)[i.row()]), 0);
+        return sourceModel()->index(static_cast<int>(lignes[i.row()]), 0);
     }
     QModelIndex mapFromSource(const QModelIndex &source) const override {
-        if (!source.isValid() || !lignes)
+        if (!source.isValid())
             return QModelIndex();
-        const auto ligne = static_cast<std::uint32_t>(source.row());
-        const auto it = std::lower_bound(lignes->begin(), lignes->end(), ligne);
-        return it != lignes->end() && *it == ligne
-                   ? createIndex(static_cast<int>(it - lignes->begin()), 0)
-                   : QModelIndex();
+        const auto it =
+            std::find(lignes.begin(), lignes.end(), static_cast<std::uint32_t>(source.row()));
+        return it != lignes.end() ? createIndex(static_cast<int>(it - lignes.begin()), 0)
+                                  : QModelIndex();
     }
 
 private:
-    const std::vector<std::uint32_t> *lignes = nullptr; // owned by `recherche`
+    std::vector<std::uint32_t> lignes; // positions of the box's items, best first
+    QString filtre;                    // the text they answer
+};
+
+// The completer highlights by itself the first row that starts with the text, which Enter would
+// then choose ("White b" gave "White beans"): it matches on a role no row answers, so nothing is
+// highlighted until the user moves to a row. What a row puts in the field is still its name.
+constexpr int kRoleSansReponse = Qt::UserRole + 0x4E47;
+
+class TCompleteur : public QCompleter {
+public:
+    TCompleteur(QAbstractItemModel *modele, QObject *parent) : QCompleter(modele, parent) {
+        setCompletionRole(kRoleSansReponse);
+    }
+    QString pathFromIndex(const QModelIndex &index) const override {
+        return index.data(Qt::DisplayRole).toString();
+    }
+};
+
+// Watches the box, its field and its list: the keys that end a choice, leaving and closing.
+class TSurveillant : public QObject {
+public:
+    TSurveillant(QComboBox *boite, TModeleRecherche *modele, QCompleter *completeur)
+        : QObject(boite), boite(boite), modele(modele), completeur(completeur) {}
+
+    void TexteTape(const QString &texte) {
+        modele->Filtre(texte);
+        const int i = modele->Nomme(texte);
+        if (i < 0)
+            return;
+        // Choosing shows the item's name in the field; while the user types, the field keeps
+        // what was typed ("pain blanc" for "Pain blanc") and where the cursor is.
+        QLineEdit *champ = boite->lineEdit();
+        const int curseur = champ->cursorPosition();
+        boite->setCurrentIndex(i);
+        if (champ->text() != texte) {
+            champ->setText(texte);
+            champ->setCursorPosition(curseur);
+        }
+        emit boite->activated(i);
+    }
+
+    // The user is done with the text: a name is chosen, any other text gives way to the current
+    // item. `annule`: the current item whatever the text.
+    void Termine(bool annule) {
+        if (Liste()->isVisible())
+            Liste()->hide();
+        const int i = annule ? -1 : modele->Nomme(boite->currentText());
+        if (i >= 0 && i != boite->currentIndex()) {
+            boite->setCurrentIndex(i);
+            emit boite->activated(i);
+        }
+        const int courant = boite->currentIndex();
+        if (courant >= 0 && boite->currentText() != boite->itemText(courant))
+            boite->setEditText(boite->itemText(courant));
+    }
+
+    bool eventFilter(QObject *objet, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return Touche(objet, static_cast<QKeyEvent *>(event));
+        case QEvent::FocusOut:
+            // Opening the list or leaving the window keeps the box where it was.
+            if (objet == boite) {
+                const Qt::FocusReason raison = static_cast<QFocusEvent *>(event)->reason();
+                if (raison != Qt::PopupFocusReason && raison != Qt::ActiveWindowFocusReason)
+                    Termine(false);
+            }
+            break;
+        case QEvent::EnabledChange:
+            if (objet == boite && !boite->isEnabled())
+                Termine(false);
+            break;
+        case QEvent::Hide:
+            // The list closed by a click elsewhere. It also closes when nothing answers the
+            // text or the text is erased, while the user types on: then it had no rows. A choice
+            // in it completes after it hides.
+            if (objet == Liste())
+                QTimer::singleShot(0, this, [this] {
+                    if (!Liste()->isVisible() && modele->rowCount() > 0)
+                        Termine(false);
+                });
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QAbstractItemView *Liste() const { return completeur->popup(); }
+
+    bool Touche(QObject *objet, QKeyEvent *touche) {
+        if (touche->key() == Qt::Key_Escape) {
+            Termine(true);
+            return true;
+        }
+        if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter)
+            return false;
+        // A name highlighted in the list: the completer chooses it.
+        if (objet == Liste() && Liste()->isVisible() && Liste()->currentIndex().isValid())
+            return false;
+        modele->FiltreSiAutre(boite->currentText());
+        if (modele->Nomme(boite->currentText()) >= 0) {
+            Termine(false);
+        } else if (modele->rowCount() == 1) {
+            // The one food the text can mean.
+            const int i = modele->mapToSource(modele->index(0, 0)).row();
+            boite->setCurrentIndex(i);
+            emit boite->activated(i);
+            Termine(false);
+        } else if (!Liste()->isVisible() && modele->rowCount() > 0) {
+            completeur->complete(); // the names the text answers, to pick one
+        }
+        return true;
+    }
+
+    QComboBox *boite;
+    TModeleRecherche *modele;
+    QCompleter *completeur;
 };
 
 TModeleRecherche *Modele(QComboBox *boite) {
@@ -90,18 +227,26 @@ bool MemesNoms(const std::vector<std::string> &noms, const TTableau_aliments &ta
 
 void InstalleRecherche(QComboBox *boite) {
     auto *modele = new TModeleRecherche(boite);
-    auto *completeur = new QCompleter(modele, boite);
-    // The model filters; the completer shows its rows as they are.
+    auto *completeur = new TCompleteur(modele, boite);
+    // The model filters and ranks; the completer shows its rows as they are.
     completeur->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completeur->setCaseSensitivity(Qt::CaseInsensitive);
     completeur->setMaxVisibleItems(12);
-    // Rows of one height: the list needs not measure every match.
+    // Rows of one height: the list needs not measure every answer.
     auto *liste = new QListView;
     liste->setUniformItemSizes(true);
     completeur->setPopup(liste);
     boite->setCompleter(completeur);
-    QObject::connect(boite->lineEdit(), &QLineEdit::textEdited, modele,
-                     [modele](const QString &texte) { modele->Filtre(texte); });
+    // The box's own lookup when its field is done would choose a name differing only in case
+    // even where another name folds alike: the watcher decides instead.
+    QObject::disconnect(boite->lineEdit(), &QLineEdit::editingFinished, boite, nullptr);
+    // Installed after the completer's: it sees the keys first.
+    auto *surveillant = new TSurveillant(boite, modele, completeur);
+    for (QObject *objet : {static_cast<QObject *>(boite), static_cast<QObject *>(boite->lineEdit()),
+                           static_cast<QObject *>(liste)})
+        objet->installEventFilter(surveillant);
+    QObject::connect(boite->lineEdit(), &QLineEdit::textEdited, surveillant,
+                     [surveillant](const QString &texte) { surveillant->TexteTape(texte); });
 }
 
 void RemplitBoite(QComboBox *boite, const TTableau_aliments &table, const std::string &nomChoisi) {
@@ -111,7 +256,10 @@ void RemplitBoite(QComboBox *boite, const TTableau_aliments &table, const std::s
         modele = Modele(boite);
     }
     const QSignalBlocker bloque(boite);
-    if (!MemesNoms(modele->noms, table) || boite->count() != static_cast<int>(table.size())) {
+    if (QCompleter *completeur = boite->completer(); completeur && completeur->popup())
+        completeur->popup()->hide();
+    const std::vector<std::string> &anciens = modele->chercheur.Noms();
+    if (!MemesNoms(anciens, table) || boite->count() != static_cast<int>(table.size())) {
         std::vector<std::string> noms;
         noms.reserve(table.size());
         QStringList elements;
@@ -125,7 +273,7 @@ void RemplitBoite(QComboBox *boite, const TTableau_aliments &table, const std::s
         boite->addItems(elements);
         modele->Reprend(std::move(noms));
     }
-    const std::vector<std::string> &noms = modele->noms;
+    const std::vector<std::string> &noms = modele->chercheur.Noms();
     const auto choisi = std::lower_bound(noms.begin(), noms.end(), nomChoisi);
     const int index =
         choisi != noms.end() && *choisi == nomChoisi ? static_cast<int>(choisi - noms.begin()) : 0;

@@ -1,5 +1,6 @@
 // The food choice box: refilled in one call (or not at all when its items stay the same), and
-// a type-ahead that finds a food by any part of its name, whatever the case and the accents.
+// a type-ahead that finds a food by its name typed in any case, with or without accents, its
+// words in any order, best answers first.
 #pragma once
 
 #include <string>
@@ -8,9 +9,16 @@
 
 class QComboBox;
 
-// Gives the editable box its type-ahead: a list under the box of the items that contain the
-// text typed (recherche.h). Choosing there selects the item as choosing from the box's own list
-// does, through the box's `activated` signal.
+// Gives the editable box its type-ahead (recherche.h). Every choice reaches the owner through
+// the box's `activated` signal, the box's current item being the food chosen:
+//   - a text typed that spells an item's name (recherche.h, Nomme) chooses it at once;
+//   - a text typed that answers several names lists them under the box, best first, and
+//     chooses nothing: Enter or a click on a name of the list chooses it, Enter with none
+//     highlighted leaves the list open (Enter takes the answer when there is only one);
+//   - leaving the box, closing its list or disabling the box with a text that spells a name
+//     chooses it, with any other text shows the current item again; Escape always shows the
+//     current item again.
+// So the box never keeps showing a text that is not its current item once the user is done.
 void InstalleRecherche(QComboBox *boite);
 
 // The names of `table` become the box's items, in the table's order, unless they are its items

@@ -1,4 +1,4 @@
-// Folding names for search and finding a text in them, narrowing as the user types on.
+// Folding names for search, finding the names that answer a text and ranking them.
 #include "recherche/recherche.h"
 
 #include <algorithm>
@@ -73,6 +73,88 @@ void AjouteRepli(std::string &sortie, std::string_view cp1252) {
     }
 }
 
+// Appends the folded text with its spaces run together and none at either end. A no-break space
+// is a space here: imported names hold some.
+void AjouteCle(std::string &sortie, std::string_view cp1252) {
+    const TableRepli &t = Table();
+    const std::size_t debut = sortie.size();
+    bool espace = false;
+    for (const char c : cp1252) {
+        const auto &forme = t.formes[static_cast<unsigned char>(c)];
+        if (forme[0] == ' ' || forme[0] == '\xA0') {
+            espace = sortie.size() > debut;
+            continue;
+        }
+        if (espace)
+            sortie += ' ';
+        espace = false;
+        sortie += forme[0];
+        if (forme[1])
+            sortie += forme[1];
+    }
+}
+
+std::string CleDe(std::string_view cp1252) {
+    std::string cle;
+    cle.reserve(cp1252.size());
+    AjouteCle(cle, cp1252);
+    return cle;
+}
+
+std::vector<std::string> MotsDe(std::string_view cle) {
+    std::vector<std::string> mots;
+    while (!cle.empty()) {
+        const std::size_t espace = std::min(cle.find(' '), cle.size());
+        mots.emplace_back(cle.substr(0, espace));
+        cle.remove_prefix(std::min(espace + 1, cle.size()));
+    }
+    return mots;
+}
+
+bool TientTous(std::string_view nom, const std::vector<std::string> &mots) {
+    return std::all_of(mots.begin(), mots.end(), [nom](const std::string &mot) {
+        return nom.find(mot) != std::string_view::npos;
+    });
+}
+
+bool EstLettreOuChiffre(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// Whether `partie` is in `nom` where a word starts: "beurre" in "petit-beurre", not in "babeurre".
+bool AuDebutDUnMot(std::string_view nom, std::string_view partie) {
+    for (std::size_t p = nom.find(partie); p != std::string_view::npos; p = nom.find(partie, p + 1))
+        if (p == 0 || !EstLettreOuChiffre(nom[p - 1]))
+            return true;
+    return false;
+}
+
+// 0 the name itself, 1 it starts with the text, 2 a word starts with it (or with each of its
+// words), 3 it holds every word.
+std::uint64_t Rang(std::string_view nom, std::string_view cle,
+                   const std::vector<std::string> &mots) {
+    if (nom == cle)
+        return 0;
+    if (nom.starts_with(cle))
+        return 1;
+    if (AuDebutDUnMot(nom, cle))
+        return 2;
+    if (mots.size() > 1 && std::all_of(mots.begin(), mots.end(), [nom](const std::string &mot) {
+            return AuDebutDUnMot(nom, mot);
+        }))
+        return 2;
+    return 3;
+}
+
+// Whether every name holding the new words holds the old ones: each old word is in a new one.
+bool Affine(const std::vector<std::string> &anciens, const std::vector<std::string> &nouveaux) {
+    return std::all_of(anciens.begin(), anciens.end(), [&](const std::string &ancien) {
+        return std::any_of(nouveaux.begin(), nouveaux.end(), [&](const std::string &nouveau) {
+            return nouveau.find(ancien) != std::string::npos;
+        });
+    });
+}
+
 } // namespace
 
 std::string Replie(std::string_view cp1252) {
@@ -82,55 +164,105 @@ std::string Replie(std::string_view cp1252) {
     return sortie;
 }
 
-void TIndexRecherche::Construit(const std::vector<std::string> &noms) {
-    replies.clear();
+void TChercheurAliments::Construit(std::vector<std::string> nouveaux) {
+    noms = std::move(nouveaux);
+    cles.assign(1, kSeparateur);
     debuts.clear();
     debuts.reserve(noms.size() + 1);
     for (const std::string &nom : noms) {
-        debuts.push_back(static_cast<std::uint32_t>(replies.size()));
-        AjouteRepli(replies, nom);
-        replies += kSeparateur;
+        debuts.push_back(static_cast<std::uint32_t>(cles.size()));
+        AjouteCle(cles, nom);
+        cles += kSeparateur;
     }
-    debuts.push_back(static_cast<std::uint32_t>(replies.size()));
+    debuts.push_back(static_cast<std::uint32_t>(cles.size()));
     valide = false;
 }
 
-const std::vector<std::uint32_t> &TIndexRecherche::Cherche(std::string_view partie) {
-    const std::string cle = Replie(partie);
-    const std::uint32_t n = static_cast<std::uint32_t>(Taille());
-    if (valide && cle == derniereCle)
-        return trouves;
-    std::vector<std::uint32_t> nouveaux;
-    if (cle.empty()) {
-        nouveaux.resize(n);
-        for (std::uint32_t i = 0; i < n; ++i)
-            nouveaux[i] = i;
-    } else if (valide && cle.find(derniereCle) != std::string::npos) {
-        // Every name holding the longer text holds the shorter one.
-        for (const std::uint32_t i : trouves) {
-            const std::string_view nom(replies.data() + debuts[i], debuts[i + 1] - debuts[i] - 1);
-            if (nom.find(cle) != std::string_view::npos)
-                nouveaux.push_back(i);
-        }
-    } else {
-        // One pass over every folded name at once; after a match, on to the next name.
-        const char *const debut = replies.data();
-        const char *const fin = debut + replies.size();
-        const char *p = debut;
-        while (p < fin) {
+std::vector<std::uint32_t> TChercheurAliments::Cherche(std::string_view texte,
+                                                       std::size_t maximum) {
+    const std::string cle = CleDe(texte);
+    std::vector<std::string> mots = MotsDe(cle);
+    if (mots.empty())
+        return {};
+    std::vector<std::uint32_t> trouves;
+    if (valide && Affine(derniersMots, mots)) {
+        for (const std::uint32_t i : derniersTrouves)
+            if (TientTous(Cle(i), mots))
+                trouves.push_back(i);
+    } else if (!noms.empty()) {
+        // One pass over every folded name at once for the longest word, the rarest; the other
+        // words are looked for in the names found. After a name, on to the next.
+        const std::string &cherche = *std::max_element(
+            mots.begin(), mots.end(),
+            [](const std::string &a, const std::string &b) { return a.size() < b.size(); });
+        const char *const debut = cles.data();
+        const char *const fin = debut + cles.size();
+        const auto n = static_cast<std::uint32_t>(noms.size());
+        std::uint32_t i = 0;
+        while (i < n) {
+            const char *p = debut + debuts[i];
             const void *trouve =
-                memmem(p, static_cast<std::size_t>(fin - p), cle.data(), cle.size());
+                memmem(p, static_cast<std::size_t>(fin - p), cherche.data(), cherche.size());
             if (!trouve)
                 break;
+            // Hits come in order: the name is found by walking on, not by a search each time.
             const auto position =
                 static_cast<std::uint32_t>(static_cast<const char *>(trouve) - debut);
-            const auto suivant = std::upper_bound(debuts.begin(), debuts.end(), position);
-            nouveaux.push_back(static_cast<std::uint32_t>(suivant - debuts.begin() - 1));
-            p = debut + *suivant;
+            while (debuts[i + 1] <= position)
+                ++i;
+            if (mots.size() == 1 || TientTous(Cle(i), mots))
+                trouves.push_back(i);
+            ++i;
         }
     }
-    trouves = std::move(nouveaux);
-    derniereCle = cle;
+
+    // Rank, length and position in one number: sorting it sorts the answers.
+    std::vector<std::uint64_t> ordres;
+    ordres.reserve(trouves.size());
+    for (const std::uint32_t i : trouves) {
+        const std::uint64_t longueur = std::min<std::size_t>(noms[i].size(), 0xFFFFFF);
+        ordres.push_back(Rang(Cle(i), cle, mots) << 56 | longueur << 32 | i);
+    }
+    derniersMots = std::move(mots);
+    derniersTrouves = std::move(trouves);
     valide = true;
-    return trouves;
+    if (ordres.size() > maximum) {
+        std::nth_element(ordres.begin(), ordres.begin() + static_cast<std::ptrdiff_t>(maximum),
+                         ordres.end());
+        ordres.resize(maximum);
+    }
+    std::sort(ordres.begin(), ordres.end());
+    std::vector<std::uint32_t> resultat;
+    resultat.reserve(ordres.size());
+    for (const std::uint64_t o : ordres)
+        resultat.push_back(static_cast<std::uint32_t>(o));
+    return resultat;
+}
+
+std::optional<std::uint32_t> TChercheurAliments::Nomme(std::string_view texte) const {
+    const std::string cle = CleDe(texte);
+    if (cle.empty() || noms.empty())
+        return std::nullopt;
+    const std::string motif = kSeparateur + cle + kSeparateur;
+    std::optional<std::uint32_t> trouve;
+    bool plusieurs = false;
+    const char *const debut = cles.data();
+    const char *const fin = debut + cles.size();
+    const char *p = debut;
+    while (p < fin) {
+        const void *t = memmem(p, static_cast<std::size_t>(fin - p), motif.data(), motif.size());
+        if (!t)
+            break;
+        const auto position = static_cast<std::uint32_t>(static_cast<const char *>(t) - debut + 1);
+        const auto i = static_cast<std::uint32_t>(
+            std::lower_bound(debuts.begin(), debuts.end(), position) - debuts.begin());
+        if (noms[i] == texte)
+            return i;
+        if (trouve)
+            plusieurs = true;
+        trouve = i;
+        // The closing separator opens the next name.
+        p = static_cast<const char *>(t) + motif.size() - 1;
+    }
+    return plusieurs ? std::nullopt : trouve;
 }

@@ -1,7 +1,9 @@
-// Finding foods by any part of their name, whatever the case and the accents.
+// Finding foods by their name as the user types it: whatever the case, the accents and the order
+// of the words, best answers first.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,21 +12,42 @@
 // ("Œuf" gives "oeuf", "Crème" gives "creme"), control characters as spaces.
 std::string Replie(std::string_view cp1252);
 
-// The names of a list, folded once, searched by any part of them.
-class TIndexRecherche {
+// The names of a list (Windows-1252), folded once, searched at each key the user types.
+//
+// A name answers a text when it holds every word of the text, folded, in any order ("blanc
+// pain" finds "Pain blanc"). Answers come best first:
+//   1. the name itself;
+//   2. names that start with the text;
+//   3. names with a word that starts with the text, or in which every word of the text starts a
+//      word;
+//   4. names that merely hold every word;
+// within each, shorter names first, then the list's order.
+class TChercheurAliments {
 public:
-    void Construit(const std::vector<std::string> &noms);
-    std::size_t Taille() const { return debuts.empty() ? 0 : debuts.size() - 1; }
+    void Construit(std::vector<std::string> noms);
+    std::size_t Taille() const { return noms.size(); }
+    const std::vector<std::string> &Noms() const { return noms; }
 
-    // Positions in the list, in list order, of the names that contain `partie` once both are
-    // folded; every name for an empty text. A text that extends the previous one is looked for
-    // among the previous answers only.
-    const std::vector<std::uint32_t> &Cherche(std::string_view partie);
+    // Positions in the list of at most `maximum` names answering `texte`, best first; none for
+    // a text without words. A text that only adds letters or words to the previous one is looked
+    // for among the previous answers.
+    std::vector<std::uint32_t> Cherche(std::string_view texte, std::size_t maximum);
+
+    // The position of the name that `texte` spells, ignoring case, accents and extra spaces. When
+    // several names fold alike, the one written exactly as `texte`, otherwise none: the text
+    // does not say which.
+    std::optional<std::uint32_t> Nomme(std::string_view texte) const;
 
 private:
-    std::string replies;                // the folded names, each followed by kSeparateur
-    std::vector<std::uint32_t> debuts;  // where each name starts in `replies`, then the end
-    std::string derniereCle;            // folded text of the last search
-    std::vector<std::uint32_t> trouves; // its answer
-    bool valide = false;                // whether `trouves` answers `derniereCle`
+    std::vector<std::string> noms;
+    // The folded names, each after kSeparateur, spaces run together: "\1pain blanc\1sucre\1".
+    std::string cles;
+    std::vector<std::uint32_t> debuts; // where each folded name starts in `cles`, then the end + 1
+    std::vector<std::string> derniersMots;      // words of the last search
+    std::vector<std::uint32_t> derniersTrouves; // every name answering them, in list order
+    bool valide = false;                        // whether derniersTrouves answers derniersMots
+
+    std::string_view Cle(std::uint32_t i) const {
+        return {cles.data() + debuts[i], debuts[i + 1] - debuts[i] - 1};
+    }
 };

@@ -135,7 +135,9 @@ TEST_F(RechercheTest, FindsByAnyPartWhateverCaseAndAccents) {
         {QStringLiteral("emmen"), {QStringLiteral("Emmental")}},
         {QStringLiteral("pomme"), {QStringLiteral("Pomme crue"), QStringLiteral("Pomme de terre")}},
         {QStringLiteral("POMME"), {QStringLiteral("Pomme crue"), QStringLiteral("Pomme de terre")}},
-        {QStringLiteral("me cr"), {QStringLiteral("Pomme crue")}},
+        // Each word anywhere: "me" and "cr" are both in either name.
+        {QStringLiteral("me cr"),
+         {QStringLiteral("Pomme crue"), QString::fromUtf8("Crème fraîche")}},
         {QStringLiteral("creme"), {QString::fromUtf8("Crème fraîche")}},
         {QString::fromUtf8("emmé"), {QStringLiteral("Emmental")}},
         {QStringLiteral("ain"), {QStringLiteral("Pain")}},
@@ -172,7 +174,10 @@ TEST_F(RechercheTest, TypingAWholeNameStillChoosesIt) {
     Choisit("Sucre");
     Tape(QStringLiteral("Emmental"));
     EXPECT_EQ(AlimentChoisi.Nom(), "Emmental");
-    // A name differing only in case chooses nothing.
+    // In any case, with or without its accents.
     Tape(QStringLiteral("sucre"));
-    EXPECT_EQ(AlimentChoisi.Nom(), "Emmental");
+    EXPECT_EQ(AlimentChoisi.Nom(), "Sucre");
+    Tape(QStringLiteral("CREME FRAICHE"));
+    EXPECT_EQ(AlimentChoisi.Nom(), "Cr\xE8me fra\xEE"
+                                   "che");
 }

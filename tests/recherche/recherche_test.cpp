@@ -1,35 +1,52 @@
+// Folding names, and the food finder: which names answer a text, in which order, and which name a
+// text spells.
 #include <gtest/gtest.h>
 
 #include "recherche/recherche.h"
 
 namespace {
 
-std::vector<std::string> Trouves(TIndexRecherche &index, const std::vector<std::string> &noms,
-                                 std::string_view partie) {
-    std::vector<std::string> resultat;
-    for (const std::uint32_t i : index.Cherche(partie))
-        resultat.push_back(noms.at(i));
-    return resultat;
-}
-
-// Windows-1252, as the food table keeps names.
+// Windows-1252, in the food table's order. Listed in this order the answers would come in the
+// wrong one: "Babeurre" before "Beurre", "Pain au lait" before "Pain blanc".
 const std::vector<std::string> kNoms = {
+    "Babeurre",
+    "Beurre",
+    "Beurre all\xE9g\xE9",
     "Beurre doux",
+    "Beurre sal\xE9",
     "Cr\xE8me fra\xEE"
     "che",
-    "Emmental",
-    "Pain blanc",
-    "Pomme crue",
-    "Pomme de terre",
+    "Haricots blancs",
     "POMMES S\xC9"
     "CH\xC9"
     "ES",
+    "Pain au lait",
+    "Pain blanc",
+    "Pain complet",
+    "Pain \xE0 hamburger",
+    "Petit-beurre",
+    "Pomme crue",
+    "Pomme de terre",
     "P\xE2t\xE9",
+    "White beans",
+    "White bread",
+    "Whole-wheat bread",
     "\x8C"
     "uf dur",
-    "Na\xEF"
-    "f",
 };
+
+std::vector<std::string> Trouves(TChercheurAliments &chercheur, std::string_view texte,
+                                 std::size_t maximum = 100) {
+    std::vector<std::string> resultat;
+    for (const std::uint32_t i : chercheur.Cherche(texte, maximum))
+        resultat.push_back(chercheur.Noms().at(i));
+    return resultat;
+}
+
+std::string NomOuRien(const TChercheurAliments &chercheur, std::string_view texte) {
+    const auto i = chercheur.Nomme(texte);
+    return i ? chercheur.Noms().at(*i) : "(none)";
+}
 
 } // namespace
 
@@ -49,37 +66,43 @@ TEST(Replie, LowerCaseWithoutAccentsLigaturesSpelledOut) {
     EXPECT_EQ(Replie("1/2 \xD7 \xF7 %\t\x01"), "1/2 \xD7 \xF7 %  ");
 }
 
-TEST(IndexRecherche, FindsByAnyPartWhateverCaseAndAccents) {
-    TIndexRecherche index;
-    index.Construit(kNoms);
+// The name itself, then names starting with the text, then a word starting with it, then names
+// holding it; shorter first, then the table's order.
+TEST(ChercheurAliments, RanksTheAnswers) {
+    TChercheurAliments chercheur;
+    chercheur.Construit(kNoms);
     struct Cas {
-        const char *partie;
+        const char *texte;
         std::vector<std::string> attendus;
     };
     const Cas cas[] = {
-        {"emmen", {"Emmental"}},
+        {"beurre",
+         {"Beurre", "Beurre doux", "Beurre sal\xE9", "Beurre all\xE9g\xE9", "Petit-beurre",
+          "Babeurre"}},
+        {"BEURR\xC9", // other case, an accent the names lack
+         {"Beurre", "Beurre doux", "Beurre sal\xE9", "Beurre all\xE9g\xE9", "Petit-beurre",
+          "Babeurre"}},
+        {"White b", {"White beans", "White bread"}},
+        {"pain", {"Pain blanc", "Pain au lait", "Pain complet", "Pain \xE0 hamburger"}},
+        {"pain b", {"Pain blanc", "Pain \xE0 hamburger"}},
+        {"blanc pain", {"Pain blanc"}},               // words in any order
+        {"blanc", {"Pain blanc", "Haricots blancs"}}, // both at a word: the shorter first
+        {"bread", {"White bread", "Whole-wheat bread"}},
+        {"eat b", {"Whole-wheat bread"}},
+        {"  pomme   CRUE ", {"Pomme crue"}}, // spaces run together
         {"pomme",
-         {"Pomme crue", "Pomme de terre",
+         {"Pomme crue",
           "POMMES S\xC9"
           "CH\xC9"
-          "ES"}},
-        {"POMME",
-         {"Pomme crue", "Pomme de terre",
-          "POMMES S\xC9"
-          "CH\xC9"
-          "ES"}},
-        {"mme c", {"Pomme crue"}},
-        {"creme",
-         {"Cr\xE8me fra\xEE"
-          "che"}}, // accented name, typed without accents
-        {"CR\xC8ME",
-         {"Cr\xE8me fra\xEE"
-          "che"}}, // typed with other accents and case
-        {"s\xE9"
-         "ch\xE9",
+          "ES",
+          "Pomme de terre"}},
+        {"seche",
          {"POMMES S\xC9"
           "CH\xC9"
-          "ES"}}, // accents typed, none stored as such
+          "ES"}},
+        {"cr\xC9ME",
+         {"Cr\xE8me fra\xEE"
+          "che"}},
         {"pate", {"P\xE2t\xE9"}},
         {"oeuf",
          {"\x8C"
@@ -88,41 +111,98 @@ TEST(IndexRecherche, FindsByAnyPartWhateverCaseAndAccents) {
          "u",
          {"\x8C"
           "uf dur"}},
-        {"naif",
-         {"Na\xEF"
-          "f"}},
-        {"e d", {"Beurre doux", "Pomme de terre"}},
-        {"ouxc", {}}, // never across two names
+        {"ouxb", {}}, // never across two names
         {"zz", {}},
+        {"pain zz", {}}, // every word must be there
+        {"", {}},
+        {"   ", {}},
     };
     for (const Cas &c : cas)
-        EXPECT_EQ(Trouves(index, kNoms, c.partie), c.attendus) << c.partie;
-    EXPECT_EQ(index.Cherche("").size(), kNoms.size());
+        EXPECT_EQ(Trouves(chercheur, c.texte), c.attendus) << '"' << c.texte << '"';
 }
 
-TEST(IndexRecherche, TypingLetterByLetterAndBackGivesFullAnswers) {
-    TIndexRecherche index;
-    index.Construit(kNoms);
-    // Narrowing reuses the last answer; going back or sideways searches everything again.
+TEST(ChercheurAliments, KeepsTheBestAnswersUpToTheMaximum) {
+    TChercheurAliments chercheur;
+    chercheur.Construit(kNoms);
+    EXPECT_EQ(Trouves(chercheur, "beurre", 2), (std::vector<std::string>{"Beurre", "Beurre doux"}));
+    EXPECT_EQ(Trouves(chercheur, "e", 3), (std::vector<std::string>{"P\xE2t\xE9", "Beurre",
+                                                                    "\x8C"
+                                                                    "uf dur"}));
+    EXPECT_TRUE(Trouves(chercheur, "beurre", 0).empty());
+}
+
+// Narrowing from the last answer gives what a fresh search gives, typing on, back, sideways and
+// with a smaller maximum the time before.
+TEST(ChercheurAliments, TypingOnGivesTheAnswersOfAFreshSearch) {
+    TChercheurAliments chercheur;
+    chercheur.Construit(kNoms);
     const std::pair<const char *, std::size_t> suite[] = {
-        {"p", 5}, {"po", 3}, {"pom", 3}, {"pomme d", 1}, {"pom", 3},
-        {"e", 8}, {"er", 1}, {"r", 5},   {"", 10},
+        {"p", 1},        {"pa", 100},         {"pai", 2},      {"pain", 100}, {"pain ", 100},
+        {"pain b", 100}, {"pain bl", 100},    {"pain b", 100}, {"pai", 100},  {"blanc", 100},
+        {"blanc p", 1},  {"blanc pain", 100}, {"b", 100},      {"be", 100},   {"bea", 100},
+        {"e", 100},      {"e b", 100},        {"e be", 100},   {"ea", 100},   {"", 100},
+        {"w", 100},
     };
-    for (const auto &[partie, nombre] : suite)
-        EXPECT_EQ(index.Cherche(partie).size(), nombre) << partie;
+    for (const auto &[texte, maximum] : suite) {
+        TChercheurAliments frais;
+        frais.Construit(kNoms);
+        EXPECT_EQ(chercheur.Cherche(texte, maximum), frais.Cherche(texte, maximum)) << texte;
+    }
     // A new list forgets the last answer.
-    index.Construit({"Poire", "Pomme"});
-    EXPECT_EQ(index.Cherche("r").size(), 1u);
-    EXPECT_EQ(Trouves(index, {"Poire", "Pomme"}, "po"),
-              (std::vector<std::string>{"Poire", "Pomme"}));
+    chercheur.Construit({"Poire", "Pomme"});
+    EXPECT_EQ(Trouves(chercheur, "r"), std::vector<std::string>{"Poire"});
+    EXPECT_EQ(Trouves(chercheur, "ro"), std::vector<std::string>{});
+    chercheur.Construit({"Pomme", "Poire", "Prune"});
+    EXPECT_EQ(Trouves(chercheur, "ro"), std::vector<std::string>{});
+    EXPECT_EQ(Trouves(chercheur, "r"), (std::vector<std::string>{"Poire", "Prune"}));
 }
 
-TEST(IndexRecherche, EmptyListAndEmptyNames) {
-    TIndexRecherche index;
-    EXPECT_TRUE(index.Cherche("a").empty());
-    index.Construit({});
-    EXPECT_TRUE(index.Cherche("").empty());
-    index.Construit({"", "a", ""});
-    EXPECT_EQ(index.Cherche("a"), (std::vector<std::uint32_t>{1}));
-    EXPECT_EQ(index.Cherche("").size(), 3u);
+TEST(ChercheurAliments, NamesTheFoodATextSpells) {
+    TChercheurAliments chercheur;
+    chercheur.Construit(kNoms);
+    const std::pair<const char *, const char *> cas[] = {
+        {"Beurre", "Beurre"},
+        {"bEURRE ", "Beurre"},
+        {"beurre allege", "Beurre all\xE9g\xE9"},
+        {" pain   blanc", "Pain blanc"},
+        {"OEUF DUR", "\x8C"
+                     "uf dur"},
+        {"P\xC2T\xC9", "P\xE2t\xE9"},
+        {"petit-beurre", "Petit-beurre"},
+        {"petit beurre", "(none)"}, // a hyphen is no space
+        {"Pain b", "(none)"},       // the start of names
+        {"blanc pain", "(none)"},   // the words of one, not its name
+        {"Beurre doux x", "(none)"},
+        {"", "(none)"},
+        {"  ", "(none)"},
+    };
+    for (const auto &[texte, attendu] : cas)
+        EXPECT_EQ(NomOuRien(chercheur, texte), attendu) << '"' << texte << '"';
+}
+
+// Two names that fold alike: the one written exactly so, and none for a third spelling.
+TEST(ChercheurAliments, NamesThatFoldAlikeNeedTheExactSpelling) {
+    TChercheurAliments chercheur;
+    chercheur.Construit({"PATE", "Pate", "P\xE2t\xE9", "Pates"});
+    EXPECT_EQ(NomOuRien(chercheur, "Pate"), "Pate");
+    EXPECT_EQ(NomOuRien(chercheur, "PATE"), "PATE");
+    EXPECT_EQ(NomOuRien(chercheur, "P\xE2t\xE9"), "P\xE2t\xE9");
+    EXPECT_EQ(NomOuRien(chercheur, "pate"), "(none)");
+    EXPECT_EQ(NomOuRien(chercheur, "pates"), "Pates");
+    // All three are the name itself: the list decides among names of one length.
+    EXPECT_EQ(Trouves(chercheur, "pate"),
+              (std::vector<std::string>{"PATE", "Pate", "P\xE2t\xE9", "Pates"}));
+}
+
+TEST(ChercheurAliments, EmptyListAndEmptyNames) {
+    TChercheurAliments chercheur;
+    EXPECT_TRUE(chercheur.Cherche("a", 10).empty());
+    EXPECT_FALSE(chercheur.Nomme("a"));
+    chercheur.Construit({});
+    EXPECT_TRUE(chercheur.Cherche("a", 10).empty());
+    chercheur.Construit({"", "a", " ", "b a"});
+    EXPECT_EQ(chercheur.Cherche("a", 10), (std::vector<std::uint32_t>{1, 3}));
+    EXPECT_EQ(chercheur.Nomme("a"), std::optional<std::uint32_t>(1));
+    EXPECT_FALSE(chercheur.Nomme(""));
+    EXPECT_FALSE(chercheur.Nomme(" "));
 }

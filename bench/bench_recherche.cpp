@@ -1,0 +1,124 @@
+// The food finder at each key the user types, over generated tables of 10,000 and 100,000 foods:
+// what the choice box asks at a keystroke (the ranked answers it lists and whether the text names
+// a food), which must stay well within a frame (16 ms): `ms_par_touche` is the mean time of one
+// key, `ms_pire_touche` the longest.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "recherche/recherche.h"
+
+namespace {
+
+// Distinct names of at most 20 bytes, some accented, in words as real tables have them, sorted
+// as the food table keeps them.
+std::vector<std::string> NomsGeneres(int nombre) {
+    std::mt19937 alea(7);
+    const char *const mots[] = {"Pomme",
+                                "Pain",
+                                "Fromage",
+                                "Lait",
+                                "Cr\xE8me",
+                                "B\x9C"
+                                "uf",
+                                "Riz",
+                                "Haricot",
+                                "P\xE2t\xE9",
+                                "Yaourt",
+                                "Jambon",
+                                "Poire",
+                                "Beurre",
+                                "Sucre",
+                                "Farine",
+                                "Poulet",
+                                "Saumon"};
+    const char *const sortes[] = {"crue",
+                                  "cuit",
+                                  "sec",
+                                  "frais",
+                                  "doux",
+                                  "entier",
+                                  "\xE9"
+                                  "cr\xE9"
+                                  "m\xE9",
+                                  "blanc",
+                                  "complet",
+                                  "sal\xE9"};
+    constexpr int nMots = sizeof mots / sizeof *mots, nSortes = sizeof sortes / sizeof *sortes;
+    std::set<std::string> noms;
+    for (int i = 0; static_cast<int>(noms.size()) < nombre; ++i) {
+        std::string nom = std::string(mots[alea() % nMots]) + ' ' + sortes[alea() % nSortes] + ' ' +
+                          std::to_string(i);
+        nom.resize(std::min<std::size_t>(nom.size(), 20));
+        noms.insert(nom);
+    }
+    return {noms.begin(), noms.end()};
+}
+
+// What typing a text letter by letter asks of the finder, as the choice box asks it. Besides the
+// time of the whole text, the mean and the longest time of one key.
+void Frappe(benchmark::State &etat, const std::vector<std::string> &textes) {
+    TChercheurAliments chercheur;
+    chercheur.Construit(NomsGeneres(static_cast<int>(etat.range(0))));
+    std::size_t trouves = 0;
+    double total = 0, pire = 0;
+    for (auto _ : etat) {
+        for (const std::string &texte : textes) {
+            const auto debut = std::chrono::steady_clock::now();
+            const std::vector<std::uint32_t> reponses = chercheur.Cherche(texte, 100);
+            trouves += reponses.size() + chercheur.Nomme(texte).has_value();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                    .count();
+            total += ms;
+            pire = std::max(pire, ms);
+            benchmark::DoNotOptimize(reponses.data());
+        }
+    }
+    etat.counters["ms_par_touche"] = total / static_cast<double>(etat.iterations() * textes.size());
+    etat.counters["ms_pire_touche"] = pire;
+    benchmark::DoNotOptimize(trouves);
+}
+
+// Each prefix of `texte`, as the keys come.
+std::vector<std::string> Prefixes(const std::string &texte) {
+    std::vector<std::string> p;
+    for (std::size_t n = 1; n <= texte.size(); ++n)
+        p.push_back(texte.substr(0, n));
+    return p;
+}
+
+// A word typed on: narrowing from the last answer after the first letter.
+void BM_TapeUnNom(benchmark::State &etat) {
+    Frappe(etat, Prefixes("pomme cuit"));
+}
+
+// The first letter alone, the worst key: almost every name answers and is ranked.
+void BM_PremiereLettre(benchmark::State &etat) {
+    Frappe(etat, {"e", "a"});
+}
+
+// Words in the other order, then typing back: every key a new search over the whole table.
+void BM_MotsDansLAutreOrdre(benchmark::State &etat) {
+    std::vector<std::string> textes = Prefixes("cuit pomme");
+    for (std::size_t n = 9; n >= 1; --n)
+        textes.push_back(std::string("cuit pomme").substr(0, n));
+    Frappe(etat, textes);
+}
+
+void Tailles(benchmark::internal::Benchmark *b) {
+    b->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_TapeUnNom)->Apply(Tailles);
+BENCHMARK(BM_PremiereLettre)->Apply(Tailles);
+BENCHMARK(BM_MotsDansLAutreOrdre)->Apply(Tailles);
+
+} // namespace
+
+BENCHMARK_MAIN();
