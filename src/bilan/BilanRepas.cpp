@@ -215,9 +215,19 @@ QTextBlockFormat TBilan::FormatTabule() {
     return format;
 }
 
+std::string TBilan::NomAffiche(const std::string &nom) {
+    // A damaged food file may hold a tab or a line break in a name: shown as is, it would break
+    // the columns or the lines of the list.
+    std::string affiche = nom;
+    for (char &c : affiche)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+            c = '?';
+    return affiche;
+}
+
 std::string TBilan::Ligne(const LigneDonnee &ligne, char separateur) {
     const auto n = [&](int i) { return F(std::bit_cast<float>(ligne.valeurs[i]), separateur); };
-    return ligne.nom + kTab + n(0) + kTab + n(1) + kTab + n(2) + kTab + n(3);
+    return NomAffiche(ligne.nom) + kTab + n(0) + kTab + n(1) + kTab + n(2) + kTab + n(3);
 }
 
 std::array<std::uint32_t, 4> TBilan::Valeurs(const TAliment_contenu &c) {

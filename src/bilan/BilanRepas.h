@@ -60,6 +60,9 @@ public:
 
     // The chosen group: the item of NomGroupe, or -1 when its edit field names no group.
     int GroupeChoisi() const;
+    // A food's name as the list shows and prints it: a control character (from a damaged file)
+    // becomes "?".
+    static std::string NomAffiche(const std::string &nom);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -200,6 +200,20 @@ TEST_F(BilanTest, NamesAreShownFromTheirWindowsBytesInKeyOrder) {
     EXPECT_EQ(noms, (QStringList{U("Zeste"), U("abricot"), U("Épinard")}));
 }
 
+// A damaged food file can hold a tab or a line break in a name: each food stays one line with
+// its columns, the character shown as "?".
+TEST_F(BilanTest, ControlCharactersOfANameNeitherSplitTheLineNorShiftTheColumns) {
+    Mets(TableauRepas, "Pain\nbis", 50, 8, 1, 100, feculents);
+    Mets(TableauRepas, "Riz\tcomplet", 70, 7, 2, 80, feculents);
+    MontreRepas();
+    const QStringList lignes = Lignes();
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_EQ(lignes[0].section(u'\t', 0, 0), U("Pain?bis"));
+    EXPECT_EQ(lignes[1].section(u'\t', 0, 0), U("Riz?complet"));
+    for (const QString &ligne : lignes)
+        EXPECT_EQ(ligne.count(u'\t'), 4) << ligne.toStdString();
+}
+
 // ---- Threshold ------------------------------------------------------------------------------
 
 struct Seuil {

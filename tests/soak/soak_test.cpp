@@ -273,8 +273,14 @@ private:
             if (nom && Chance(0.6)) {
                 const bool ouvre = fichier->acceptMode() == QFileDialog::AcceptOpen;
                 static const char *aOuvrir[] = {"valide.ngon", "abime.ngon", "sauve.ngon"};
-                const QString choix = ouvre ? QString::fromLatin1(aOuvrir[Hasard(3)])
-                                            : QStringLiteral("sauve%1.ngon").arg(Hasard(3));
+                // A save gets a name of its own kind: an export never writes over a food file
+                // that a later Open or Reload would read as one.
+                const QString suffixe = fichier->defaultSuffix().isEmpty()
+                                            ? QStringLiteral("ngon")
+                                            : fichier->defaultSuffix();
+                const QString choix =
+                    ouvre ? QString::fromLatin1(aOuvrir[Hasard(3)])
+                          : QStringLiteral("sauve%1.%2").arg(Hasard(3)).arg(suffixe);
                 for (auto *vue : fichier->findChildren<QAbstractItemView *>())
                     vue->clearSelection();
                 nom->setText(dossier + QLatin1Char('/') + choix);
@@ -455,7 +461,7 @@ private:
             if (TableauBilan)
                 for (const auto &[nom, c] : *TableauBilan)
                     if (c.quantite > 0.1f && (c.groupe == g || g == tous_les_groupes))
-                        noms << VersQString(nom);
+                        noms << VersQString(TBilan::NomAffiche(nom));
             QStringList lignes;
             for (const QString &ligne :
                  Bilan->ListeAliments->toPlainText().split(QLatin1Char('\n')))
