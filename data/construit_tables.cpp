@@ -1,8 +1,17 @@
-// Builds the two common-food tables (French and English .ngon files) from the list of chosen
-// foods (aliments-courants.csv) and the USDA SR24 files, one XML file per food.
-//   construit_tables LISTE.csv DOSSIER_USDA SORTIE_FR.ngon SORTIE_EN.ngon
+// Builds the two common-food tables (French and English .ngon files) and their household
+// portions from the list of chosen foods (aliments-courants.csv) and the USDA SR24 files, one XML
+// file per food.
+//   construit_tables LISTE.csv DOSSIER_USDA SORTIE_FR.ngon SORTIE_EN.ngon PORTIONS.csv
 // G is the carbohydrate by difference less the total dietary fibre (never below 0), as French
 // tables count it; P the protein, L the total fat, all for 100 g.
+//
+// PORTIONS.csv (portions-courantes.csv), UTF-8, ';' between fields, LF line ends, a heading line:
+//   nom_fr;nom_en;portion_fr;portion_fr_pluriel;portion_en;portion_en_pluriel;grammes
+//   Pain blanc;White bread;tranche;tranches;slice;slices;28
+// one line per portion: the food's French and English names as in the list, the portion's name
+// in French and in English, each in the singular (after 1) and the plural (after 2 or more), and
+// the grams of one portion with a decimal point. A food has zero to three portions, best first,
+// chosen from its USDA measures by portions_usda.cpp.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -11,11 +20,13 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "fichier/format.h"
 #include "importation/csv.h"
 #include "model/aliment.h"
+#include "portions_usda.h"
 #include "systeme/fichiers.h"
 #include "systeme/texte.h"
 
@@ -50,6 +61,32 @@ bool Ecrit(const std::string &chemin, const TTableau_aliments &tableau) {
     return FichierFerme(handle) && ecrit;
 }
 
+bool EcritTexte(const std::string &chemin, const std::string &texte) {
+    std::ofstream flux(chemin, std::ios::binary | std::ios::trunc);
+    flux << texte;
+    flux.close();
+    return static_cast<bool>(flux);
+}
+
+// Grams as the portion file writes them: a decimal point, at most two decimals, no trailing zero.
+std::string Grammes(double grammes) {
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.2f", grammes);
+    std::string s = texte;
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
+    return s;
+}
+
+std::string LignePortion(const std::vector<std::string> &champs) {
+    std::string ligne;
+    for (const std::string &champ : champs)
+        ligne += (ligne.empty() ? "" : ";") + ChampCsv(champ, ';');
+    return ligne + "\n";
+}
+
 int Erreur(int ligne, const std::string &message) {
     std::fprintf(stderr, "aliments-courants.csv, ligne %d : %s\n", ligne, message.c_str());
     return 1;
@@ -58,9 +95,11 @@ int Erreur(int ligne, const std::string &message) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage : %s LISTE.csv DOSSIER_USDA SORTIE_FR.ngon SORTIE_EN.ngon\n",
-                     argv[0]);
+    if (argc != 6) {
+        std::fprintf(
+            stderr,
+            "usage : %s LISTE.csv DOSSIER_USDA SORTIE_FR.ngon SORTIE_EN.ngon PORTIONS.csv\n",
+            argv[0]);
         return 2;
     }
     const auto liste = LitFichier(argv[1]);
@@ -72,11 +111,14 @@ int main(int argc, char **argv) {
 
     TTableau_aliments francais, anglais;
     std::set<std::string> numeros;
+    std::string portions = LignePortion({"nom_fr", "nom_en", "portion_fr", "portion_fr_pluriel",
+                                         "portion_en", "portion_en_pluriel", "grammes"});
+    std::size_t avecPortions = 0, nombrePortions = 0;
     for (std::size_t l = 1; l < csv.lignes.size(); ++l) {
         const int ligne = static_cast<int>(l) + 1;
         const TLigneCsv &champs = csv.lignes[l];
-        if (champs.size() < 4)
-            return Erreur(ligne, "moins de quatre colonnes");
+        if (champs.size() < 5)
+            return Erreur(ligne, "moins de cinq colonnes");
         const std::string &numero = champs[0];
         if (!numeros.insert(numero).second)
             return Erreur(ligne, "numéro USDA répété " + numero);
@@ -105,9 +147,21 @@ int main(int argc, char **argv) {
             if (!tableau->emplace(*nom, contenu).second)
                 return Erreur(ligne, "nom répété : " + nomUtf8);
         }
+        std::vector<TPortionUsda> choisies;
+        try {
+            choisies = ChoisitPortions(numero, champs[4], MesuresUsda(*xml));
+        } catch (const std::invalid_argument &e) {
+            return Erreur(ligne, numero + " : " + e.what());
+        }
+        for (const TPortionUsda &p : choisies)
+            portions += LignePortion({champs[1], champs[2], p.francais, p.francaisPluriel,
+                                      p.anglais, p.anglaisPluriel, Grammes(p.grammes)});
+        avecPortions += !choisies.empty();
+        nombrePortions += choisies.size();
     }
-    if (!Ecrit(argv[3], francais) || !Ecrit(argv[4], anglais))
+    if (!Ecrit(argv[3], francais) || !Ecrit(argv[4], anglais) || !EcritTexte(argv[5], portions))
         return Erreur(0, "écriture impossible");
-    std::printf("%zu aliments\n", francais.size());
+    std::printf("%zu aliments, %zu avec %zu portions\n", francais.size(), avecPortions,
+                nombrePortions);
     return 0;
 }

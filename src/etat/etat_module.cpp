@@ -1,6 +1,7 @@
 // The module objects of a run, in their order of construction.
 #include "etat/etat_module.h"
 
+#include "etat/portions_courantes.h"
 #include "etat/repas_courant.h"
 
 TTableau_aliments TableauDisponibles;
@@ -23,4 +24,5 @@ void ReinitialiseEtatModule() {
     AlimentChoisi = TotalRepas = TotalAvantChoix = ResteRepas = EquilibreAffiche = TAliment();
     PasIncrement = 5;
     OublieRepasEnregistre();
+    OubliePortions();
 }

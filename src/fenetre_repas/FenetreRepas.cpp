@@ -1,14 +1,12 @@
 // The meal window: its table of foods and grams, the add field, and its refresh.
 #include "fenetre_repas/FenetreRepas.h"
 
-#include <QCompleter>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -16,8 +14,10 @@
 
 #include "etat/etat_module.h"
 #include "etat/langue.h"
+#include "etat/portions_courantes.h"
 #include "etat/rafraichissement.h"
 #include "etat/repas_courant.h"
+#include "fenetre_repas/champ_ajout.h"
 #include "plateforme/application.h"
 #include "plateforme/locale.h"
 #include "plateforme/texte_qt.h"
@@ -78,9 +78,7 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
 
     AlimentAjoute = new QLineEdit(this);
     AlimentAjoute->setObjectName(QStringLiteral("AlimentAjoute"));
-    auto *completion = new QCompleter(new QStringListModel(AlimentAjoute), AlimentAjoute);
-    completion->setCaseSensitivity(Qt::CaseInsensitive);
-    AlimentAjoute->setCompleter(completion);
+    champAjout = new TChampAjout(AlimentAjoute, [this](const QString &texte) { Ajoute(texte); });
     BoutonAjoute = new QPushButton(this);
     BoutonAjoute->setObjectName(QStringLiteral("BoutonAjoute"));
     BoutonAjoute->setAutoDefault(false);
@@ -118,8 +116,8 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
     disposition->addWidget(TableRepas, 1);
     disposition->addLayout(bas);
 
-    connect(AlimentAjoute, &QLineEdit::returnPressed, this,
-            [this] { Ajoute(AlimentAjoute->text()); });
+    // The message of a refusal goes at the next key.
+    connect(AlimentAjoute, &QLineEdit::textEdited, MessageRepas, &QLabel::clear);
     connect(BoutonAjoute, &QPushButton::clicked, this, [this] { Ajoute(AlimentAjoute->text()); });
     connect(BoutonRetire, &QPushButton::clicked, this,
             [this] { RetireLigne(TableRepas->currentRow()); });
@@ -150,20 +148,21 @@ void TFenetreRepas::Rafraichit() {
     setWindowTitle(SelonLangue("Repas", "Meal"));
     BoutonAjoute->setText(SelonLangue("Ajouter", "Add"));
     BoutonRetire->setText(SelonLangue("Retirer", "Remove"));
-    AlimentAjoute->setPlaceholderText(SelonLangue("Aliment et grammes (Beurre 10), puis Entrée",
-                                                  "Food and grams (Butter 10), then Enter"));
+    AlimentAjoute->setPlaceholderText(
+        SelonLangue("Aliment et quantité (Beurre 10, 2 tranches pain blanc), puis Entrée ; le "
+                    "nom seul : une portion, ou 100 g",
+                    "Food and quantity (Butter 10, 2 slices white bread), then Enter; the name "
+                    "alone: one portion, or 100 g"));
     TableRepas->setHorizontalHeaderLabels(
         {SelonLangue("Aliment", "Food"), SelonLangue("Grammes", "Grams"),
          VersQString(TAliment::UniteEnergie()), QStringLiteral("G"), QStringLiteral("P"),
          QStringLiteral("L")});
 
-    QStringList noms;
-    noms.reserve(static_cast<qsizetype>(TableauDisponibles.size()));
+    std::vector<std::string> noms;
+    noms.reserve(TableauDisponibles.size());
     for (const auto &entree : TableauDisponibles)
-        noms << VersQString(entree.first);
-    auto *modele = static_cast<QStringListModel *>(AlimentAjoute->completer()->model());
-    if (modele->stringList() != noms)
-        modele->setStringList(noms);
+        noms.push_back(entree.first);
+    champAjout->FixeNoms(std::move(noms));
 
     // The total of the rows shown, summed as the report sums them.
     const auto lignes =
@@ -180,6 +179,16 @@ void TFenetreRepas::Rafraichit() {
                                        &l.glucides, &l.protides, &l.lipides};
         for (int c = 0; c < kColonnes; ++c) {
             auto *cellule = new QTableWidgetItem(VersQString(*textes[c]));
+            // Grams that make a whole number of one of the food's portions say so too.
+            if (c == 0 && !total) {
+                const auto repas = TableauRepas.find(l.nom);
+                const auto compte =
+                    repas == TableauRepas.end()
+                        ? std::nullopt
+                        : CompteEnPortions(PortionsDe(l.nom), repas->second.quantite);
+                if (compte)
+                    cellule->setText(VersQString(l.nom + " (" + TexteCompte(*compte) + ")"));
+            }
             Qt::ItemFlags drapeaux = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (c == kColonneGrammes && !total)
                 drapeaux |= Qt::ItemIsEditable;
@@ -213,22 +222,51 @@ void TFenetreRepas::Refuse(const QString &texte) {
 }
 
 bool TFenetreRepas::Ajoute(const QString &texte) {
-    const auto ajout =
-        AnalyseAjout(DepuisQStringApprox(texte), TableauDisponibles, SeparateurDecimalLocal());
-    if (!ajout) {
-        Refuse(SelonLangue("« %1 » ne nomme aucun aliment de la table (suivi, au besoin, "
-                           "d'une espace et des grammes).",
-                           "\u201c%1\u201d names no food of the table (followed, if need be, "
-                           "by a space and the grams).")
-                   .arg(texte));
+    const TPhraseRepas phrase = champAjout->Comprend(texte);
+    switch (phrase.etat) {
+    case TPhraseRepas::Vide:
         return false;
+    case TPhraseRepas::Comprise: {
+        const std::string nom = champAjout->Nom(phrase.position);
+        const auto dejaLa = TableauRepas.find(nom);
+        const float avant = dejaLa == TableauRepas.end() ? 0.0f : dejaLa->second.quantite;
+        MessageRepas->clear();
+        AlimentAjoute->clear();
+        AppliqueGrammes(this, nom, avant + static_cast<float>(phrase.grammes));
+        return true;
     }
-    const auto dejaLa = TableauRepas.find(ajout->nom);
-    const float avant = dejaLa == TableauRepas.end() ? 0.0f : dejaLa->second.quantite;
-    MessageRepas->clear();
-    AlimentAjoute->clear();
-    AppliqueGrammes(this, ajout->nom, avant + ajout->grammes);
-    return true;
+    case TPhraseRepas::Ambigue:
+        // The ranked answers open; the user picks one, nothing is added yet.
+        Refuse(SelonLangue("Plusieurs aliments répondent à « %1 » : choisissez-en un dans la "
+                           "liste (flèches, puis Entrée).",
+                           "Several foods answer \u201c%1\u201d: pick one in the list (arrow "
+                           "keys, then Enter).")
+                   .arg(VersQString(phrase.texteAliment)));
+        // Once the key that asked has gone through: the list closes on Enter itself.
+        QMetaObject::invokeMethod(
+            champAjout, [this, texte, phrase] { champAjout->Propose(texte, phrase); },
+            Qt::QueuedConnection);
+        return false;
+    case TPhraseRepas::Quantite: {
+        const std::string &nom = champAjout->Nom(phrase.position);
+        Refuse(SelonLangue("« %1 » : la quantité n'est ni des grammes (Beurre 10) ni une portion "
+                           "de « %2 » (%3).",
+                           "\u201c%1\u201d: the quantity is neither grams (Butter 10) nor a "
+                           "portion of \u201c%2\u201d (%3).")
+                   .arg(texte, VersQString(nom), TextePortions(nom)));
+        break;
+    }
+    case TPhraseRepas::Inconnue:
+        Refuse(SelonLangue("« %1 » ne nomme aucun aliment de la table (suivi ou précédé, au "
+                           "besoin, de grammes ou de portions).",
+                           "\u201c%1\u201d names no food of the table (followed or preceded, if "
+                           "need be, by grams or portions).")
+                   .arg(texte));
+        break;
+    }
+    // Typing again replaces the refused text.
+    AlimentAjoute->selectAll();
+    return false;
 }
 
 bool TFenetreRepas::TapeGrammes(int ligne, const QString &texte) {

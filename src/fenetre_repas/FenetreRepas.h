@@ -7,6 +7,7 @@
 #include <string>
 
 class QLabel;
+class TChampAjout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -16,7 +17,7 @@ public:
     explicit TFenetreRepas(QWidget *parent);
     ~TFenetreRepas() override;
 
-    QLineEdit *AlimentAjoute = nullptr; // "Pain" or "Beurre 10"
+    QLineEdit *AlimentAjoute = nullptr; // "Pain blanc", "Beurre 10", "2 tranches pain blanc"
     QPushButton *BoutonAjoute = nullptr;
     QTableWidget *TableRepas = nullptr; // name, grams, energy, G, P, L; their total last
     QPushButton *BoutonRetire = nullptr;
@@ -38,6 +39,7 @@ protected:
 
 private:
     std::string NomDeLigne(int ligne) const;
+    TChampAjout *champAjout = nullptr; // suggestions and reading of AlimentAjoute
     void Refuse(const QString &texte);
 };
 

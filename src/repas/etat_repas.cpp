@@ -1,8 +1,6 @@
 // The meal changed food by food, the grams typed, the add field read, the rows of the meal table.
 #include "repas/etat_repas.h"
 
-#include <cctype>
-
 #include "repas/format_repas.h"
 #include "systeme/nombres.h"
 
@@ -68,54 +66,6 @@ std::optional<float> LitGrammes(const std::string &texte, char separateur) {
     if (!grammes || !(*grammes >= 0) || *grammes > kGrammesMax)
         return std::nullopt;
     return grammes;
-}
-
-namespace {
-
-bool MemesLettres(const std::string &a, const std::string &b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-        if (ca != cb && !(ca < 128 && cb < 128 && std::tolower(ca) == std::tolower(cb)))
-            return false;
-    }
-    return true;
-}
-
-std::optional<std::string> Nomme(const std::string &nom, const TTableau_aliments &disponibles) {
-    if (nom.empty())
-        return std::nullopt;
-    if (disponibles.contains(nom))
-        return nom;
-    for (const auto &[cle, contenu] : disponibles)
-        if (MemesLettres(cle, nom))
-            return cle;
-    return std::nullopt;
-}
-
-std::string SansBlancs(const std::string &texte) {
-    const auto debut = texte.find_first_not_of(' ');
-    if (debut == std::string::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-}
-
-} // namespace
-
-std::optional<TAjout> AnalyseAjout(const std::string &texteDonne,
-                                   const TTableau_aliments &disponibles, char separateur) {
-    const std::string texte = SansBlancs(texteDonne);
-    if (const auto nom = Nomme(texte, disponibles))
-        return TAjout{*nom, 100};
-    const auto espace = texte.rfind(' ');
-    if (espace == std::string::npos)
-        return std::nullopt;
-    const auto grammes = LitGrammes(texte.substr(espace + 1), separateur);
-    const auto nom = Nomme(SansBlancs(texte.substr(0, espace)), disponibles);
-    if (!grammes || !nom)
-        return std::nullopt;
-    return TAjout{*nom, *grammes};
 }
 
 std::vector<TLigneTable> LignesTable(const TTableau_aliments &repas, const TAliment &total,

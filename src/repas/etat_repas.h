@@ -33,16 +33,6 @@ std::string TexteGrammes(float grammes, char separateur);
 // of grams (not converting, negative, huge).
 std::optional<float> LitGrammes(const std::string &texte, char separateur);
 
-// The add field: a food name alone (100 g), or a name, a space and grams ("Beurre 10"). A name
-// is matched exactly first, then ignoring the case of ASCII letters. Nothing when it names no
-// food of `disponibles`.
-struct TAjout {
-    std::string nom;
-    float grammes = 100;
-};
-std::optional<TAjout> AnalyseAjout(const std::string &texte, const TTableau_aliments &disponibles,
-                                   char separateur);
-
 // One row of the meal table: name, grams, energy in the current unit, G, P, L grams.
 struct TLigneTable {
     std::string nom, grammes, energie, glucides, protides, lipides;

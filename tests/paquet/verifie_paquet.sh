@@ -32,8 +32,10 @@ racine="$travail/racine"
 dpkg -x "$deb" "$racine"
 usr="$racine/usr"
 for f in bin/nutrigon share/nutrigon/Nutrigon.hlp share/nutrigon/Mealgon.hlp \
-         share/applications/nutrigon.desktop share/mime/packages/nutrigon.xml \
-         share/metainfo/org.nutrigon.nutrigon.metainfo.xml share/man/man1/nutrigon.1.gz \
+         share/nutrigon/aliments-courants-fr.ngon share/nutrigon/aliments-courants-en.ngon \
+         share/nutrigon/portions-courantes.csv share/applications/nutrigon.desktop \
+         share/mime/packages/nutrigon.xml share/metainfo/org.nutrigon.nutrigon.metainfo.xml \
+         share/man/man1/nutrigon.1.gz \
          share/icons/hicolor/scalable/apps/nutrigon.svg; do
     [ -f "$usr/$f" ] || echec "missing /usr/$f"
 done
@@ -42,6 +44,11 @@ for taille in 16 22 24 32 48 64 128 256; do
     [ -f "$png" ] || echec "missing $png"
     file "$png" | grep -q "$taille x $taille" || echec "$png is not $taille px"
 done
+
+# The household portions come with the tables, in the layout the program reads.
+head -n 1 "$usr/share/nutrigon/portions-courantes.csv" |
+    grep -qx 'nom_fr;nom_en;portion_fr;portion_fr_pluriel;portion_en;portion_en_pluriel;grammes' ||
+    echec "portions-courantes.csv heading"
 
 # The unpacked program answers without a display.
 sortie=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/nutrigon" --version)

@@ -226,46 +226,13 @@ TEST(FixeGrammes, UnknownFoodsAndRemovingWhatIsNotThereChangeNothing) {
 
 // ---- Typed texts and rows ----------------------------------------------------------------------
 
-TEST(Saisie, GramsOfACellAndTheAddField) {
+TEST(Saisie, GramsOfACell) {
     EXPECT_EQ(LitGrammes("", ','), 0.0f);
     EXPECT_EQ(LitGrammes("  ", ','), 0.0f);
     EXPECT_EQ(LitGrammes("12,5", ','), 12.5f);
     EXPECT_EQ(LitGrammes("12.5", '.'), 12.5f);
     for (const char *refus : {"12.5", "abc", "-3", "1e30", "nan", "10 g"})
         EXPECT_FALSE(LitGrammes(refus, ',')) << refus;
-
-    const TTableau_aliments d = Disponibles();
-    const struct {
-        const char *texte;
-        const char *nom; // nullptr: refused
-        float grammes;
-    } cas[] = {
-        {"Pain", "Pain", 100},
-        {"  pain ", "Pain", 100},
-        {"Beurre 10", "Beurre", 10},
-        {"beurre 2,5", "Beurre", 2.5f},
-        {"Pomme   150", "Pomme", 150},
-        {"Caviar 10", nullptr, 0},
-        {"Beurre dix", nullptr, 0},
-        {"", nullptr, 0},
-        {"10", nullptr, 0},
-    };
-    for (const auto &c : cas) {
-        const auto a = AnalyseAjout(c.texte, d, ',');
-        if (!c.nom) {
-            EXPECT_FALSE(a) << c.texte;
-            continue;
-        }
-        ASSERT_TRUE(a) << c.texte;
-        EXPECT_EQ(a->nom, c.nom);
-        EXPECT_EQ(a->grammes, c.grammes);
-    }
-    // An exact name wins over a name followed by grams.
-    TTableau_aliments chiffres = d;
-    chiffres["Lait 2"] = {5, 3, 2, 100, laitages};
-    chiffres["Lait"] = {5, 3, 1, 100, laitages};
-    EXPECT_EQ(AnalyseAjout("Lait 2", chiffres, ',')->nom, "Lait 2");
-    EXPECT_EQ(AnalyseAjout("Lait 2 250", chiffres, ',')->grammes, 250);
 }
 
 TEST(LignesTable, FoodsInMealOrderThenTheTotal) {

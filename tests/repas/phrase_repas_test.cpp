@@ -1,0 +1,160 @@
+// The meal window's add field read as people type: a food as the finder ranks it, and grams or
+// portions before or after it, in French and English.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "repas/phrase_repas.h"
+
+namespace {
+
+class PhraseRepasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chercheur.Construit(noms);
+        portions["Pain blanc"] = {{"tranche", "tranches", 28},
+                                  {"tranche fine", "tranches fines", 20}};
+        portions["Huile d'olive"] = {{"c. \xE0 soupe", "c. \xE0 soupe", 13.5},
+                                     {"c. \xE0 caf\xE9", "c. \xE0 caf\xE9", 4.5}};
+        portions["Pomme"] = {{"pi\xE8"
+                              "ce moyenne",
+                              "pi\xE8"
+                              "ces moyennes",
+                              180}};
+        portions["White bread"] = {{"slice", "slices", 28}};
+        portions["Olive oil"] = {{"tbsp", "tbsp", 13.5}, {"tsp", "tsp", 4.5}};
+    }
+    TPhraseRepas Comprend(const std::string &texte, char separateur = ',') {
+        return ComprendPhraseRepas(
+            texte, chercheur,
+            [this](std::uint32_t i) -> const std::vector<TPortion> & {
+                static const std::vector<TPortion> aucune;
+                const auto p = portions.find(noms[i]);
+                return p == portions.end() ? aucune : p->second;
+            },
+            separateur);
+    }
+    std::string Nom(std::uint32_t i) const { return noms[i]; }
+
+    // In the table's order, as the food table keeps them.
+    const std::vector<std::string> noms = {"Beurre",        "Beurre all\xE9g\xE9", "Butter",
+                                           "Huile d'olive", "Huile de tournesol",  "Lait",
+                                           "Lait 2",        "Olive oil",           "Pain blanc",
+                                           "Pain complet",  "Pain \xE0 hamburger", "Pomme",
+                                           "White beans",   "White bread"};
+    std::map<std::string, std::vector<TPortion>> portions;
+    TChercheurAliments chercheur;
+};
+
+TEST_F(PhraseRepasTest, AFoodAndItsQuantityInGramsOrPortions) {
+    const struct {
+        const char *texte;
+        const char *nom;
+        double grammes;
+        const char *portion; // counted portion, "" for grams
+        double nombre;
+    } cas[] = {
+        // A name alone: one portion when the food has some, else 100 g.
+        {"Beurre", "Beurre", 100, "", 0},
+        {"  beurre ", "Beurre", 100, "", 0},
+        {"pain b", "Pain blanc", 28, "tranche", 1}, // alone to start so, "hamburger" holds a b
+        {"Pomme", "Pomme", 180,
+         "pi\xE8"
+         "ce moyenne",
+         1},
+        {"blanc pain", "Pain blanc", 28, "tranche", 1},
+        // Grams after or before, glued or not, with a comma or a point.
+        {"Beurre 10", "Beurre", 10, "", 0},
+        {"Butter 10", "Butter", 10, "", 0},
+        {"beurre 2,5", "Beurre", 2.5, "", 0},
+        {"beurre 2.5", "Beurre", 2.5, "", 0},
+        {"Pomme   150", "Pomme", 150, "", 0},
+        {"100 g pain blanc", "Pain blanc", 100, "", 0},
+        {"100g pain blanc", "Pain blanc", 100, "", 0},
+        {"pain blanc 100g", "Pain blanc", 100, "", 0},
+        {"pain blanc 100 g", "Pain blanc", 100, "", 0},
+        {"blanc pain 50 g", "Pain blanc", 50, "", 0},
+        {"100 pain blanc", "Pain blanc", 100, "", 0},
+        // Portions, before or after, singular or plural, fractions.
+        {"2 tranches pain blanc", "Pain blanc", 56, "tranche", 2},
+        {"pain blanc 2 tranches", "Pain blanc", 56, "tranche", 2},
+        {"1 tranche fine pain blanc", "Pain blanc", 20, "tranche fine", 1},
+        {"1 c. \xE0 soupe huile d'olive", "Huile d'olive", 13.5, "c. \xE0 soupe", 1},
+        {"huile d'olive 1 c. a soupe", "Huile d'olive", 13.5, "c. \xE0 soupe", 1},
+        {"\xBD c. \xE0 caf\xE9 huile d'olive", "Huile d'olive", 2.25, "c. \xE0 caf\xE9", 0.5},
+        {"1/2 c. \xE0 caf\xE9 huile d'olive", "Huile d'olive", 2.25, "c. \xE0 caf\xE9", 0.5},
+        {"1 tbsp olive oil", "Olive oil", 13.5, "tbsp", 1},
+        {"olive oil 2 tsp", "Olive oil", 9, "tsp", 2},
+        {"2 slices white bread", "White bread", 56, "slice", 2},
+        {"1,5 tranche pain blanc", "Pain blanc", 42, "tranche", 1.5},
+        // A whole name that ends with a number is that food.
+        {"Lait 2", "Lait 2", 100, "", 0},
+        {"Lait 2 250", "Lait 2", 250, "", 0},
+        {"lait 250", "Lait", 250, "", 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.texte);
+        const TPhraseRepas p = Comprend(c.texte);
+        ASSERT_EQ(p.etat, TPhraseRepas::Comprise);
+        EXPECT_EQ(Nom(p.position), c.nom);
+        EXPECT_NEAR(p.grammes, c.grammes, 1e-9);
+        EXPECT_EQ(p.portion ? p.portion->nom : std::string(), c.portion);
+        EXPECT_NEAR(p.nombre, c.nombre, 1e-9);
+    }
+}
+
+TEST_F(PhraseRepasTest, WhatIsNotUnderstoodSaysWhy) {
+    const struct {
+        const char *texte;
+        TPhraseRepas::Etat etat;
+        std::vector<const char *> suggestions; // best first
+        const char *texteAliment;
+    } cas[] = {
+        {"", TPhraseRepas::Vide, {}, ""},
+        {"   ", TPhraseRepas::Vide, {}, ""},
+        {"White b", TPhraseRepas::Ambigue, {"White beans", "White bread"}, "White b"},
+        {"Pain",
+         TPhraseRepas::Ambigue,
+         {"Pain blanc", "Pain complet", "Pain \xE0 hamburger"},
+         "Pain"},
+        {"Pain 20",
+         TPhraseRepas::Ambigue,
+         {"Pain blanc", "Pain complet", "Pain \xE0 hamburger"},
+         "Pain"},
+        {"2 tranches pain",
+         TPhraseRepas::Ambigue,
+         {"Pain blanc", "Pain complet", "Pain \xE0 hamburger"},
+         "pain"},
+        {"1 c. \xE0 soupe huile",
+         TPhraseRepas::Ambigue,
+         {"Huile d'olive", "Huile de tournesol"},
+         "huile"},
+        {"Caviar 10", TPhraseRepas::Inconnue, {}, ""},
+        {"Beurre dix", TPhraseRepas::Inconnue, {}, ""},
+        {"10", TPhraseRepas::Inconnue, {}, ""},
+        {"pain blanc 2 bols", TPhraseRepas::Quantite, {}, ""},
+        {"Beurre -3", TPhraseRepas::Inconnue, {}, ""},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.texte);
+        const TPhraseRepas p = Comprend(c.texte);
+        EXPECT_EQ(p.etat, c.etat);
+        std::vector<std::string> suggestions;
+        for (std::uint32_t i : p.suggestions)
+            suggestions.push_back(Nom(i));
+        EXPECT_EQ(suggestions,
+                  std::vector<std::string>(c.suggestions.begin(), c.suggestions.end()));
+        if (c.etat == TPhraseRepas::Ambigue) {
+            EXPECT_EQ(p.texteAliment, c.texteAliment);
+        }
+    }
+}
+
+TEST_F(PhraseRepasTest, APointSeparatorTakesNoComma) {
+    const TPhraseRepas p = Comprend("Beurre 2.5", '.');
+    ASSERT_EQ(p.etat, TPhraseRepas::Comprise);
+    EXPECT_DOUBLE_EQ(p.grammes, 2.5);
+    EXPECT_EQ(Comprend("Beurre 2,5", '.').etat, TPhraseRepas::Inconnue);
+}
+
+} // namespace
