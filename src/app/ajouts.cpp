@@ -21,14 +21,14 @@ void Relie(QAction *action, TForm1 *fenetre, void (*commande)(QWidget *)) {
 
 void CreeCommandesImportation(TForm1 *fenetre, QMenu *fichier) {
     Relie(AjouteCommande(fichier, "AjouteAlimentsCourants",
-                         {"Ajouter les aliments courants", "Add common foods"},
+                         {"Ajouter les aliments &courants", "Add &common foods"},
                          {"Ajoute à la table environ 500 aliments courants (données USDA)",
                           "Adds about 500 common foods to the table (USDA data)"}),
           fenetre, AjouteAlimentsCourants);
-    Relie(AjouteCommande(fichier, "ImporteAliments", {"Importer des aliments…", "Import foods…"},
+    Relie(AjouteCommande(fichier, "ImporteAliments", {"&Importer des aliments…", "&Import foods…"},
                          {"Ajoute les aliments d'un fichier CSV", "Adds the foods of a CSV file"}),
           fenetre, DemandeImportation);
-    Relie(AjouteCommande(fichier, "ExporteAliments", {"Exporter les aliments…", "Export foods…"},
+    Relie(AjouteCommande(fichier, "ExporteAliments", {"E&xporter les aliments…", "E&xport foods…"},
                          {"Écrit la table des aliments dans un fichier CSV",
                           "Writes the food table to a CSV file"}),
           fenetre, DemandeExportation);
@@ -36,17 +36,17 @@ void CreeCommandesImportation(TForm1 *fenetre, QMenu *fichier) {
 
 void CreeCommandesRepas(TForm1 *fenetre, QMenu *fichier, QMenu *outils) {
     QAction *repas = AjouteCommande(
-        outils, "Repas", {"Repas", "Meal"},
+        outils, "Repas", {"&Repas", "Mea&l"},
         {"Le repas, ses aliments et leurs grammes", "The meal, its foods and their grams"});
     repas->setIcon(IconeRepas());
     fenetre->ActionToolBar1->addAction(repas);
     Relie(repas, fenetre, MontreFenetreRepas);
     Relie(AjouteCommande(outils, "RepasEnAliment",
-                         {"Ajouter le repas comme aliment…", "Add meal as a food…"}),
+                         {"Ajouter le repas comme a&liment…", "Add meal as a f&ood…"}),
           fenetre, DemandeRecette);
-    Relie(AjouteCommande(fichier, "OuvreRepas", {"Ouvrir un repas…", "Open meal…"}), fenetre,
+    Relie(AjouteCommande(fichier, "OuvreRepas", {"Ouvrir un re&pas…", "Open &meal…"}), fenetre,
           DemandeOuvertureRepas);
-    Relie(AjouteCommande(fichier, "EnregistreRepas", {"Enregistrer le repas…", "Save meal…"}),
+    Relie(AjouteCommande(fichier, "EnregistreRepas", {"Enre&gistrer le repas…", "Sa&ve meal…"}),
           fenetre, DemandeEnregistrementRepas);
 }
 

@@ -296,7 +296,7 @@ TEST_F(FenetreRepasTest, StepsPurgeAndSwitchesOfTheMainWindowShowInTheTable) {
     Form1->Anglais->trigger();
     EXPECT_EQ(FenetreRepas->windowTitle(), U("Meal"));
     EXPECT_EQ(Table()->horizontalHeaderItem(0)->text(), U("Food"));
-    EXPECT_EQ(Commande("Repas")->text(), U("Meal"));
+    EXPECT_EQ(Commande("Repas")->text(), U("Mea&l"));
     Form1->Francais->trigger();
     QTest::mouseClick(Form1->Purge, Qt::LeftButton);
     EXPECT_EQ(Noms(), QStringList{U("Total")});

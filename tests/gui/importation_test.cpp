@@ -122,7 +122,7 @@ TEST_F(ImportationTest, AddCommonFoodsMergesKeepsPresentFoodsAndMarksTheTableCha
     const std::size_t avant = TableauDisponibles.size();
     QAction *commande = Commande("AjouteAlimentsCourants");
     ASSERT_NE(commande, nullptr);
-    EXPECT_EQ(commande->text(), QStringLiteral("Ajouter les aliments courants"));
+    EXPECT_EQ(commande->text(), QStringLiteral("Ajouter les aliments &courants"));
     EXPECT_FALSE(Form1->TableModifiee);
 
     // "Sucre" is both in the table and among the common foods: ours stays.
@@ -149,7 +149,7 @@ TEST_F(ImportationTest, AddCommonFoodsInEnglishUsesTheEnglishTable) {
     CopieAlimentsCourants("en");
     Form1->AnglaisExecute(Form1);
     QAction *commande = Commande("AjouteAlimentsCourants");
-    EXPECT_EQ(commande->text(), QStringLiteral("Add common foods"));
+    EXPECT_EQ(commande->text(), QStringLiteral("Add &common foods"));
     EXPECT_TRUE(
         Resume([&] { commande->trigger(); }).contains(QStringLiteral("; already present: 0.")));
     EXPECT_TRUE(TableauDisponibles.contains("Swiss cheese"));
