@@ -1,7 +1,7 @@
 // The food finder at each key the user types, over generated tables of 10,000 and 100,000 foods:
 // what the choice box asks at a keystroke (the ranked answers it lists and whether the text names
-// a food), which must stay well within a frame (16 ms): `ms_par_touche` is the mean time of one
-// key, `ms_pire_touche` the longest.
+// a food), and what the meal window's field asks, which must stay well within a frame (16 ms):
+// `ms_par_touche` is the mean time of one key, `ms_pire_touche` the longest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "recherche/recherche.h"
+#include "repas/phrase_repas.h"
 
 namespace {
 
@@ -111,6 +112,33 @@ void BM_MotsDansLAutreOrdre(benchmark::State &etat) {
     Frappe(etat, textes);
 }
 
+// The meal window's field at each key: the whole text read again, a quantity tried before and
+// after the food, each try a search.
+void BM_PhraseRepas(benchmark::State &etat) {
+    TChercheurAliments chercheur;
+    chercheur.Construit(NomsGeneres(static_cast<int>(etat.range(0))));
+    const std::vector<TPortion> aucune;
+    const TPortionsDeLaListe portions = [&](std::uint32_t) -> const std::vector<TPortion> & {
+        return aucune;
+    };
+    const std::vector<std::string> textes = Prefixes("2 tranches pomme cuit 12");
+    double total = 0, pire = 0;
+    for (auto _ : etat) {
+        for (const std::string &texte : textes) {
+            const auto debut = std::chrono::steady_clock::now();
+            const TPhraseRepas phrase = ComprendPhraseRepas(texte, chercheur, portions, ',');
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                    .count();
+            total += ms;
+            pire = std::max(pire, ms);
+            benchmark::DoNotOptimize(phrase.suggestions.data());
+        }
+    }
+    etat.counters["ms_par_touche"] = total / static_cast<double>(etat.iterations() * textes.size());
+    etat.counters["ms_pire_touche"] = pire;
+}
+
 void Tailles(benchmark::internal::Benchmark *b) {
     b->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 }
@@ -118,6 +146,7 @@ void Tailles(benchmark::internal::Benchmark *b) {
 BENCHMARK(BM_TapeUnNom)->Apply(Tailles);
 BENCHMARK(BM_PremiereLettre)->Apply(Tailles);
 BENCHMARK(BM_MotsDansLAutreOrdre)->Apply(Tailles);
+BENCHMARK(BM_PhraseRepas)->Apply(Tailles);
 
 } // namespace
 
