@@ -147,6 +147,11 @@ public:
     }
 
     bool eventFilter(QObject *objet, QEvent *event) override {
+        // While the box and its list are destroyed they still send events (hiding them): then
+        // they are no longer a combo box and a completer, and there is nothing to finish.
+        if (!qobject_cast<QComboBox *>(static_cast<QObject *>(boite)) ||
+            !qobject_cast<QCompleter *>(static_cast<QObject *>(completeur)))
+            return false;
         switch (event->type()) {
         case QEvent::KeyPress:
             return Touche(objet, static_cast<QKeyEvent *>(event));
