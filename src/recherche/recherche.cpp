@@ -266,3 +266,7 @@ std::optional<std::uint32_t> TChercheurAliments::Nomme(std::string_view texte) c
     }
     return plusieurs ? std::nullopt : trouve;
 }
+
+bool TChercheurAliments::Commence(std::uint32_t position, std::string_view texte) const {
+    return position < noms.size() && Cle(position).starts_with(CleDe(texte));
+}

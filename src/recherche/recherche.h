@@ -37,6 +37,8 @@ public:
     // several names fold alike, the one written exactly as `texte`, otherwise none: the text
     // does not say which.
     std::optional<std::uint32_t> Nomme(std::string_view texte) const;
+    // Whether the name at `position` starts with `texte`, folded as the search folds it.
+    bool Commence(std::uint32_t position, std::string_view texte) const;
 
 private:
     std::vector<std::string> noms;

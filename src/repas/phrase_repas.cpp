@@ -160,11 +160,10 @@ TPhraseRepas ComprendPhraseRepas(const std::string &texte, TChercheurAliments &c
             return trouves.front();
         // One name alone starting with the text says which: "pain b" is Pain blanc, even if
         // "Pain à hamburger" holds a "b".
-        const std::string debut = Replie(Joint(Mots(texteAliment), 0, Mots(texteAliment).size()));
         std::optional<std::uint32_t> seul;
         int commencent = 0;
         for (std::uint32_t i : trouves)
-            if (Replie(chercheur.Noms()[i]).starts_with(debut)) {
+            if (chercheur.Commence(i, texteAliment)) {
                 ++commencent;
                 seul = i;
             }
