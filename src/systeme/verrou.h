@@ -29,7 +29,6 @@ public:
     // Gives back what was held, then tries to hold `chemin` (links followed).
     Etat Prend(const std::string &chemin);
     void Rend();
-    bool Tenu() const { return fd >= 0; }
 
 private:
     int fd = -1;
