@@ -325,6 +325,21 @@ void TForm1::CreeControles() {
 
     Ecran1 = new TBoiteDessin(zoneClient);
     place(Ecran1, "Ecran1", 206, 72, 400, 350);
+
+    // Tab goes through the controls as they are read, row by row, not as they were made.
+    QWidget *const lecture[] = {BoitChoixAlim,
+                                Choisir,
+                                Boutmoins,
+                                Boutplus,
+                                Modif,
+                                IncrementElements->button(0),
+                                IncrementElements->button(1),
+                                IncrementElements->button(2),
+                                Purge,
+                                Ajuste,
+                                AjusteValEn};
+    for (std::size_t i = 1; i < std::size(lecture); ++i)
+        setTabOrder(lecture[i - 1], lecture[i]);
     zoneClient->installEventFilter(this);
 }
 

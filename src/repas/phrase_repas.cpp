@@ -150,12 +150,17 @@ TPhraseRepas ComprendPhraseRepas(const std::string &texte, TChercheurAliments &c
     // What a part of the text names: one food, several, or none. Of the texts that several foods
     // answer, the longest is kept for the suggestions.
     bool quantiteRefusee = false;
-    const auto resout = [&](const std::string &texteAliment) -> std::optional<std::uint32_t> {
+    // `retient`, when given, keeps only the foods it accepts (those with the portion named).
+    const auto resout = [&](const std::string &texteAliment,
+                            const std::function<bool(std::uint32_t)> &retient =
+                                nullptr) -> std::optional<std::uint32_t> {
         if (texteAliment.empty())
             return std::nullopt;
         if (const auto nomme = chercheur.Nomme(texteAliment))
             return nomme;
         std::vector<std::uint32_t> trouves = chercheur.Cherche(texteAliment, maximumSuggestions);
+        if (retient)
+            std::erase_if(trouves, [&](std::uint32_t i) { return !retient(i); });
         if (trouves.size() == 1)
             return trouves.front();
         // One name alone starting with the text says which: "pain b" is Pain blanc, even if
@@ -180,7 +185,12 @@ TPhraseRepas ComprendPhraseRepas(const std::string &texte, TChercheurAliments &c
     // A count of a portion, said by `nomPortion`, of the food `texteAliment` names.
     const auto enPortions = [&](double nombre, const std::string &nomPortion,
                                 const std::string &texteAliment) -> bool {
-        const auto position = resout(texteAliment);
+        auto position = resout(texteAliment);
+        // "1 medium apple": of the apples, the one that comes by the medium piece.
+        if (!position && phrase.etat == TPhraseRepas::Ambigue)
+            position = resout(texteAliment, [&](std::uint32_t i) {
+                return TrouvePortion(portionsDe(i), nomPortion) != nullptr;
+            });
         if (!position)
             return false;
         const TPortion *portion = TrouvePortion(portionsDe(*position), nomPortion);

@@ -18,6 +18,7 @@
 #include "plateforme/controles.h"
 #include "plateforme/messages.h"
 #include "plateforme/placement.h"
+#include "plateforme/suggestions_noms.h"
 
 // ---- Module state -------------------------------------------------------------------------
 
@@ -115,6 +116,19 @@ void TForm2::CreeControles() {
         setTabOrder(const_cast<QWidget *>(ordre[i - 1]), const_cast<QWidget *>(ordre[i]));
     RefuseNomTape(FenNomAlim);
     RefuseNomTape(NouvNom);
+    // The foods of the table are suggested as their name is typed; a new name stays free.
+    InstalleSuggestionsNoms(
+        FenNomAlim,
+        [this] {
+            std::vector<std::string> noms;
+            if (TableauSaisie) {
+                noms.reserve(TableauSaisie->size());
+                for (const auto &entree : *TableauSaisie)
+                    noms.push_back(entree.first);
+            }
+            return noms;
+        },
+        QStringLiteral("SuggestionsNom"));
 
     EtNomAlim = etiquette("EtNomAlim", "Nom", 56, 8);
     GLabel = etiquette("GLabel", "G", 152, 8);

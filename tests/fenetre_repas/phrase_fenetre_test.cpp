@@ -106,11 +106,13 @@ TEST_P(PhraseTest, TheTypedTextAddsItsFoodAndQuantity) {
         EXPECT_TRUE(FenetreRepas->MessageRepas->text().isEmpty());
     } else {
         EXPECT_TRUE(TableauRepas.empty());
-        EXPECT_FALSE(FenetreRepas->MessageRepas->text().isEmpty());
+        // Nothing typed, nothing to say; anything else refused says why.
+        EXPECT_EQ(FenetreRepas->MessageRepas->text().isEmpty(), !*c.texte);
         // Typing again replaces the refused text, and the message goes.
-        if (!FenetreRepas->AlimentAjoute->text().isEmpty() && !Suggestions())
+        if (!FenetreRepas->AlimentAjoute->text().isEmpty() && !Suggestions()) {
             EXPECT_EQ(FenetreRepas->AlimentAjoute->selectedText(),
                       FenetreRepas->AlimentAjoute->text());
+        }
     }
 }
 
@@ -131,9 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CasPhrase{&kAnglais, "olive oil 1/2 tbsp", "Olive oil", 6.75f},
                       CasPhrase{&kAnglais, "swiss cheese 30", "Swiss cheese", 30},
                       CasPhrase{&kAnglais, "unsalted butter 10", "Unsalted butter", 10},
-                      CasPhrase{&kAnglais, "White b", nullptr, 0}),
+                      CasPhrase{&kAnglais, "1 medium apple", "Apple, raw", 182},
+                      CasPhrase{&kAnglais, "White b", nullptr, 0},
+                      CasPhrase{&kFrancais, "", nullptr, 0}, CasPhrase{&kAnglais, "", nullptr, 0}),
     [](const ::testing::TestParamInfo<CasPhrase> &i) {
         std::string nom = i.param.langue == &kFrancais ? "fr_" : "en_";
+        if (!*i.param.texte)
+            nom += "empty";
         for (const char *c = i.param.texte; *c; ++c)
             nom += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return nom;
@@ -182,25 +188,53 @@ TEST_F(PhraseFenetreTest, APickPutsTheNameAndTheNextEnterAdds) {
 }
 
 // The four foods of a breakfast, from a fresh start: the common foods added, the meal window
-// opened, one line each; the rows say the portions the grams make.
-TEST_F(PhraseFenetreTest, ABreakfastInSixActionsShowsItsPortions) {
-    Demarre(kFrancais);
-    for (const char *ligne :
-         {"2 tranches pain blanc", "beurre doux 10", "emmental 30", "pomme crue"}) {
+// opened, one line each, in either language; the rows say the portions the grams make.
+struct Petitdejeuner {
+    const Langue *langue;
+    std::vector<const char *> lignes; // typed, each then Enter
+    std::vector<std::pair<const char *, float>> grammes;
+    QStringList rangees; // the meal's rows, in the table's order
+};
+
+class PetitDejeunerTest : public PhraseFenetreTest,
+                          public ::testing::WithParamInterface<Petitdejeuner> {};
+
+TEST_P(PetitDejeunerTest, ABreakfastInSixActionsShowsItsPortions) {
+    const Petitdejeuner &p = GetParam();
+    Demarre(*p.langue);
+    for (const char *ligne : p.lignes) {
         Tape(QString::fromUtf8(ligne));
         Touche(Qt::Key_Return);
+        EXPECT_TRUE(FenetreRepas->MessageRepas->text().isEmpty()) << ligne;
     }
-    EXPECT_NEAR(Grammes("Pain blanc"), 56, 0.01);
-    EXPECT_NEAR(Grammes("Beurre doux"), 10, 0.01);
-    EXPECT_NEAR(Grammes("Emmental"), 30, 0.01);
-    EXPECT_NEAR(Grammes("Pomme crue"), 182, 0.01);
-    QStringList noms;
+    for (const auto &[nom, grammes] : p.grammes)
+        EXPECT_NEAR(Grammes(nom), grammes, 0.01) << nom;
+    QStringList rangees;
     for (int r = 0; r + 1 < FenetreRepas->TableRepas->rowCount(); ++r)
-        noms << FenetreRepas->TableRepas->item(r, 0)->text();
-    EXPECT_EQ(noms,
-              (QStringList{QStringLiteral("Beurre doux (2 noisettes)"), QStringLiteral("Emmental"),
-                           QStringLiteral("Pain blanc (2 tranches)"),
-                           QString::fromUtf8("Pomme crue (1 pièce moyenne)")}));
+        rangees << FenetreRepas->TableRepas->item(r, 0)->text();
+    EXPECT_EQ(rangees, p.rangees);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Langues, PetitDejeunerTest,
+    ::testing::Values(
+        Petitdejeuner{
+            &kFrancais,
+            {"2 tranches pain blanc", "beurre doux 10", "emmental 30", "pomme crue"},
+            {{"Pain blanc", 56}, {"Beurre doux", 10}, {"Emmental", 30}, {"Pomme crue", 182}},
+            {QStringLiteral("Beurre doux (2 noisettes)"), QStringLiteral("Emmental"),
+             QStringLiteral("Pain blanc (2 tranches)"),
+             QString::fromUtf8("Pomme crue (1 pièce moyenne)")}},
+        Petitdejeuner{
+            &kAnglais,
+            {"2 slices white bread", "unsalted butter 10", "swiss cheese 30", "1 medium apple"},
+            {{"White bread", 56},
+             {"Unsalted butter", 10},
+             {"Swiss cheese", 30},
+             {"Apple, raw", 182}},
+            {QStringLiteral("Apple, raw (1 medium)"), QStringLiteral("Swiss cheese"),
+             QStringLiteral("Unsalted butter (2 pats)"),
+             QStringLiteral("White bread (2 slices)")}}),
+    [](const auto &i) { return std::string(i.param.langue == &kFrancais ? "fr" : "en"); });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
@@ -225,3 +226,64 @@ TEST_F(ClavierTest, TheStepFollowsTheItemCheckedThroughItsAccessibilityAction) {
 }
 
 } // namespace
+
+// Keyboard only: Tab goes through the controls a mode shows as they are read, row by row and
+// left to right, then back to the first; Shift+Tab goes the other way.
+TEST_F(ClavierTest, TabFollowsTheReadingOrderInBothModes) {
+    const auto ordre = [](QWidget *premier) {
+        premier->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget *> suite{QApplication::focusWidget()};
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == suite.front())
+                break;
+            suite.push_back(QApplication::focusWidget());
+        }
+        return suite;
+    };
+    const auto place = [](QWidget *w) {
+        // A combo box's field stands for the box, a step for its group.
+        if (qobject_cast<QComboBox *>(w->parentWidget()) ||
+            qobject_cast<QGroupBox *>(w->parentWidget()))
+            w = w->parentWidget();
+        return w->mapTo(Form1, QPoint(0, 0));
+    };
+    const auto verifie = [&](const std::vector<QWidget *> &suite, std::size_t attendus) {
+        std::string noms;
+        for (QWidget *w : suite)
+            noms += w->objectName().toStdString() + " ";
+        ASSERT_EQ(suite.size(), attendus) << noms;
+        for (std::size_t i = 1; i < suite.size(); ++i) {
+            const QPoint a = place(suite[i - 1]), b = place(suite[i]);
+            EXPECT_TRUE(a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()))
+                << suite[i - 1]->objectName().toStdString() << " before "
+                << suite[i]->objectName().toStdString();
+        }
+        // From the first, Shift+Tab goes back to the last, then to the one before it.
+        ASSERT_EQ(QApplication::focusWidget(), suite.front());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), suite.back());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), suite[suite.size() - 2]);
+    };
+
+    // A meal, so that Ajuste and its field are shown.
+    Choisit("Pain");
+    Clic(Form1->Modif);
+    Clic(Form1->Boutplus);
+    // Modify mode: Choisir, -, +, the steps (one stop for the group, its arrows move in it),
+    // Purge, Ajuste, the energy field.
+    const auto modifie = ordre(Form1->Choisir);
+    verifie(modifie, 7);
+    EXPECT_EQ(modifie[1], Form1->Boutmoins);
+    EXPECT_EQ(modifie[2], Form1->Boutplus);
+    EXPECT_EQ(modifie[3]->parentWidget(), static_cast<QWidget *>(Form1->Increment));
+    EXPECT_EQ(modifie.back(), Form1->AjusteValEn);
+
+    // Choose mode: the box, Modif, Purge, Ajuste, the energy field.
+    Clic(Form1->Choisir);
+    const auto choisit = ordre(Form1->BoitChoixAlim);
+    verifie(choisit, 5);
+    EXPECT_EQ(choisit[1], Form1->Modif);
+    EXPECT_EQ(choisit[2], Form1->Purge);
+}

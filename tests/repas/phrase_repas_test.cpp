@@ -21,7 +21,11 @@ protected:
                               "pi\xE8"
                               "ces moyennes",
                               180}};
+        portions["Huile de tournesol"] = {{"c. \xE0 soupe", "c. \xE0 soupe", 13.6}};
+        portions["Pain complet"] = {{"tranche", "tranches", 35}};
         portions["White bread"] = {{"slice", "slices", 28}};
+        portions["Apple, raw"] = {{"medium", "medium", 182}, {"small", "small", 149}};
+        portions["Applesauce"] = {{"cup", "cups", 244}};
         portions["Olive oil"] = {{"tbsp", "tbsp", 13.5}, {"tsp", "tsp", 4.5}};
     }
     TPhraseRepas Comprend(const std::string &texte, char separateur = ',') {
@@ -37,7 +41,8 @@ protected:
     std::string Nom(std::uint32_t i) const { return noms[i]; }
 
     // In the table's order, as the food table keeps them.
-    const std::vector<std::string> noms = {"Beurre",        "Beurre all\xE9g\xE9", "Butter",
+    const std::vector<std::string> noms = {"Apple juice",   "Apple, raw",          "Applesauce",
+                                           "Beurre",        "Beurre all\xE9g\xE9", "Butter",
                                            "Huile d'olive", "Huile de tournesol",  "Lait",
                                            "Lait 2",        "Olive oil",           "Pain blanc",
                                            "Pain complet",  "Pain \xE0 hamburger", "Pomme",
@@ -86,6 +91,10 @@ TEST_F(PhraseRepasTest, AFoodAndItsQuantityInGramsOrPortions) {
         {"1 tbsp olive oil", "Olive oil", 13.5, "tbsp", 1},
         {"olive oil 2 tsp", "Olive oil", 9, "tsp", 2},
         {"2 slices white bread", "White bread", 56, "slice", 2},
+        // A portion tells which of the foods the words name comes by it.
+        {"1 medium apple", "Apple, raw", 182, "medium", 1},
+        {"apple 2 small", "Apple, raw", 298, "small", 2},
+        {"1 cup apple", "Applesauce", 244, "cup", 1},
         {"1,5 tranche pain blanc", "Pain blanc", 42, "tranche", 1.5},
         // A whole name that ends with a number is that food.
         {"Lait 2", "Lait 2", 100, "", 0},
@@ -129,6 +138,7 @@ TEST_F(PhraseRepasTest, WhatIsNotUnderstoodSaysWhy) {
          TPhraseRepas::Ambigue,
          {"Huile d'olive", "Huile de tournesol"},
          "huile"},
+        {"apple", TPhraseRepas::Ambigue, {"Apple, raw", "Applesauce", "Apple juice"}, "apple"},
         {"Caviar 10", TPhraseRepas::Inconnue, {}, ""},
         {"Beurre dix", TPhraseRepas::Inconnue, {}, ""},
         {"10", TPhraseRepas::Inconnue, {}, ""},

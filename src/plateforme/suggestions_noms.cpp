@@ -1,0 +1,81 @@
+// The suggestions of a name field: the finder over the current names, its answers in a list
+// under the field, and a pick written back as the user's edit.
+#include "plateforme/suggestions_noms.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QStringListModel>
+
+#include "plateforme/texte_qt.h"
+#include "recherche/recherche.h"
+
+namespace {
+
+constexpr std::size_t kSuggestionsMax = 20;
+// The completer highlights by itself a row that starts with the text: it matches on a role no
+// row has, so that Enter never replaces a new name by an old one.
+constexpr int kRoleSansReponse = Qt::UserRole + 0x4E53;
+
+class TSuggestionsNoms : public QObject {
+public:
+    TSuggestionsNoms(QLineEdit *champ, std::function<std::vector<std::string>()> noms,
+                     const QString &nomListe)
+        : QObject(champ), champ(champ), noms(std::move(noms)) {
+        modele = new QStringListModel(this);
+        completion = new QCompleter(modele, this);
+        completion->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+        completion->setCompletionRole(kRoleSansReponse);
+        completion->setWidget(champ);
+        completion->popup()->setObjectName(nomListe);
+        connect(champ, &QLineEdit::textEdited, this, [this](const QString &t) { Tape(t); });
+        connect(completion, qOverload<const QModelIndex &>(&QCompleter::activated), this,
+                [this](const QModelIndex &i) { Choisit(i.data(Qt::DisplayRole).toString()); });
+    }
+
+private:
+    void Tape(const QString &texte) {
+        if (choisit)
+            return;
+        std::vector<std::string> actuels = noms();
+        if (actuels != chercheur.Noms())
+            chercheur.Construit(std::move(actuels));
+        const std::string cherche = DepuisQStringApprox(texte);
+        std::vector<std::uint32_t> trouves = chercheur.Cherche(cherche, kSuggestionsMax);
+        // The name itself alone needs no list.
+        if (trouves.size() == 1 && chercheur.Noms()[trouves[0]] == cherche)
+            trouves.clear();
+        QStringList lignes;
+        for (std::uint32_t i : trouves)
+            lignes << VersQString(chercheur.Noms()[i]);
+        modele->setStringList(lignes);
+        if (lignes.isEmpty()) {
+            completion->popup()->hide();
+            return;
+        }
+        completion->complete();
+        completion->popup()->setCurrentIndex(QModelIndex());
+    }
+
+    void Choisit(const QString &nom) {
+        // As if typed: the field's own change handlers see it, and undo can take it back.
+        choisit = true;
+        champ->selectAll();
+        champ->insert(nom);
+        choisit = false;
+    }
+
+    QLineEdit *champ;
+    std::function<std::vector<std::string>()> noms;
+    QStringListModel *modele;
+    QCompleter *completion;
+    TChercheurAliments chercheur;
+    bool choisit = false; // the pick's own edit asks for no suggestions
+};
+
+} // namespace
+
+void InstalleSuggestionsNoms(QLineEdit *champ, std::function<std::vector<std::string>()> noms,
+                             const QString &nomListe) {
+    new TSuggestionsNoms(champ, std::move(noms), nomListe);
+}

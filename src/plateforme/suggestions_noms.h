@@ -1,0 +1,17 @@
+// Suggestions under a name field: the food finder's answers as the user types, best first; a
+// pick puts the name in the field, while any other name can still be typed freely.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+
+// `noms` gives the names to suggest (Windows-1252), asked again at each key and searched anew
+// only when they changed. Nothing is highlighted until the user moves into the list, so Enter
+// keeps the typed text; Enter or a click on a suggestion writes its name into the field (as the
+// user's own edit). `nomListe` names the list, for tests and accessibility.
+void InstalleSuggestionsNoms(QLineEdit *champ, std::function<std::vector<std::string>()> noms,
+                             const QString &nomListe);
