@@ -337,6 +337,27 @@ void BM_TapeUneLettre(benchmark::State &etat) {
     Arrete();
 }
 
+// A letter typed in the editor's name field: the table's names asked for, the suggestions.
+void BM_TapeUneLettreEditeur(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    Form2->FixeTableauSaisie(&TableauDisponibles);
+    Form2->show();
+    QLineEdit *champ = Form2->FenNomAlim;
+    champ->setFocus();
+    const char lettres[] = "pocmr";
+    int n = 0;
+    Mesure(
+        etat, d,
+        [&] {
+            champ->clear();
+            Traite();
+        },
+        [&] { QTest::keyClick(champ, lettres[n++ % 5]); });
+    Form2->hide();
+    Arrete();
+}
+
 void BM_Ajoute(benchmark::State &etat) {
     Donnees &d = D(static_cast<int>(etat.range(0)));
     Demarre();
@@ -360,6 +381,7 @@ BENCHMARK(BM_LangueRapportJamaisOuvert)->Apply(Tailles)->Iterations(10);
 BENCHMARK(BM_UniteRapportJamaisOuvert)->Apply(Tailles)->Iterations(10);
 BENCHMARK(BM_EditeurModifie)->Apply(Tailles)->Iterations(10);
 BENCHMARK(BM_TapeUneLettre)->Apply(Tailles)->Iterations(20);
+BENCHMARK(BM_TapeUneLettreEditeur)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_Ajoute)->Apply(Tailles)->Iterations(20);
 
 } // namespace

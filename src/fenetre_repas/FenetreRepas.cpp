@@ -74,7 +74,7 @@ private:
 TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Repas"));
     setFont(PoliceDesFenetres());
-    resize(440, 360);
+    resize(560, 360);
 
     AlimentAjoute = new QLineEdit(this);
     AlimentAjoute->setObjectName(QStringLiteral("AlimentAjoute"));
@@ -149,10 +149,10 @@ void TFenetreRepas::Rafraichit() {
     BoutonAjoute->setText(SelonLangue("Ajouter", "Add"));
     BoutonRetire->setText(SelonLangue("Retirer", "Remove"));
     AlimentAjoute->setPlaceholderText(
-        SelonLangue("Aliment et quantité (Beurre 10, 2 tranches pain blanc), puis Entrée ; le "
-                    "nom seul : une portion, ou 100 g",
-                    "Food and quantity (Butter 10, 2 slices white bread), then Enter; the name "
-                    "alone: one portion, or 100 g"));
+        SelonLangue("beurre doux 10, 2 tranches pain blanc… puis Entrée (nom seul : 1 portion "
+                    "ou 100 g)",
+                    "unsalted butter 10, 2 slices white bread… then Enter (name alone: 1 "
+                    "portion or 100 g)"));
     TableRepas->setHorizontalHeaderLabels(
         {SelonLangue("Aliment", "Food"), SelonLangue("Grammes", "Grams"),
          VersQString(TAliment::UniteEnergie()), QStringLiteral("G"), QStringLiteral("P"),

@@ -194,6 +194,21 @@ TEST_F(FenetreRepasTest, CompositionByTypingTakesFewActionsAndEveryWindowFollows
     EXPECT_EQ(Cellule(4, 2), arrondie);
 }
 
+// The add field's hint is read whole at the window's first size, in either language.
+TEST_F(FenetreRepasTest, TheHintOfTheAddFieldShowsWholeInBothLanguages) {
+    Ouvre();
+    for (QAction *langue : {Form1->Anglais, Form1->Francais}) {
+        langue->trigger();
+        QLineEdit *champ = FenetreRepas->AlimentAjoute;
+        const QString indice = champ->placeholderText();
+        ASSERT_FALSE(indice.isEmpty());
+        // The room a line edit leaves its text: its frame and margins taken off.
+        const int place = champ->contentsRect().width() - champ->textMargins().left() -
+                          champ->textMargins().right() - 8;
+        EXPECT_LE(champ->fontMetrics().horizontalAdvance(indice), place) << indice.toStdString();
+    }
+}
+
 TEST_F(FenetreRepasTest, TypedGramsChangeTheMealAndTheReportAtOnce) {
     Ouvre();
     Tape(U("Pain 100"));
