@@ -28,6 +28,7 @@
 #include "app/fenetres.h"
 #include "app/icones.h"
 #include "dessin/diagramme.h"
+#include "etat/apercu_diagramme.h"
 #include "plateforme/application.h"
 #include "plateforme/boite_recherche.h"
 #include "plateforme/commandes_ajoutees.h"
@@ -143,9 +144,11 @@ void TForm1::Relie() {
         RafraichitEtape2Execute(this);
     });
     Ecran1->FixeDessinateur([this] {
-        Dessin::DessineDiagramme(
-            Ecran1->Image(), Ecran1->PoliceDuDessin(),
-            {TableauRepas, TotalAvantChoix, AlimentChoisi, TotalRepas, EquilibreAffiche});
+        // The day's meals and a proposal's preview, when there are any, over the usual picture.
+        const std::vector<TAjoutDiagramme> ajouts = AjoutsDuDiagramme();
+        Dessin::DessineDiagramme(Ecran1->Image(), Ecran1->PoliceDuDessin(),
+                                 {TableauRepas, TotalAvantChoix, AlimentChoisi, TotalRepas,
+                                  EquilibreAffiche, ajouts.empty() ? nullptr : &ajouts});
     });
     // In modify mode + and - change the quantity whichever control has the focus.
     qApp->installEventFilter(this);

@@ -2,14 +2,26 @@
 #include "app/ajouts.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
+#include <cmath>
 
 #include "app/Nutrigon1.h"
+#include "etat/apercu_diagramme.h"
 #include "etat/commandes_ajoutees.h"
+#include "etat/etat_module.h"
+#include "etat/journee_courante.h"
+#include "etat/rafraichissement.h"
+#include "fenetre_equilibre/dialogue_equilibre.h"
 #include "fenetre_importation/commandes_importation.h"
+#include "fenetre_journee/FenetreJournee.h"
+#include "fenetre_objectifs/dialogue_objectifs.h"
 #include "fenetre_repas/FenetreRepas.h"
 #include "fenetre_repas/commandes_repas.h"
+#include "plateforme/locale.h"
+#include "plateforme/texte_qt.h"
+#include "systeme/nombres.h"
 
 namespace {
 
@@ -50,13 +62,72 @@ void CreeCommandesRepas(TForm1 *fenetre, QMenu *fichier, QMenu *outils) {
           fenetre, DemandeEnregistrementRepas);
 }
 
+void CreeCommandesObjectifs(TForm1 *fenetre, QMenu *parametres) {
+    Relie(AjouteCommande(parametres, "Objectifs", {"&Objectifs…", "&Goals…"},
+                         {"L'énergie de la journée et l'équilibre visé",
+                          "The day's energy and the balance aimed at"}),
+          fenetre, DemandeObjectifs);
+}
+
+// The energy a balanced meal aims at: one typed under Ajuste (in the unit shown) when it is not
+// the meal's own, else the meal's share of the day when the user works by the day, else the
+// meal's own.
+double EnergieProposee(TForm1 *fenetre) {
+    const double parKcal = TAliment::UniteEnergie() == kUniteKJ ? 4.18 : 1;
+    const double propre = (TotalRepas.ValeurEnergetique() - 0.01) / parKcal;
+    const auto tapee =
+        LitDecimal(DepuisQStringApprox(fenetre->AjusteValEn->text()), SeparateurDecimalLocal());
+    const bool autre = tapee && *tapee > 0 && std::isfinite(*tapee) &&
+                       std::abs(*tapee / parKcal - propre) * parKcal >= 1;
+    if (autre)
+        return *tapee / parKcal;
+    if (const auto part = EnergieCibleDuRepasCourant(); part && *part > 0)
+        return *part;
+    return propre;
+}
+
+void CreeCommandesJournee(TForm1 *fenetre, QMenu *outils, QMenu *parametres) {
+    QAction *journee = AjouteCommande(outils, "Journee", {"&Journée", "&Day"},
+                                      {"Les repas de la journée, leurs parts et leurs bilans",
+                                       "The day's meals, their shares and their balances"});
+    journee->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    Relie(journee, fenetre, MontreFenetreJournee);
+    QAction *triangle =
+        AjouteCommande(parametres, "JourneeSurLeTriangle",
+                       {"Afficher la &journée sur le triangle", "Show the &day on the triangle"},
+                       {"Chaque repas de la journée et son total sur le diagramme",
+                        "Each meal of the day and its total on the diagram"});
+    triangle->setCheckable(true);
+    QObject::connect(triangle, &QAction::toggled, fenetre, [fenetre](bool montre) {
+        JourneeSurLeDiagramme() = montre;
+        fenetre->RafraichitEtape2Execute(fenetre);
+    });
+    // The default meals' names follow the language until the user works by the day.
+    InscritRafraichisseur(TOrdreRafraichissement::Ajouts, fenetre,
+                          [](QObject *) { TraduitJourneeParDefaut(); });
+}
+
+void CreeCommandesEquilibre(TForm1 *fenetre, QMenu *outils) {
+    LiensFenetres().equilibreRepas = [fenetre](QWidget *parent) {
+        DemandeEquilibre(parent, EnergieProposee(fenetre));
+    };
+    Relie(AjouteCommande(outils, "EquilibreRepas", {"É&quilibrer le repas…", "&Balance this meal…"},
+                         {"Propose les grammes qui amènent le repas à l'équilibre visé",
+                          "Proposes the grams that bring the meal to the balance aimed at"}),
+          fenetre, DemandeEquilibreRepas);
+}
+
 } // namespace
 
 void CreeCommandesAjoutees(TForm1 *fenetre) {
     auto *fichier = fenetre->findChild<QMenu *>(QStringLiteral("MenuFichier"));
     auto *outils = fenetre->findChild<QMenu *>(QStringLiteral("MenuOutils"));
+    auto *parametres = fenetre->findChild<QMenu *>(QStringLiteral("MenuParametres"));
     // Each capability adds its commands here, one call per capability.
     CreeCommandesImportation(fenetre, fichier);
     CreeCommandesRepas(fenetre, fichier, outils);
+    CreeCommandesObjectifs(fenetre, parametres);
+    CreeCommandesEquilibre(fenetre, outils);
+    CreeCommandesJournee(fenetre, outils, parametres);
     CreeRaccourcis(fenetre);
 }

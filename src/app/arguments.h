@@ -1,4 +1,4 @@
-// The command line: an optional food file to open, --help and --version.
+// The command line: an optional food file and day file to open, --help and --version.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,7 @@ struct TArguments {
     Quoi quoi = Lancer;
     QString fichier; // the food file to open instead of the default one; empty for the default
     QString texte;   // what to print for Aide, Version and Erreur (current language)
+    QString journee; // a day file (".jour") to open once started; empty for none
 };
 
 // Reads the arguments (the first is the program's name); texts in the current language.

@@ -17,9 +17,11 @@
 #include "app/Nutrigon1.h"
 #include "etat/echecs_fichier.h"
 #include "etat/fichier_courant.h"
+#include "etat/journee_courante.h"
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
 #include "etat/repas_courant.h"
+#include "fenetre_journee/commandes_journee.h"
 #include "fenetre_repas/commandes_repas.h"
 #include "fichier/format.h"
 #include "plateforme/application.h"
@@ -338,6 +340,12 @@ bool TForm1::PeutAbandonnerModifications() {
 }
 
 bool TForm1::PeutQuitter() {
+    // Working by the day, the meal is one of the day's: the day's question covers it.
+    if (JourneeActive()) {
+        if (!PeutAbandonnerJournee(this))
+            return false;
+        return PeutAbandonnerModifications();
+    }
     if (!RepasNonEnregistre())
         return PeutAbandonnerModifications();
     if (!TableModifiee)

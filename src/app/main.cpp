@@ -9,6 +9,8 @@
 #include "app/bureau.h"
 #include "app/fenetres.h"
 #include "etat/langue.h"
+#include "fenetre_journee/FenetreJournee.h"
+#include "fenetre_journee/commandes_journee.h"
 #include "plateforme/application.h"
 
 namespace {
@@ -42,6 +44,8 @@ int main(int argc, char **argv) {
     try {
         CreeFenetres();
         Form1->show();
+        if (!arguments.journee.isEmpty() && OuvreJournee(arguments.journee))
+            MontreFenetreJournee(Form1);
         code = application.exec();
     } catch (const std::exception &e) {
         MontreException(QString::fromLocal8Bit(e.what()));

@@ -17,6 +17,7 @@
 #include "app/fenetres.h"
 #include "bilan/BilanRepas.h"
 #include "dessin/diagramme.h"
+#include "etat/annulation_repas.h"
 #include "etat/rafraichissement.h"
 #include "etat/repas_courant.h"
 #include "plateforme/locale.h"
@@ -120,6 +121,7 @@ void TForm1::Fixe_incrementExecute(QObject *) {
 
 void TForm1::PurgeRepasExecute(QObject *Sender) {
     TableauRepas.clear();
+    OublieAnnulationsRepas();
     AlimentChoisi = TotalAvantChoix = TotalRepas = TAliment();
     AppliqueLangue(this, Traducteur::LangueCourante());
     ChoixAlimentExecute(Sender);

@@ -78,8 +78,12 @@ void DessineDiagramme(QImage &image, const QFont &police, const EtatDiagramme &e
                       traducteur.Traduit("Lipides"), traducteur.Traduit("Protides"));
     triangle.DessineGrille({1, 1}, kGris);
     triangle.DessineGrille({0, 0}, kBlanc);
-    if (etat.repas.empty())
+    // The day's other meals show even while this one is empty.
+    if (etat.repas.empty()) {
+        if (etat.ajouts)
+            DessineAjouts(canevas, triangle, *etat.ajouts);
         return;
+    }
     for (const auto &entree : etat.repas) {
         const TAliment aliment(entree);
         if (aliment.Quantite() > 0)
@@ -92,6 +96,8 @@ void DessineDiagramme(QImage &image, const QFont &police, const EtatDiagramme &e
     DessineAliment(canevas, 4, etat.choisi, triangle);
     DessineAliment(canevas, 2, etat.avantChoix, triangle);
     DessineAliment(canevas, 0, etat.equilibre, triangle);
+    if (etat.ajouts)
+        DessineAjouts(canevas, triangle, *etat.ajouts);
 }
 
 } // namespace Dessin

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include <vector>
+
+#include "dessin/ajouts_diagramme.h"
 #include "dessin/triangle.h"
 #include "model/aliment.h"
 #include "model/tableau.h"
@@ -21,6 +24,8 @@ struct EtatDiagramme {
     const TAliment &choisi;
     const TAliment &total;
     const TAliment &equilibre;
+    // Drawn over the usual markers when given (the day, a preview); none: the usual picture.
+    const std::vector<TAjoutDiagramme> *ajouts = nullptr;
 };
 
 // Paints the whole diagram into `image` (the paint box's), its texts in `police`.

@@ -1,6 +1,9 @@
 // The module objects of a run, in their order of construction.
 #include "etat/etat_module.h"
 
+#include "etat/annulation_repas.h"
+#include "etat/apercu_diagramme.h"
+#include "etat/journee_courante.h"
 #include "etat/portions_courantes.h"
 #include "etat/repas_courant.h"
 
@@ -25,4 +28,8 @@ void ReinitialiseEtatModule() {
     PasIncrement = 5;
     OublieRepasEnregistre();
     OubliePortions();
+    ReinitialiseJournee();
+    ApercuDiagramme().reset();
+    JourneeSurLeDiagramme() = false;
+    OublieAnnulationsRepas();
 }

@@ -17,3 +17,8 @@ QString Tr(const Traducteur &traducteur, const std::string &cle) {
 QString SelonLangue(const char *enFrancais, const char *enAnglais) {
     return QString::fromUtf8(Traducteur::LangueCourante() == francais ? enFrancais : enAnglais);
 }
+
+TLibellesEnregistrer LibellesEnregistrer() {
+    return {SelonLangue("&Enregistrer", "&Save"), SelonLangue("&Ne pas enregistrer", "&Don't save"),
+            SelonLangue("Annuler", "Cancel")};
+}

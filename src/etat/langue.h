@@ -6,6 +6,7 @@
 #include <string>
 
 #include "langues/traducteur.h"
+#include "plateforme/libelles_questions.h"
 
 // French when the native name of the user's language is exactly "français", English otherwise;
 // Qt's own texts follow.
@@ -15,3 +16,5 @@ void DetecteLangue();
 QString Tr(const Traducteur &traducteur, const std::string &cle);
 // Texts of our own that the translation table does not hold (UTF-8), in the current language.
 QString SelonLangue(const char *enFrancais, const char *enAnglais);
+// Save, Don't save, Cancel.
+TLibellesEnregistrer LibellesEnregistrer();

@@ -102,6 +102,11 @@ void SignaleRapportFerme(QObject *Sender) {
         LiensFenetres().rapportFerme(Sender);
 }
 
+void DemandeEquilibreRepas(QWidget *parent) {
+    if (LiensFenetres().equilibreRepas)
+        LiensFenetres().equilibreRepas(parent);
+}
+
 bool EnModeChoix() {
     return !LiensFenetres().modeChoix || LiensFenetres().modeChoix();
 }

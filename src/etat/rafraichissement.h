@@ -9,6 +9,7 @@
 #include "model/tableau.h"
 
 class QObject;
+class QWidget;
 
 // Set once the main window has finished its start-up; AppliqueLangue does nothing before.
 extern bool Initialise;
@@ -47,6 +48,8 @@ struct TLiensFenetres {
     std::function<void(QObject *Sender)> rapportFerme;
     // Whether the main window is in choose mode, where no step changes the selected food.
     std::function<bool()> modeChoix;
+    // The balance dialog for the current meal, over `parent`.
+    std::function<void(QWidget *parent)> equilibreRepas;
 };
 TLiensFenetres &LiensFenetres();
 
@@ -55,5 +58,6 @@ void DemandeChoixAliment(QObject *Sender);
 void SignaleRepasChange(QObject *Sender);
 void SignaleTableEditee(QObject *Sender, TTableau_aliments *table);
 void SignaleRapportFerme(QObject *Sender);
+void DemandeEquilibreRepas(QWidget *parent);
 // True while the link is not set: without a main window, no step is under way.
 bool EnModeChoix();

@@ -1,7 +1,9 @@
 // Steps and set grams on the module state of the meal.
 #include "etat/repas_courant.h"
 
+#include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
+#include "etat/rafraichissement.h"
 #include "repas/etat_repas.h"
 #include "repas/format_repas.h"
 
@@ -31,6 +33,17 @@ bool FixeGrammesDuRepas(const std::string &nom, float grammes, bool modeChoix) {
     return FixeGrammes(
         {TableauRepas, AlimentChoisi, TotalRepas, TotalAvantChoix, ResteRepas, modeChoix},
         TableauDisponibles, nom, grammes);
+}
+
+void RemplaceRepasCourant(TTableau_aliments repas) {
+    TableauRepas.swap(repas);
+    OublieAnnulationsRepas();
+    TotalRepas = TotalGroupe(TableauRepas, tous_les_groupes);
+    TotalAvantChoix = TotalRepas;
+    AlimentChoisi = TAliment();
+    AppliqueLangue(nullptr, Traducteur::LangueCourante());
+    DemandeChoixAliment(nullptr);
+    SignaleRepasChange(nullptr);
 }
 
 void RetientRepasEnregistre() {

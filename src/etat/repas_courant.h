@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/tableau.h"
+
 // TotalRepas = ResteRepas + AlimentChoisi.
 void RecalculeTotal();
 // The selected food gains, or loses, one step (PasIncrement grams); the total follows.
@@ -13,6 +15,10 @@ void DiminueQuantite();
 // Sets the grams of one food of the meal as FixeGrammes does, on the module objects;
 // `modeChoix` tells whether the main window is in choose mode. False when nothing changed.
 bool FixeGrammesDuRepas(const std::string &nom, float grammes, bool modeChoix);
+
+// A new meal replaces the meal state, as after a purge: its total is the meal before any
+// choice, no food is selected and nothing is left to undo; every window then shows it.
+void RemplaceRepasCourant(TTableau_aliments repas);
 
 // The meal as it was last opened from or saved to a meal file: remembered by those two commands,
 // forgotten when the state is reset.

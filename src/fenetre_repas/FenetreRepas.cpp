@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
 #include "etat/langue.h"
 #include "etat/portions_courantes.h"
@@ -30,8 +32,9 @@ namespace {
 constexpr int kColonneGrammes = 1;
 constexpr int kColonnes = 6;
 // Every change of one food goes through the same state and refresh as a step.
+// Each can be taken back with Défaire.
 void AppliqueGrammes(QObject *Sender, const std::string &nom, float grammes) {
-    if (FixeGrammesDuRepas(nom, grammes, EnModeChoix()))
+    if (FixeGrammesAnnulable(nom, grammes, EnModeChoix()))
         SignaleRepasChange(Sender);
 }
 
@@ -101,6 +104,15 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
     BoutonRetire = new QPushButton(this);
     BoutonRetire->setObjectName(QStringLiteral("BoutonRetire"));
     BoutonRetire->setAutoDefault(false);
+    BoutonDefait = new QPushButton(this);
+    BoutonDefait->setObjectName(QStringLiteral("BoutonDefait"));
+    BoutonDefait->setAutoDefault(false);
+    BoutonEquilibre = new QPushButton(this);
+    BoutonEquilibre->setObjectName(QStringLiteral("BoutonEquilibre"));
+    BoutonEquilibre->setAutoDefault(false);
+    auto *defait = new QShortcut(QKeySequence::Undo, this);
+    defait->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(defait, &QShortcut::activated, this, [this] { Defait(); });
     MessageRepas = new QLabel(this);
     MessageRepas->setObjectName(QStringLiteral("MessageRepas"));
     MessageRepas->setWordWrap(true);
@@ -110,6 +122,8 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
     ajout->addWidget(BoutonAjoute);
     auto *bas = new QHBoxLayout;
     bas->addWidget(MessageRepas, 1);
+    bas->addWidget(BoutonEquilibre);
+    bas->addWidget(BoutonDefait);
     bas->addWidget(BoutonRetire);
     auto *disposition = new QVBoxLayout(this);
     disposition->addLayout(ajout);
@@ -121,6 +135,8 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
     connect(BoutonAjoute, &QPushButton::clicked, this, [this] { Ajoute(AlimentAjoute->text()); });
     connect(BoutonRetire, &QPushButton::clicked, this,
             [this] { RetireLigne(TableRepas->currentRow()); });
+    connect(BoutonDefait, &QPushButton::clicked, this, [this] { Defait(); });
+    connect(BoutonEquilibre, &QPushButton::clicked, this, [this] { DemandeEquilibreRepas(this); });
     // The table follows every repaint of the main window while it is shown.
     InscritSuiviDuRepas(this, [this] {
         if (isVisible())
@@ -148,6 +164,14 @@ void TFenetreRepas::Rafraichit() {
     setWindowTitle(SelonLangue("Repas", "Meal"));
     BoutonAjoute->setText(SelonLangue("Ajouter", "Add"));
     BoutonRetire->setText(SelonLangue("Retirer", "Remove"));
+    BoutonDefait->setText(SelonLangue("&Défaire", "&Undo"));
+    BoutonDefait->setToolTip(SelonLangue("Reprend le dernier changement du repas (Ctrl+Z)",
+                                         "Takes back the meal's last change (Ctrl+Z)"));
+    BoutonEquilibre->setText(SelonLangue("É&quilibrer…", "&Balance…"));
+    BoutonEquilibre->setToolTip(SelonLangue("Propose les grammes qui équilibrent ce repas",
+                                            "Proposes the grams that balance this meal"));
+    BoutonDefait->setEnabled(PeutAnnulerRepas());
+    BoutonEquilibre->setEnabled(!TableauRepas.empty());
     AlimentAjoute->setPlaceholderText(
         SelonLangue("beurre doux 10, 2 tranches pain blanc… puis Entrée (nom seul : 1 portion "
                     "ou 100 g)",
@@ -284,6 +308,12 @@ bool TFenetreRepas::TapeGrammes(int ligne, const QString &texte) {
     MessageRepas->clear();
     AppliqueGrammes(this, nom, *grammes);
     return true;
+}
+
+void TFenetreRepas::Defait() {
+    if (AnnuleChangementRepas(EnModeChoix()))
+        SignaleRepasChange(this);
+    Rafraichit();
 }
 
 void TFenetreRepas::RetireLigne(int ligne) {

@@ -22,6 +22,8 @@ public:
     QTableWidget *TableRepas = nullptr; // name, grams, energy, G, P, L; their total last
     QPushButton *BoutonRetire = nullptr;
     QLabel *MessageRepas = nullptr; // why the last typed text was refused
+    QPushButton *BoutonDefait = nullptr;    // takes back the meal's last change
+    QPushButton *BoutonEquilibre = nullptr; // the shell opens the balance dialog from it
 
     // Rows and texts again, from the meal state.
     void Rafraichit();
@@ -31,6 +33,8 @@ public:
     bool TapeGrammes(int ligne, const QString &texte);
     // Takes the food of a row out of the meal.
     void RetireLigne(int ligne);
+    // The meal as before its last change made here or by the balance dialog.
+    void Defait();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -28,6 +28,7 @@
 #include "plateforme/controles.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/messages.h"
+#include "plateforme/questions.h"
 #include "plateforme/texte_qt.h"
 #include "repas/format_repas.h"
 #include "repas/recette.h"
@@ -54,8 +55,8 @@ TEmpreinteFichier &EmpreinteRepas() {
 
 // The meal file changed on the disk since it was opened or saved here: replace it anyway?
 bool RemplaceRepasChange(const QString &chemin) {
-    QMessageBox question(
-        QMessageBox::Warning, QCoreApplication::applicationName(),
+    return QuestionRemplacer(
+        QApplication::activeWindow(), QStringLiteral("QuestionRepasChange"),
         SelonLangue("Le repas « %1 » a changé sur le disque depuis que Nutrigon l'a ouvert ou "
                     "enregistré (une autre copie de Nutrigon ou un autre programme l'a "
                     "modifié).\nL'enregistrer maintenant remplacerait ces modifications.",
@@ -63,18 +64,7 @@ bool RemplaceRepasChange(const QString &chemin) {
                     "saved it (another copy of Nutrigon or another program changed it).\n"
                     "Saving it now would replace those changes.")
             .arg(QDir::toNativeSeparators(chemin)),
-        QMessageBox::NoButton, QApplication::activeWindow());
-    question.setObjectName(QStringLiteral("QuestionRepasChange"));
-    QPushButton *remplacer =
-        question.addButton(SelonLangue("&Remplacer", "&Replace"), QMessageBox::DestructiveRole);
-    remplacer->setObjectName(QStringLiteral("Remplacer"));
-    QPushButton *annuler =
-        question.addButton(SelonLangue("Annuler", "Cancel"), QMessageBox::RejectRole);
-    annuler->setObjectName(QStringLiteral("Annuler"));
-    question.setDefaultButton(annuler);
-    question.setEscapeButton(annuler);
-    question.exec();
-    return question.clickedButton() == remplacer;
+        SelonLangue("&Remplacer", "&Replace"), SelonLangue("Annuler", "Cancel"));
 }
 
 // A count as the interface language writes it ("499 980", "499,980").
@@ -234,17 +224,10 @@ bool OuvreRepas(const QString &chemin) {
             repas[aliment] = a.Contenu();
         }
     }
-    // A new meal, as after a purge: its total is the meal before any choice.
-    TableauRepas.swap(repas);
-    TotalRepas = TotalGroupe(TableauRepas, tous_les_groupes);
-    TotalAvantChoix = TotalRepas;
-    AlimentChoisi = TAliment();
     DernierRepas() = chemin;
     EmpreinteRepas() = fichier.empreinte;
+    RemplaceRepasCourant(std::move(repas));
     RetientRepasEnregistre();
-    AppliqueLangue(nullptr, Traducteur::LangueCourante());
-    DemandeChoixAliment(nullptr);
-    SignaleRepasChange(nullptr);
     if (autres == 1)
         manquants << SelonLangue("… et 1 autre", "… and 1 more");
     else if (autres > 1)
@@ -319,14 +302,7 @@ void DemandeEnregistrementRepas(QWidget *parent) {
 
 QMessageBox::StandardButton DemandeEnregistrerModifications(QWidget *parent,
                                                             const QString &question) {
-    QMessageBox boite(QMessageBox::Question, QCoreApplication::applicationName(), question,
-                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    boite.setObjectName(QStringLiteral("QuestionEnregistrer"));
-    boite.setDefaultButton(QMessageBox::Save);
-    boite.button(QMessageBox::Save)->setText(SelonLangue("&Enregistrer", "&Save"));
-    boite.button(QMessageBox::Discard)->setText(SelonLangue("&Ne pas enregistrer", "&Don't save"));
-    boite.button(QMessageBox::Cancel)->setText(SelonLangue("Annuler", "Cancel"));
-    return static_cast<QMessageBox::StandardButton>(boite.exec());
+    return QuestionEnregistrer(parent, question, LibellesEnregistrer());
 }
 
 bool PeutAbandonnerRepas(QWidget *parent) {

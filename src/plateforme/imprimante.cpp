@@ -3,6 +3,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -107,6 +108,21 @@ bool ImprimeDocumentPdf(QWidget *parent, const QTextDocument &document, const QS
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setOutputFileName(fichier);
     if (Imprime(imprimante, document))
+        return true;
+    SignaleEchec(parent, imprimante, echec);
+    return false;
+}
+
+bool ImprimeTableauPdf(QWidget *parent, const QTextDocument &document, const QString &titre,
+                       const QString &fichier, const QString &echec) {
+    QPrinter imprimante(QPrinter::HighResolution);
+    PrepareImprimante(imprimante, titre);
+    imprimante.setPageOrientation(QPageLayout::Landscape);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(fichier);
+    document.print(&imprimante);
+    if (imprimante.printerState() != QPrinter::Error &&
+        imprimante.printerState() != QPrinter::Aborted && QFileInfo(fichier).size() > 0)
         return true;
     SignaleEchec(parent, imprimante, echec);
     return false;

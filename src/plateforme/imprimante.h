@@ -18,6 +18,11 @@ bool ImprimeDocument(QWidget *parent, const QTextDocument &document, const QStri
 bool ImprimeDocumentPdf(QWidget *parent, const QTextDocument &document, const QString &titre,
                         const QString &fichier, const QString &echec);
 
+// A document laid out by Qt's own pagination (tables and all), straight to a PDF file in
+// landscape, for wide tables; a failure shows `echec` as ImprimeDocument does. True when written.
+bool ImprimeTableauPdf(QWidget *parent, const QTextDocument &document, const QString &titre,
+                       const QString &fichier, const QString &echec);
+
 // From now on every print goes to this PDF file, with no dialog (tests); an empty name brings
 // the dialog back.
 void ImprimeVersPdf(const QString &fichier);

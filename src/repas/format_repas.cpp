@@ -26,17 +26,7 @@ TLectureRepas LitRepas(std::string_view octets) {
     if (octets.starts_with("\xEF\xBB\xBF"))
         octets.remove_prefix(3);
 
-    std::vector<std::string_view> lignes;
-    while (!octets.empty()) {
-        const auto fin = octets.find('\n');
-        std::string_view ligne = octets.substr(0, fin);
-        if (ligne.ends_with('\r'))
-            ligne.remove_suffix(1);
-        lignes.push_back(ligne);
-        octets.remove_prefix(fin == std::string_view::npos ? octets.size() : fin + 1);
-    }
-    while (!lignes.empty() && lignes.back().empty())
-        lignes.pop_back();
+    const std::vector<std::string_view> lignes = LignesDuFichier(octets);
 
     if (lignes.empty() || lignes[0] != kVersionRepas)
         return Faute(TErreurRepas::Version, 1);

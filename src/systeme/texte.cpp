@@ -120,3 +120,18 @@ bool EstUtf8(std::string_view texte) {
             return false;
     return true;
 }
+
+std::vector<std::string_view> LignesDuFichier(std::string_view octets) {
+    std::vector<std::string_view> lignes;
+    while (!octets.empty()) {
+        const auto fin = octets.find('\n');
+        std::string_view ligne = octets.substr(0, fin);
+        if (ligne.ends_with('\r'))
+            ligne.remove_suffix(1);
+        lignes.push_back(ligne);
+        octets.remove_prefix(fin == std::string_view::npos ? octets.size() : fin + 1);
+    }
+    while (!lignes.empty() && lignes.back().empty())
+        lignes.pop_back();
+    return lignes;
+}

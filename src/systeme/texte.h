@@ -4,8 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 std::string Cp1252VersUtf8(std::string_view cp1252);
+// The lines of a text file, ended by LF or CR LF, without the empty lines at its end.
+std::vector<std::string_view> LignesDuFichier(std::string_view octets);
 // Nothing when the text is not valid UTF-8 or holds a character Windows-1252 cannot hold.
 std::optional<std::string> Utf8VersCp1252(std::string_view utf8);
 // Whether the bytes are valid UTF-8.

@@ -30,42 +30,6 @@ protected:
     static QAction *Commande(const char *nom) {
         return Form1->findChild<QAction *>(QString::fromLatin1(nom));
     }
-    // The questions the command asked, answered in turn: a file dialog gets `fichier`, a
-    // message box the button named or given.
-    struct Reponse {
-        QMessageBox::StandardButton bouton = QMessageBox::NoButton;
-        QString nomBouton;
-        QString fichier;
-    };
-    static QStringList Questions(const std::function<void()> &commande,
-                                 std::vector<Reponse> reponses) {
-        QStringList questions;
-        std::function<void(std::size_t)> attends = [&](std::size_t i) {
-            if (i >= reponses.size())
-                return;
-            SurProchainDialogue([&, i](QWidget *w) {
-                attends(i + 1);
-                const Reponse &r = reponses[i];
-                if (auto *dialogue = qobject_cast<QFileDialog *>(w)) {
-                    questions << QStringLiteral("fichier");
-                    dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-                        ->setText(r.fichier);
-                    static_cast<QDialog *>(dialogue)->accept();
-                } else if (auto *boite = qobject_cast<QMessageBox *>(w)) {
-                    questions << boite->text();
-                    if (!r.nomBouton.isEmpty())
-                        boite->findChild<QPushButton *>(r.nomBouton)->click();
-                    else
-                        boite->button(r.bouton)->click();
-                }
-            });
-        };
-        attends(0);
-        commande();
-        QTest::qWait(20);
-        ArreteAttentes();
-        return questions;
-    }
     static void ComposeRepas() {
         ASSERT_TRUE(FixeGrammesDuRepas("Pomme", 150, false));
         ASSERT_TRUE(RepasNonEnregistre());

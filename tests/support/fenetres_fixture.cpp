@@ -1,6 +1,10 @@
 #include "support/fenetres_fixture.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "plateforme/application.h"
 #include "plateforme/locale.h"
@@ -103,4 +107,48 @@ void AlimentsTest::SetUp() {
     aliments["Beurre"] = {0.5f, 0.7f, 82, 100, corps_gras};
     aliments["Steak"] = {0, 26, 10, 100, aliments_protidiques};
     FixeAliments(aliments);
+}
+
+QStringList FenetresTest::Questions(const std::function<void()> &commande,
+                                    std::vector<Reponse> reponses) {
+    QStringList questions;
+    std::function<void(std::size_t)> attends = [&](std::size_t i) {
+        if (i >= reponses.size())
+            return;
+        SurProchainDialogue([&, i](QWidget *w) {
+            attends(i + 1);
+            const Reponse &r = reponses[i];
+            if (auto *dialogue = qobject_cast<QFileDialog *>(w)) {
+                questions << QStringLiteral("fichier");
+                dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    ->setText(r.fichier);
+                static_cast<QDialog *>(dialogue)->accept();
+            } else if (auto *boite = qobject_cast<QMessageBox *>(w)) {
+                questions << boite->text();
+                if (!r.nomBouton.isEmpty())
+                    boite->findChild<QPushButton *>(r.nomBouton)->click();
+                else
+                    boite->button(r.bouton)->click();
+            }
+        });
+    };
+    attends(0);
+    commande();
+    QTest::qWait(20);
+    ArreteAttentes();
+    return questions;
+}
+
+void FenetresTest::SurDialogueDe(const char *nomAction, const char *nomDialogue,
+                                 const std::function<void(QWidget *)> &geste) {
+    auto *action = Form1->findChild<QAction *>(QString::fromLatin1(nomAction));
+    ASSERT_NE(action, nullptr) << nomAction;
+    bool vu = false;
+    SurProchainDialogue([&](QWidget *d) {
+        vu = d->objectName() == QString::fromLatin1(nomDialogue);
+        geste(d);
+    });
+    action->trigger();
+    ArreteAttentes();
+    EXPECT_TRUE(vu) << nomDialogue;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -24,6 +26,25 @@ protected:
     static void SurProchainDialogue(std::function<void(QWidget *)> action);
     // Forgets the dialogs still awaited (none opened).
     static void ArreteAttentes();
+    // The questions `commande` asked, answered in turn: a file dialog gets `fichier`, a
+    // message box the button named or given.
+    struct Reponse {
+        QMessageBox::StandardButton bouton = QMessageBox::NoButton;
+        QString nomBouton;
+        QString fichier;
+    };
+    static QStringList Questions(const std::function<void()> &commande,
+                                 std::vector<Reponse> reponses);
+    // Triggers the main window's action `nomAction` and runs `geste` on the modal dialog it
+    // opens, which must be the one named `nomDialogue`.
+    static void SurDialogueDe(const char *nomAction, const char *nomDialogue,
+                              const std::function<void(QWidget *)> &geste);
+    // A child of a dialog, by name (a failure when missing).
+    template <class T> static T *Dans(QWidget *dialogue, const char *nom) {
+        auto *w = dialogue->findChild<T *>(QString::fromLatin1(nom));
+        EXPECT_NE(w, nullptr) << nom;
+        return w;
+    }
     // Starts the program again (new windows, start values) under another user locale.
     void RedemarreAvecLocale(const std::string &nomLangue, char separateur);
     // Replaces the food table and refreshes the main window, as a load would.

@@ -1,0 +1,338 @@
+// The balance dialog: the meal's foods and their proposed grams, recomputed at each change of the
+// energy aimed at, a lock or a bound.
+#include "fenetre_equilibre/dialogue_equilibre.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "equilibrage/equilibrage.h"
+#include "equilibrage/suggestion.h"
+#include "etat/annulation_repas.h"
+#include "etat/apercu_diagramme.h"
+#include "etat/etat_module.h"
+#include "etat/langue.h"
+#include "etat/rafraichissement.h"
+#include "plateforme/controles.h"
+#include "plateforme/locale.h"
+#include "plateforme/texte_qt.h"
+#include "repas/etat_repas.h"
+#include "systeme/nombres.h"
+
+namespace {
+
+constexpr double kKjParKcal = 4.18;
+enum Colonne { Nom, Actuels, Proposes, Verrou, Minimum, Maximum, kColonnes };
+
+bool EnKj() {
+    return TAliment::UniteEnergie() == kUniteKJ;
+}
+QString Nombre(double v, int decimales) {
+    return QLocale(SeparateurDecimalLocal() == ',' ? QLocale::French : QLocale::C)
+        .toString(v, 'f', decimales);
+}
+
+// A food of the proposal: its name, and what the solver takes of it.
+struct TLigne {
+    std::string nom;
+    TAlimentAEquilibrer aliment;
+};
+
+TAlimentAEquilibrer ParGramme(const TAliment_contenu &c, double grammes) {
+    TAlimentAEquilibrer a;
+    const double q = c.quantite > 0 ? c.quantite : 0.001;
+    a.glucides = c.glucides / q;
+    a.protides = c.protides / q;
+    a.lipides = c.lipides / q;
+    a.grammes = grammes;
+    return a;
+}
+
+QString Conseil(TConseil conseil) {
+    switch (conseil) {
+    case TConseil::PlusDeGlucides:
+        return SelonLangue("un aliment plus riche en glucides aiderait",
+                           "a food richer in carbohydrate would help");
+    case TConseil::PlusDeProtides:
+        return SelonLangue("un aliment plus riche en protides aiderait",
+                           "a food richer in protein would help");
+    case TConseil::PlusDeLipides:
+        return SelonLangue("un aliment plus riche en lipides aiderait",
+                           "a food richer in fat would help");
+    case TConseil::PlusDeNourriture:
+        return SelonLangue("il faudrait plus de nourriture que les bornes n'en permettent",
+                           "it needs more food than the bounds allow");
+    case TConseil::MoinsDeNourriture:
+        return SelonLangue("il faudrait moins de nourriture que les bornes n'en permettent",
+                           "it needs less food than the bounds allow");
+    case TConseil::Aucun:
+        break;
+    }
+    return QString();
+}
+
+class TDialogueEquilibre : public QDialog {
+public:
+    TDialogueEquilibre(QWidget *parent, double energieKcal) : QDialog(parent) {
+        setObjectName(QStringLiteral("DialogueEquilibre"));
+        setWindowTitle(SelonLangue("Équilibrer le repas", "Balance this meal"));
+        for (const auto &[nom, contenu] : TableauRepas) {
+            TLigne l{nom, ParGramme(contenu, contenu.quantite)};
+            BornesParDefaut(l.aliment);
+            lignes.push_back(l);
+        }
+
+        energie = new QDoubleSpinBox(this);
+        energie->setObjectName(QStringLiteral("EnergieVisee"));
+        energie->setLocale(SeparateurDecimalLocal() == ',' ? QLocale(QLocale::French)
+                                                           : QLocale::c());
+        energie->setDecimals(0);
+        energie->setRange(0, 100000 * (EnKj() ? kKjParKcal : 1));
+        energie->setSuffix(QLatin1Char(' ') + VersQString(TAliment::UniteEnergie()));
+        energie->setValue(energieKcal * (EnKj() ? kKjParKcal : 1));
+
+        table = new QTableWidget(0, kColonnes, this);
+        table->setObjectName(QStringLiteral("PropositionEquilibre"));
+        table->setHorizontalHeaderLabels(
+            {SelonLangue("Aliment", "Food"), SelonLangue("Grammes", "Grams"),
+             SelonLangue("Proposés", "Proposed"), SelonLangue("Gardés", "Locked"),
+             SelonLangue("Min.", "Min."), SelonLangue("Max.", "Max.")});
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setSectionResizeMode(Nom, QHeaderView::Stretch);
+        for (int c = Actuels; c < kColonnes; ++c)
+            table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        resultat = new QLabel(this);
+        resultat->setObjectName(QStringLiteral("ResultatEquilibre"));
+        resultat->setWordWrap(true);
+        suggestions = new QListWidget(this);
+        suggestions->setObjectName(QStringLiteral("SuggestionsEquilibre"));
+        titreSuggestions = new QLabel(SelonLangue("Aliments qui aideraient (un clic l'ajoute) :",
+                                                  "Foods that would help (a click adds one):"),
+                                      this);
+
+        auto *boutons = new QDialogButtonBox(this);
+        appliquer =
+            boutons->addButton(SelonLangue("Appliquer", "Apply"), QDialogButtonBox::AcceptRole);
+        appliquer->setObjectName(QStringLiteral("Appliquer"));
+        auto *annuler =
+            boutons->addButton(SelonLangue("Annuler", "Cancel"), QDialogButtonBox::RejectRole);
+        annuler->setObjectName(QStringLiteral("Annuler"));
+
+        auto *forme = new QFormLayout;
+        forme->addRow(SelonLangue("Énergie &visée", "&Energy aimed at"), energie);
+        auto *disposition = new QVBoxLayout(this);
+        disposition->addLayout(forme);
+        disposition->addWidget(table, 1);
+        disposition->addWidget(resultat);
+        disposition->addWidget(titreSuggestions);
+        disposition->addWidget(suggestions);
+        disposition->addWidget(boutons);
+        resize(620, 460);
+
+        Remplit();
+        connect(energie, &QDoubleSpinBox::valueChanged, this, [this] { Resout(); });
+        connect(table, &QTableWidget::itemChanged, this,
+                [this](QTableWidgetItem *item) { Change(item); });
+        connect(suggestions, &QListWidget::itemClicked, this,
+                [this](QListWidgetItem *item) { AjouteSuggestion(item); });
+        connect(suggestions, &QListWidget::itemActivated, this,
+                [this](QListWidgetItem *item) { AjouteSuggestion(item); });
+        connect(appliquer, &QPushButton::clicked, this, [this] {
+            Applique();
+            accept();
+        });
+        connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    }
+
+    ~TDialogueEquilibre() override {
+        ApercuDiagramme().reset();
+        SignaleRepasChange(nullptr);
+    }
+
+private:
+    // The rows from `lignes`, then the proposal.
+    void Remplit() {
+        const QSignalBlocker bloque(table);
+        table->setRowCount(static_cast<int>(lignes.size()));
+        for (int r = 0; r < static_cast<int>(lignes.size()); ++r) {
+            const TLigne &l = lignes[static_cast<std::size_t>(r)];
+            const auto fixe = [&](int c, const QString &texte, bool modifiable) {
+                auto *item = new QTableWidgetItem(texte);
+                Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                if (modifiable)
+                    f |= Qt::ItemIsEditable;
+                item->setFlags(f);
+                if (c != Nom)
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                table->setItem(r, c, item);
+            };
+            fixe(Nom, VersQString(l.nom), false);
+            fixe(Actuels, Nombre(l.aliment.grammes, 1), false);
+            fixe(Proposes, QString(), false);
+            auto *verrou = new QTableWidgetItem;
+            verrou->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            verrou->setCheckState(l.aliment.verrouille ? Qt::Checked : Qt::Unchecked);
+            table->setItem(r, Verrou, verrou);
+            fixe(Minimum, Nombre(l.aliment.minimum, 1), !l.aliment.verrouille);
+            fixe(Maximum, Nombre(l.aliment.maximum, 1), !l.aliment.verrouille);
+        }
+        Resout();
+    }
+
+    void Change(QTableWidgetItem *item) {
+        TLigne &l = lignes[static_cast<std::size_t>(item->row())];
+        if (item->column() == Verrou) {
+            l.aliment.verrouille = item->checkState() == Qt::Checked;
+            l.aliment.minimum = l.aliment.maximum = std::nan("");
+            BornesParDefaut(l.aliment);
+        } else if (item->column() == Minimum || item->column() == Maximum) {
+            // A bound that is no number of grams keeps its value.
+            const auto v = LitDecimal(DepuisQStringApprox(item->text()), SeparateurDecimalLocal());
+            if (v && *v >= 0 && *v <= kGrammesMaximum)
+                (item->column() == Minimum ? l.aliment.minimum : l.aliment.maximum) = *v;
+        }
+        Remplit();
+    }
+
+    TCibleEquilibre Cible() const {
+        TCibleEquilibre c;
+        c.glucides = EquilibreAffiche.Glucides();
+        c.protides = EquilibreAffiche.Protides();
+        c.lipides = EquilibreAffiche.Lipides();
+        c.energieKcal = energie->value() / (EnKj() ? kKjParKcal : 1);
+        return c;
+    }
+    std::vector<TAlimentAEquilibrer> Aliments() const {
+        std::vector<TAlimentAEquilibrer> a;
+        for (const TLigne &l : lignes)
+            a.push_back(l.aliment);
+        return a;
+    }
+
+    void Resout() {
+        proposition = Equilibre(Aliments(), Cible());
+        {
+            const QSignalBlocker bloque(table);
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (static_cast<std::size_t>(r) < proposition.grammes.size())
+                    table->item(r, Proposes)
+                        ->setText(Nombre(proposition.grammes[static_cast<std::size_t>(r)], 1));
+        }
+        const double e = proposition.energieKcal * (EnKj() ? kKjParKcal : 1);
+        QString texte =
+            SelonLangue("Énergie : %1 %2 — parts de l'énergie : G %3 %, P %4 %, L %5 % — écart à "
+                        "l'équilibre : %6 point(s).",
+                        "Energy: %1 %2 — shares of energy: G %3 %, P %4 %, L %5 % — distance "
+                        "to the balance: %6 point(s).")
+                .arg(Nombre(e, 0), VersQString(TAliment::UniteEnergie()),
+                     Nombre(proposition.partGlucides, 1), Nombre(proposition.partProtides, 1),
+                     Nombre(proposition.partLipides, 1), Nombre(proposition.ecart, 1));
+        if (!proposition.atteint && proposition.issue == TIssueEquilibre::Approche)
+            texte += QLatin1Char(' ') +
+                     SelonLangue("Ces aliments ne peuvent pas atteindre la cible : voici le repas "
+                                 "le plus proche ; %1.",
+                                 "These foods cannot reach the target: here is the closest "
+                                 "meal; %1.")
+                         .arg(Conseil(proposition.conseil));
+        resultat->setText(texte);
+        appliquer->setEnabled(!proposition.grammes.empty());
+        MontreApercu();
+        Suggestions();
+    }
+
+    // The meal the proposal makes, on the main window's triangle.
+    void MontreApercu() {
+        TAliment apercu("", 0, 0, 0, 0, tous_les_groupes);
+        for (std::size_t i = 0; i < lignes.size() && i < proposition.grammes.size(); ++i) {
+            const double g = proposition.grammes[i];
+            apercu.Glucides() += static_cast<float>(lignes[i].aliment.glucides * g);
+            apercu.Protides() += static_cast<float>(lignes[i].aliment.protides * g);
+            apercu.Lipides() += static_cast<float>(lignes[i].aliment.lipides * g);
+            apercu.Quantite() += static_cast<float>(g);
+        }
+        ApercuDiagramme() = apercu;
+        SignaleRepasChange(nullptr);
+    }
+
+    // The foods of the table that would bring an unreachable target closest.
+    void Suggestions() {
+        suggestions->clear();
+        candidats.clear();
+        const bool utile = !proposition.atteint && proposition.issue == TIssueEquilibre::Approche;
+        suggestions->setVisible(utile);
+        titreSuggestions->setVisible(utile);
+        if (!utile)
+            return;
+        std::vector<TCandidat> liste;
+        const std::string reference = EquilibreAffiche.Nom();
+        for (const auto &[nom, contenu] : TableauDisponibles) {
+            if (nom == reference || nom == EquilibreReference.Nom() || TableauRepas.contains(nom) ||
+                EstDansLaProposition(nom))
+                continue;
+            const TAlimentAEquilibrer a = ParGramme(contenu, 0);
+            liste.push_back({a.glucides, a.protides, a.lipides, candidats.size()});
+            candidats.push_back(nom);
+        }
+        for (const TSuggestion &s : Suggere(Aliments(), liste, Cible())) {
+            auto *item = new QListWidgetItem(
+                SelonLangue("%1 : %2 g (écart %3 point(s))", "%1: %2 g (distance %3 point(s))")
+                    .arg(VersQString(candidats[s.index]), Nombre(s.grammes, 0),
+                         Nombre(s.resultat.ecart, 1)),
+                suggestions);
+            item->setData(Qt::UserRole, static_cast<qulonglong>(s.index));
+        }
+    }
+    bool EstDansLaProposition(const std::string &nom) const {
+        for (const TLigne &l : lignes)
+            if (l.nom == nom)
+                return true;
+        return false;
+    }
+
+    void AjouteSuggestion(QListWidgetItem *item) {
+        const auto index = static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
+        if (index >= candidats.size())
+            return;
+        const auto trouve = TableauDisponibles.find(candidats[index]);
+        if (trouve == TableauDisponibles.end())
+            return;
+        TLigne l{trouve->first, ParGramme(trouve->second, 0)};
+        l.aliment.minimum = 0;
+        l.aliment.maximum = kGrammesSuggeresMaximum;
+        lignes.push_back(l);
+        Remplit();
+    }
+
+    void Applique() {
+        std::vector<std::pair<std::string, float>> grammes;
+        for (std::size_t i = 0; i < lignes.size() && i < proposition.grammes.size(); ++i)
+            grammes.emplace_back(lignes[i].nom, static_cast<float>(proposition.grammes[i]));
+        if (FixeGrammesEnBloc(grammes, EnModeChoix()))
+            SignaleRepasChange(this);
+    }
+
+    std::vector<TLigne> lignes;
+    std::vector<std::string> candidats; // names of the suggestions' candidates
+    TResultatEquilibre proposition;
+    QDoubleSpinBox *energie;
+    QTableWidget *table;
+    QLabel *resultat, *titreSuggestions;
+    QListWidget *suggestions;
+    QPushButton *appliquer;
+};
+
+} // namespace
+
+void DemandeEquilibre(QWidget *parent, double energieKcal) {
+    TDialogueEquilibre dialogue(parent, energieKcal);
+    dialogue.exec();
+}

@@ -1,0 +1,10 @@
+// "Balance this meal": the grams the solver proposes for the current meal's foods, with locks and
+// bounds, the result and a preview point on the triangle, the foods that would help, and the
+// proposal applied as one change the meal window can undo.
+#pragma once
+
+class QWidget;
+
+// Shows the dialog modally, aiming at `energieKcal` (proposed by the caller: the meal's share of
+// the day, or the energy typed under Ajuste).
+void DemandeEquilibre(QWidget *parent, double energieKcal);

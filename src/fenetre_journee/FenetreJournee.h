@@ -1,0 +1,47 @@
+// The day window: the day's meals in order, each with its share of the day's energy, its totals
+// against its target and a verdict in words; one of them is the current meal.
+#pragma once
+
+#include <QWidget>
+
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class TFenetreJournee : public QWidget {
+public:
+    explicit TFenetreJournee(QWidget *parent);
+    ~TFenetreJournee() override;
+
+    QDoubleSpinBox *EnergieJour = nullptr; // the day's target, in the unit shown
+    QTableWidget *TableJournee = nullptr;  // one row a meal, the day's total last
+    QLabel *MessageJournee = nullptr;      // shares that do not make 100 %, a refused name
+    QPushButton *AjouteRepasJour = nullptr;
+    QPushButton *RetireRepasJour = nullptr;
+    QPushButton *ChoisitRepasJour = nullptr; // the selected meal becomes the current one
+    QPushButton *OuvreJournee = nullptr;
+    QPushButton *EnregistreJournee = nullptr;
+    QPushButton *ExporteJournee = nullptr;
+
+    // Rows and texts again, from the day and the meal state.
+    void Rafraichit();
+    // Meal `ligne` becomes the current meal.
+    void Choisit(int ligne);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Change(int ligne, int colonne);
+    bool remplit = false; // the rows being written: their changes are not the user's
+    QString refus;        // why the last edit was refused, until the next one
+    QLabel *etiquetteEnergie = nullptr;
+};
+
+// The window once it was first opened; null before.
+extern TFenetreJournee *FenetreJournee;
+
+// Shows the day window (made on first use, its parent `principale`); the day becomes active.
+void MontreFenetreJournee(QWidget *principale);

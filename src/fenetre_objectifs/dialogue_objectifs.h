@@ -1,0 +1,9 @@
+// The goals dialog: the day's energy and the balance as shares of energy or grams a day, applied
+// as the food table's reference.
+#pragma once
+
+class QWidget;
+
+// Shows the dialog modally; Appliquer writes the goals, Rétablir puts the built-in reference
+// back, Annuler changes nothing.
+void DemandeObjectifs(QWidget *parent);

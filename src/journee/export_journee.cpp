@@ -1,0 +1,118 @@
+// The day's CSV rows: headings, meals with their foods and totals, the day's total.
+#include "journee/export_journee.h"
+
+#include "repas/etat_repas.h"
+#include "systeme/nombres.h"
+
+namespace {
+
+using TLigne = std::vector<std::string>;
+
+struct TEcriture {
+    bool fr;
+    bool kj;
+    char separateur;
+
+    std::string Unite() const { return kj ? kUniteKJ : kUniteKcal; }
+    std::string Energie(double kcal) const {
+        return FormatMotif(kcal * (kj ? 4.18 : 1.0), "0", separateur);
+    }
+    std::string Dixieme(double x) const { return FormatMotif(x, "0.0", separateur); }
+    std::string Grammes(double g) const { return TexteGrammes(static_cast<float>(g), separateur); }
+
+    TLigne Entetes() const {
+        const std::string u = " (" + Unite() + ")";
+        if (fr)
+            return {"Nom",
+                    "Grammes",
+                    "\xC9nergie" + u,
+                    "Glucides (g)",
+                    "Protides (g)",
+                    "Lipides (g)",
+                    "Glucides (% \xE9nergie)",
+                    "Protides (% \xE9nergie)",
+                    "Lipides (% \xE9nergie)",
+                    "Part de la journ\xE9"
+                    "e (%)",
+                    "Cible" + u,
+                    "Verdict"};
+        return {"Name",
+                "Grams",
+                "Energy" + u,
+                "Carbohydrate (g)",
+                "Protein (g)",
+                "Fat (g)",
+                "Carbohydrate (% energy)",
+                "Protein (% energy)",
+                "Fat (% energy)",
+                "Share of the day (%)",
+                "Target" + u,
+                "Verdict"};
+    }
+
+    // Name, grams, energy, G, P, L.
+    TLigne Quantites(const std::string &nom, const TTotaux &t) const {
+        TLigne ligne(nombre_colonnes_journee);
+        ligne[colonne_nom] = nom;
+        ligne[colonne_grammes] = Grammes(t.grammes);
+        ligne[colonne_energie] = Energie(t.energieKcal);
+        ligne[colonne_glucides] = Dixieme(t.glucides);
+        ligne[colonne_protides] = Dixieme(t.protides);
+        ligne[colonne_lipides] = Dixieme(t.lipides);
+        return ligne;
+    }
+
+    // The quantities, the shares of energy and the verdict.
+    TLigne Total(const std::string &nom, const TTotaux &t, const std::string &verdict) const {
+        TLigne ligne = Quantites(nom, t);
+        ligne[colonne_part_glucides] = Dixieme(t.partGlucides);
+        ligne[colonne_part_protides] = Dixieme(t.partProtides);
+        ligne[colonne_part_lipides] = Dixieme(t.partLipides);
+        ligne[colonne_verdict] = verdict;
+        return ligne;
+    }
+};
+
+} // namespace
+
+std::vector<std::vector<std::string>> LignesCsvJournee(const TJournee &journee,
+                                                       const TTableau_aliments &table,
+                                                       const TAliment_contenu &reference,
+                                                       langues langue, const std::string &unite,
+                                                       char separateur) {
+    const TEcriture e{langue != anglais, unite == kUniteKJ, separateur};
+    const TBilanJournee bilan = BilanJournee(journee, table);
+    std::vector<TLigne> lignes;
+    lignes.push_back(e.Entetes());
+    for (std::size_t i = 0; i < journee.repas.size(); ++i) {
+        const TRepasJour &repas = journee.repas[i];
+        const TTotaux &total = bilan.repas[i];
+        TLigne entete(nombre_colonnes_journee);
+        entete[colonne_nom] = repas.nom;
+        entete[colonne_part_journee] = FormatMotif(repas.part, "0.##", separateur);
+        entete[colonne_cible] = e.Energie(total.cibleKcal);
+        lignes.push_back(std::move(entete));
+
+        for (const TLigneRepas &aliment : repas.aliments) {
+            if (const auto t = TotauxLigne(aliment, table)) {
+                lignes.push_back(e.Quantites(aliment.nom, *t));
+                continue;
+            }
+            TLigne manquant(nombre_colonnes_journee);
+            manquant[colonne_nom] = aliment.nom;
+            manquant[colonne_grammes] = e.Grammes(aliment.grammes);
+            manquant[colonne_verdict] =
+                e.fr ? "absent des aliments disponibles" : "not among the available foods";
+            lignes.push_back(std::move(manquant));
+        }
+
+        const std::string nom = e.fr ? "Total " + repas.nom : repas.nom + " total";
+        lignes.push_back(e.Total(nom, total, TexteVerdict(Juge(total, reference), langue, unite)));
+    }
+    TLigne jour = e.Total(NomJournee(langue), bilan.journee,
+                          TexteVerdict(Juge(bilan.journee, reference), langue, unite, true));
+    jour[colonne_part_journee] = FormatMotif(SommeParts(journee), "0.##", separateur);
+    jour[colonne_cible] = e.Energie(bilan.journee.cibleKcal);
+    lignes.push_back(std::move(jour));
+    return lignes;
+}

@@ -1,0 +1,139 @@
+// A day of meals: each meal its share of the day's energy and its foods, the changes the day
+// window makes, the totals against the food table, and the verdicts in words.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "importation/integration.h"
+#include "langues/traducteur.h"
+#include "model/tableau.h"
+#include "repas/format_repas.h"
+
+// Bytes of Windows-1252 in a meal's name: more would not fit the day window's list.
+inline constexpr std::size_t kLongueurNomRepasMax = 40;
+// The day's energy target, in kcal: above 0 and at most this.
+inline constexpr float kEnergieJourMax = 100000;
+// Shares that sum to 100 % within this make a whole day.
+inline constexpr double kMargeParts = 0.01;
+
+// The numbers are floats, as the files read them (LitDecimal), so that a day written and read
+// back is the same day bit for bit.
+struct TRepasJour {
+    std::string nom;                   // Windows-1252
+    float part = 0;                    // percent of the day's energy, 0 to 100
+    std::vector<TLigneRepas> aliments; // in the meal's order
+};
+
+struct TJournee {
+    float energieCible = 2000; // kcal a day
+    std::vector<TRepasJour> repas;
+    std::size_t courant = 0; // the meal shown
+};
+
+// Breakfast 25 %, lunch 35 %, dinner 30 %, snack 10 %, all empty, named in the language.
+TJournee JourneeParDefaut(langues langue);
+
+// Adds an empty meal of share 0 at the end, "Repas N" ("Meal N") with the first N from the new
+// meal count on that names no meal yet. The current meal stays; the new meal's index.
+std::size_t AjouteRepas(TJournee &journee, langues langue);
+// Removes a meal, never the last one left. The current meal stays the same meal; when it is the
+// one removed, the meal taking its place (the previous one if it was last). False when nothing
+// was removed.
+bool RetireRepas(TJournee &journee, std::size_t indice);
+
+// Why `nom` (Windows-1252) cannot name a meal, whatever the others: vide, controle, trop_long
+// (over kLongueurNomRepasMax bytes); nothing when it can.
+std::optional<TRefusNom> RefusDuNomRepas(const std::string &nom);
+// The same, and pris when a meal other than meal `indice` has that name.
+std::optional<TRefusNom> RefusNomRepas(const TJournee &journee, std::size_t indice,
+                                       const std::string &nom);
+// False, nothing changed, when the name is refused or there is no such meal.
+bool RenommeRepas(TJournee &journee, std::size_t indice, const std::string &nom);
+
+// A share from 0 to 100; false, nothing changed, for any other value or no such meal.
+bool FixePart(TJournee &journee, std::size_t indice, float part);
+// A target above 0 and at most kEnergieJourMax kcal; false, nothing changed, otherwise.
+bool FixeEnergieCible(TJournee &journee, float kcal);
+double SommeParts(const TJournee &journee);
+// Whether the shares sum to 100 within kMargeParts.
+bool PartsCompletes(const TJournee &journee);
+
+// The meal window's table (name → the food at its grams) as lines, in the table's order.
+std::vector<TLigneRepas> LignesDuRepas(const TTableau_aliments &repas);
+// Lines back to a meal table: each food of `disponibles` brought to its grams, as the meal window
+// adds it. Foods `disponibles` lacks, and lines of no grams, are left out.
+TTableau_aliments TableauDuRepas(const std::vector<TLigneRepas> &lignes,
+                                 const TTableau_aliments &disponibles);
+
+// Totals of foods: grams, G, P and L grams, energy (4, 4 and 9 kcal a gram), the shares of that
+// energy in percent (0 without energy), and the energy target.
+struct TTotaux {
+    double grammes = 0;
+    double glucides = 0;
+    double protides = 0;
+    double lipides = 0;
+    double energieKcal = 0;
+    double partGlucides = 0;
+    double partProtides = 0;
+    double partLipides = 0;
+    double cibleKcal = 0;
+};
+
+// One line against the food table (its quantity, normally 100 g, holding its G, P and L); the
+// target is 0. Nothing when the table lacks the food; a food of no quantity gives only grams.
+std::optional<TTotaux> TotauxLigne(const TLigneRepas &ligne, const TTableau_aliments &table);
+
+struct TBilanJournee {
+    std::vector<TTotaux> repas; // in the day's order; target: the day's times the share
+    TTotaux journee;            // target: the day's
+    // Names (Windows-1252) the table lacks, each once, in the order met. They count as nothing.
+    std::vector<std::string> manquants;
+};
+
+TBilanJournee BilanJournee(const TJournee &journee, const TTableau_aliments &table);
+
+// The verdict's thresholds. Energy is on target within kMargeEnergie of its target or
+// kMargeEnergieKcal, whichever is larger (small meals, a snack of share 0). A share of energy is
+// off when more than kMargePart percentage points from the reference's.
+inline constexpr double kMargeEnergie = 0.05;
+inline constexpr double kMargeEnergieKcal = 25;
+inline constexpr double kMargePart = 5;
+// Words name at most this many shares, the farthest.
+inline constexpr std::size_t kEcartsNommes = 2;
+
+enum class TNutriment { glucides, protides, lipides };
+
+struct TEcartPart {
+    TNutriment nutriment = TNutriment::glucides;
+    double points = 0; // the share minus the reference's
+};
+
+struct TVerdict {
+    bool vide = false;    // no gram of a food of the table
+    double ecartKcal = 0; // energy minus target
+    bool energieJuste = true;
+    std::vector<TEcartPart> ecarts; // off shares, farthest first, at most kEcartsNommes
+};
+
+// Judges totals against the reference's proportions: the G, P and L grams of the balanced food,
+// at any quantity. Reference proportions that give no energy judge the energy only.
+TVerdict Juge(const TTotaux &totaux, const TAliment_contenu &reference);
+
+// All texts below are Windows-1252. Energies are in kJ when `unite` is kUniteKJ (1 kcal =
+// 4.18 kJ), in kcal otherwise.
+// The words alone: "120 kcal au-dessus, trop peu de protides", "équilibré", "vide" ("120 kcal
+// above, too little protein", "balanced", "empty"); `feminin` agrees "équilibrée" with journée.
+std::string TexteVerdict(const TVerdict &verdict, langues langue, const std::string &unite,
+                         bool feminin = false);
+// "Déjeuner : 120 kcal au-dessus", "Lunch: 120 kcal above".
+std::string VerdictRepas(const std::string &nom, const TTotaux &totaux,
+                         const TAliment_contenu &reference, langues langue,
+                         const std::string &unite);
+// "Journée : équilibrée", "Day: balanced".
+std::string VerdictJournee(const TTotaux &journee, const TAliment_contenu &reference,
+                           langues langue, const std::string &unite);
+// "Journée", "Day".
+std::string NomJournee(langues langue);

@@ -1,0 +1,72 @@
+// Shares of energy to a reference food and back, and the goals' presets.
+#include "objectifs/objectifs.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kKcalGlucides = 4, kKcalProtides = 4, kKcalLipides = 9;
+
+bool PartValide(double v) {
+    return std::isfinite(v) && v >= 0 && v <= 100;
+}
+
+// The shares of the built-in reference (61.4 g, 20.4 g, 18.2 g), so that its preset gives back
+// the same food.
+TPartsEnergie PartsReference() {
+    return *PartsDeGrammes(61.4, 20.4, 18.2);
+}
+
+} // namespace
+
+bool PartsValides(const TPartsEnergie &p) {
+    return PartValide(p.glucides) && PartValide(p.protides) && PartValide(p.lipides) &&
+           std::abs(p.Somme() - 100) <= kToleranceSomme;
+}
+
+std::optional<TPartsEnergie> PartsDe(const TAliment_contenu &c) {
+    return PartsDeGrammes(c.glucides, c.protides, c.lipides);
+}
+
+double EnergieDeGrammes(double glucides, double protides, double lipides) {
+    return kKcalGlucides * glucides + kKcalProtides * protides + kKcalLipides * lipides;
+}
+
+std::optional<TPartsEnergie> PartsDeGrammes(double glucides, double protides, double lipides) {
+    for (double v : {glucides, protides, lipides})
+        if (!std::isfinite(v) || v < 0)
+            return std::nullopt;
+    const double e = EnergieDeGrammes(glucides, protides, lipides);
+    if (!(e > 0) || !std::isfinite(e))
+        return std::nullopt;
+    return TPartsEnergie{100 * kKcalGlucides * glucides / e, 100 * kKcalProtides * protides / e,
+                         100 * kKcalLipides * lipides / e};
+}
+
+void GrammesPourParts(const TPartsEnergie &p, double energieKcal, double &glucides,
+                      double &protides, double &lipides) {
+    glucides = energieKcal * p.glucides / 100 / kKcalGlucides;
+    protides = energieKcal * p.protides / 100 / kKcalProtides;
+    lipides = energieKcal * p.lipides / 100 / kKcalLipides;
+}
+
+std::optional<TAliment_contenu> ReferencePourParts(const TPartsEnergie &parts) {
+    if (!PartsValides(parts))
+        return std::nullopt;
+    // Grams per kcal of each nutrient, scaled so that the three make 100 g.
+    const double g = parts.glucides / kKcalGlucides, p = parts.protides / kKcalProtides,
+                 l = parts.lipides / kKcalLipides;
+    const double k = 100 / (g + p + l);
+    return TAliment_contenu(static_cast<float>(g * k), static_cast<float>(p * k),
+                            static_cast<float>(l * k), 100, laitages);
+}
+
+const std::vector<TPreReglage> &PreReglages() {
+    static const std::vector<TPreReglage> reglages = {
+        {"Équilibre de référence", "Reference balance", PartsReference()},
+        {"Moins de glucides", "Less carbohydrate", {40, 25, 35}},
+        {"Plus de protides", "More protein", {45, 25, 30}},
+        {"Méditerranéen", "Mediterranean", {45, 15, 40}},
+    };
+    return reglages;
+}

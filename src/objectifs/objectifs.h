@@ -1,0 +1,49 @@
+// The user's goals: the balance as shares of energy (or grams a day) and the reference food that
+// stands for it in the table.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/aliment.h"
+
+// Shares of the energy, in percent, that carbohydrate, protein and fat bring.
+struct TPartsEnergie {
+    double glucides = 0;
+    double protides = 0;
+    double lipides = 0;
+    double Somme() const { return glucides + protides + lipides; }
+};
+
+// How far a sum of shares may stray from 100 (three shares typed with one decimal each).
+inline constexpr double kToleranceSomme = 0.051;
+
+// Each share finite and within 0..100, their sum 100.
+bool PartsValides(const TPartsEnergie &parts);
+
+// The shares of the energy of a record, by 4, 4 and 9 kcal a gram (none for a record without
+// energy).
+std::optional<TPartsEnergie> PartsDe(const TAliment_contenu &contenu);
+
+// The 100 g of food whose energy comes in these shares, group 1 like the built-in reference:
+// what the table's reference entry becomes when the user applies goals. Nothing for shares that
+// are not valid.
+std::optional<TAliment_contenu> ReferencePourParts(const TPartsEnergie &parts);
+
+// Goals given as grams a day: their shares and their energy (kcal). Nothing for grams that are
+// negative, not finite, or bring no energy.
+std::optional<TPartsEnergie> PartsDeGrammes(double glucides, double protides, double lipides);
+double EnergieDeGrammes(double glucides, double protides, double lipides);
+// The grams a day that give `energieKcal` in these shares.
+void GrammesPourParts(const TPartsEnergie &parts, double energieKcal, double &glucides,
+                      double &protides, double &lipides);
+
+// Shares a user picks from a list: the built-in reference's, and a few common variants.
+struct TPreReglage {
+    const char *francais; // UTF-8
+    const char *anglais;
+    TPartsEnergie parts;
+};
+// The built-in reference's shares first.
+const std::vector<TPreReglage> &PreReglages();

@@ -1,0 +1,164 @@
+// "Balance this meal" through the real windows: a lunch of bread, butter, cheese and apple
+// balanced at 600 kcal lands on the reference; the meal window's Défaire takes it back; a locked
+// food keeps its grams; Annuler changes nothing; a meal that cannot get there says what would
+// help and a suggested food, once clicked, takes part in the proposal.
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+
+#include "etat/annulation_repas.h"
+#include "etat/apercu_diagramme.h"
+#include "etat/etat_module.h"
+#include "etat/repas_courant.h"
+#include "fenetre_repas/FenetreRepas.h"
+#include "support/fenetres_fixture.h"
+
+namespace {
+
+class EquilibreTest : public FenetresTest {
+protected:
+    void SetUp() override {
+        FenetresTest::SetUp();
+        Form1->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+        TTableau_aliments aliments = TableauDisponibles;
+        aliments["Pain blanc"] = {49.2f, 8.9f, 3.3f, 100, feculents};
+        aliments["Beurre doux"] = {0.1f, 0.9f, 81.1f, 100, corps_gras};
+        aliments["Emmental"] = {1.4f, 27, 27.8f, 100, laitages};
+        aliments["Pomme crue"] = {11.4f, 0.3f, 0.2f, 100, crudites};
+        aliments["Sucre"] = {100, 0, 0, 100, sucres};
+        aliments["Huile d'olive"] = {0, 0, 100, 100, corps_gras};
+        aliments["Poulet"] = {0, 27, 3.6f, 100, aliments_protidiques};
+        FixeAliments(aliments);
+        Form1->EnergieEnExecute(Form1); // kcal
+    }
+    static void Repas(std::initializer_list<std::pair<const char *, float>> aliments) {
+        for (const auto &[nom, g] : aliments)
+            ASSERT_TRUE(FixeGrammesDuRepas(nom, g, true)) << nom;
+    }
+    // Opens the dialog from its menu and runs `geste` on it.
+    static void Equilibre(const std::function<void(QWidget *)> &geste) {
+        SurDialogueDe("EquilibreRepas", "DialogueEquilibre", geste);
+    }
+    static float Grammes(const char *nom) {
+        const auto e = TableauRepas.find(nom);
+        return e == TableauRepas.end() ? 0 : e->second.quantite;
+    }
+    static double Kcal(const TAliment &a) {
+        return 4 * a.Glucides() + 4 * a.Protides() + 9 * a.Lipides();
+    }
+};
+
+TEST_F(EquilibreTest, ALunchBalancedAt600KcalLandsOnTheReferenceAndUndoTakesItBack) {
+    Repas({{"Pain blanc", 100}, {"Beurre doux", 20}, {"Emmental", 60}, {"Pomme crue", 150}});
+    const TTableau_aliments avant = TableauRepas;
+    Equilibre([&](QWidget *d) {
+        auto *energie = Dans<QDoubleSpinBox>(d, "EnergieVisee");
+        energie->setValue(600);
+        // The preview is on the main window's triangle while the dialog is open.
+        EXPECT_TRUE(ApercuDiagramme().has_value());
+        auto *table = Dans<QTableWidget>(d, "PropositionEquilibre");
+        ASSERT_EQ(table->rowCount(), 4);
+        EXPECT_FALSE(table->item(0, 2)->text().isEmpty());
+        EXPECT_TRUE(Dans<QLabel>(d, "ResultatEquilibre")->text().contains(QStringLiteral("600")));
+        QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(ApercuDiagramme().has_value());
+    // The meal's point on the reference within a point, its energy 600 kcal within 1 %.
+    EXPECT_NEAR(TotalRepas.PourcentageGlucides(), EquilibreAffiche.PourcentageGlucides(), 1);
+    EXPECT_NEAR(TotalRepas.PourcentageLipides(), EquilibreAffiche.PourcentageLipides(), 1);
+    EXPECT_NEAR(TotalRepas.PourcentageProtides(), EquilibreAffiche.PourcentageProtides(), 1);
+    EXPECT_NEAR(Kcal(TotalRepas), 600, 6);
+    // The totals still agree with the meal's foods.
+    const TAliment somme = TotalGroupe(TableauRepas, tous_les_groupes);
+    EXPECT_NEAR(somme.Quantite(), TotalRepas.Quantite(), 0.01);
+
+    // One change: Défaire in the meal window brings every food back.
+    MontreFenetreRepas(Form1);
+    ASSERT_TRUE(FenetreRepas->BoutonDefait->isEnabled());
+    QTest::mouseClick(FenetreRepas->BoutonDefait, Qt::LeftButton);
+    ASSERT_EQ(TableauRepas.size(), avant.size());
+    for (const auto &[nom, e] : avant)
+        EXPECT_NEAR(Grammes(nom.c_str()), e.quantite, 1e-3) << nom;
+    EXPECT_FALSE(FenetreRepas->BoutonDefait->isEnabled());
+}
+
+TEST_F(EquilibreTest, ALockedFoodKeepsItsGramsAndCancelChangesNothing) {
+    Repas({{"Pain blanc", 100}, {"Beurre doux", 20}, {"Emmental", 60}, {"Pomme crue", 150}});
+    Equilibre([&](QWidget *d) {
+        Dans<QDoubleSpinBox>(d, "EnergieVisee")->setValue(600);
+        auto *table = Dans<QTableWidget>(d, "PropositionEquilibre");
+        // Row 2 is Emmental (the meal's order); lock it.
+        ASSERT_EQ(table->item(1, 0)->text(), QStringLiteral("Emmental"));
+        table->item(1, 3)->setCheckState(Qt::Checked);
+        EXPECT_EQ(table->item(1, 2)->text(), table->item(1, 1)->text());
+        QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
+    });
+    EXPECT_FLOAT_EQ(Grammes("Emmental"), 60);
+    EXPECT_NEAR(Kcal(TotalRepas), 600, 6);
+
+    const TTableau_aliments avant = TableauRepas;
+    Equilibre([&](QWidget *d) {
+        Dans<QDoubleSpinBox>(d, "EnergieVisee")->setValue(1200);
+        QTest::mouseClick(Dans<QPushButton>(d, "Annuler"), Qt::LeftButton);
+    });
+    for (const auto &[nom, e] : avant)
+        EXPECT_EQ(Grammes(nom.c_str()), e.quantite) << nom;
+    EXPECT_FALSE(ApercuDiagramme().has_value());
+}
+
+// Sugar and apple have no fat to give: the dialog says so, proposes the closest meal, and lists
+// foods that would help; a click on the first puts it in the proposal.
+TEST_F(EquilibreTest, AnUnreachableTargetSaysWhatWouldHelpAndASuggestionJoinsTheProposal) {
+    Repas({{"Sucre", 30}, {"Pomme crue", 200}});
+    Equilibre([&](QWidget *d) {
+        Dans<QDoubleSpinBox>(d, "EnergieVisee")->setValue(500);
+        const QString texte = Dans<QLabel>(d, "ResultatEquilibre")->text();
+        EXPECT_TRUE(texte.contains(QStringLiteral("lipides"))) << texte.toStdString();
+        auto *liste = Dans<QListWidget>(d, "SuggestionsEquilibre");
+        ASSERT_TRUE(liste->isVisibleTo(d));
+        ASSERT_GE(liste->count(), 3);
+        ASSERT_LE(liste->count(), 5);
+        // The reference itself is never suggested.
+        for (int i = 0; i < liste->count(); ++i)
+            EXPECT_FALSE(liste->item(i)->text().startsWith(QStringLiteral("Equilibre")));
+        const QString premier = liste->item(0)->text();
+        liste->scrollToItem(liste->item(0));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(liste->item(0)).center());
+        auto *table = Dans<QTableWidget>(d, "PropositionEquilibre");
+        ASSERT_EQ(table->rowCount(), 3);
+        EXPECT_TRUE(premier.startsWith(table->item(2, 0)->text())) << premier.toStdString();
+        QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
+    });
+    EXPECT_EQ(TableauRepas.size(), 3u);
+    EXPECT_GT(TotalRepas.PourcentageLipides(), 10);
+}
+
+// The preview point is drawn on the main window's triangle only while the dialog is open.
+TEST_F(EquilibreTest, ThePreviewIsDrawnWhileTheDialogIsOpenOnly) {
+    Repas({{"Pain blanc", 100}, {"Emmental", 60}});
+    Form1->RafraichitEtape2Execute(Form1);
+    const QImage avant = Form1->Ecran1->Image().copy();
+    const auto orange = [](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += (image.pixel(x, y) & 0xFFFFFF) == 0xFF8000;
+        return n;
+    };
+    EXPECT_EQ(orange(avant), 0);
+    Equilibre([&](QWidget *d) {
+        Dans<QDoubleSpinBox>(d, "EnergieVisee")->setValue(700);
+        EXPECT_GT(orange(Form1->Ecran1->Image()), 20);
+        QTest::mouseClick(Dans<QPushButton>(d, "Annuler"), Qt::LeftButton);
+    });
+    EXPECT_EQ(Form1->Ecran1->Image(), avant);
+}
+
+} // namespace

@@ -1,0 +1,240 @@
+// The day through the real windows: choosing a meal swaps the meal state and keeps the rules of
+// the totals; a two-meal day saved, the program started again and the day reopened gives the
+// same totals; names and shares typed in the table; the question on quitting; the day on the
+// triangle only when asked; the exports; a balanced meal aims at its share of the day.
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "etat/etat_module.h"
+#include "etat/journee_courante.h"
+#include "etat/repas_courant.h"
+#include "fenetre_journee/FenetreJournee.h"
+#include "fenetre_journee/commandes_journee.h"
+#include "journee/format_journee.h"
+#include "support/fenetres_fixture.h"
+
+namespace {
+
+class JourneeTest : public FenetresTest {
+protected:
+    void SetUp() override {
+        FenetresTest::SetUp();
+        Demarre();
+    }
+    void Demarre() {
+        Form1->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+        TTableau_aliments aliments = TableauDisponibles;
+        aliments["Pain"] = {49, 9, 3.2f, 100, feculents};
+        aliments["Beurre"] = {0.6f, 0.9f, 81, 100, corps_gras};
+        aliments["Steak"] = {0, 26, 10, 100, aliments_protidiques};
+        aliments["Riz"] = {28, 2.7f, 0.3f, 100, feculents};
+        FixeAliments(aliments);
+        Form1->EnergieEnExecute(Form1); // kcal
+    }
+    static void Ouvre() {
+        auto *action = Form1->findChild<QAction *>(QStringLiteral("Journee"));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        ASSERT_NE(FenetreJournee, nullptr);
+        ASSERT_TRUE(FenetreJournee->isVisible());
+    }
+    static QString Cellule(int r, int c) {
+        const QTableWidgetItem *item = FenetreJournee->TableJournee->item(r, c);
+        return item ? item->text() : QString();
+    }
+    static float Grammes(const char *nom) {
+        const auto e = TableauRepas.find(nom);
+        return e == TableauRepas.end() ? 0 : e->second.quantite;
+    }
+    // Breakfast of bread and butter, lunch of steak and rice, lunch current.
+    static void DeuxRepas() {
+        Ouvre();
+        ASSERT_TRUE(FixeGrammesDuRepas("Pain", 60, true));
+        ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, true));
+        FenetreJournee->Choisit(1);
+        EXPECT_TRUE(TableauRepas.empty());
+        ASSERT_TRUE(FixeGrammesDuRepas("Steak", 120, true));
+        ASSERT_TRUE(FixeGrammesDuRepas("Riz", 200, true));
+        FenetreJournee->Rafraichit();
+    }
+};
+
+TEST_F(JourneeTest, ChoosingAnotherMealSwapsTheMealAndItsTotals) {
+    DeuxRepas();
+    EXPECT_EQ(JourneeCourante().courant, 1u);
+    EXPECT_TRUE(Cellule(1, 0).startsWith(QStringLiteral("\u25B6")));
+    // Breakfast again: its foods, and totals that are its foods' sum, the meal before any choice.
+    FenetreJournee->Choisit(0);
+    EXPECT_EQ(TableauRepas.size(), 2u);
+    EXPECT_FLOAT_EQ(Grammes("Pain"), 60);
+    EXPECT_FLOAT_EQ(Grammes("Beurre"), 10);
+    const TAliment somme = TotalGroupe(TableauRepas, tous_les_groupes);
+    EXPECT_NEAR(TotalRepas.Quantite(), somme.Quantite(), 1e-3);
+    EXPECT_NEAR(TotalAvantChoix.Quantite(), somme.Quantite(), 1e-3);
+    // The report and the main window follow: the energy bar shows breakfast.
+    EXPECT_EQ(Form1->PoidsRepas->value(), static_cast<int>(TotalRepas.ValeurEnergetique()));
+    // The day's rows: breakfast 60 g bread + 10 g butter; lunch 120 g steak + 200 g rice.
+    const double petitDejeuner =
+        0.6 * (4 * 49 + 4 * 9 + 9 * 3.2) + 0.1 * (4 * 0.6 + 4 * 0.9 + 9 * 81);
+    const double dejeuner = 1.2 * (4 * 26 + 9 * 10) + 2 * (4 * 28 + 4 * 2.7 + 9 * 0.3);
+    EXPECT_EQ(Cellule(0, 3), QString::number(std::lround(petitDejeuner)));
+    EXPECT_EQ(Cellule(1, 3), QString::number(std::lround(dejeuner)));
+    EXPECT_EQ(Cellule(4, 3), QString::number(std::lround(petitDejeuner + dejeuner)));
+    // Targets: 25 % and 35 % of 2000 kcal.
+    EXPECT_EQ(Cellule(0, 4), QStringLiteral("500"));
+    EXPECT_EQ(Cellule(1, 4), QStringLiteral("700"));
+    EXPECT_FALSE(Cellule(1, 11).isEmpty());
+    EXPECT_EQ(Cellule(2, 11), QStringLiteral("vide"));
+}
+
+TEST_F(JourneeTest, ATwoMealDaySavedAndReopenedAfterARestartGivesTheSameTotals) {
+    DeuxRepas();
+    const QString fichier = Chemin(QStringLiteral("lundi.jour"));
+    ASSERT_TRUE(EnregistreJournee(fichier));
+    const TBilanJournee avant = BilanJournee(JourneeCourante(), TableauDisponibles);
+    QStringList lignes;
+    for (int r = 0; r < FenetreJournee->TableJournee->rowCount(); ++r)
+        lignes << Cellule(r, 3) + QLatin1Char('/') + Cellule(r, 11);
+
+    // Quit and start again, with the same foods.
+    RedemarreAvecLocale("fran\xE7"
+                        "ais",
+                        ',');
+    Demarre();
+    EXPECT_TRUE(TableauRepas.empty());
+    ASSERT_TRUE(OuvreJournee(fichier));
+    MontreFenetreJournee(Form1);
+    EXPECT_EQ(JourneeCourante().courant, 1u);
+    EXPECT_FLOAT_EQ(Grammes("Steak"), 120);
+    const TBilanJournee apres = BilanJournee(JourneeCourante(), TableauDisponibles);
+    ASSERT_EQ(apres.repas.size(), avant.repas.size());
+    for (std::size_t i = 0; i < avant.repas.size(); ++i)
+        EXPECT_DOUBLE_EQ(apres.repas[i].energieKcal, avant.repas[i].energieKcal) << i;
+    EXPECT_DOUBLE_EQ(apres.journee.energieKcal, avant.journee.energieKcal);
+    QStringList relues;
+    for (int r = 0; r < FenetreJournee->TableJournee->rowCount(); ++r)
+        relues << Cellule(r, 3) + QLatin1Char('/') + Cellule(r, 11);
+    EXPECT_EQ(relues, lignes);
+    // Nothing changed since it was opened: quitting asks nothing.
+    EXPECT_FALSE(JourneeNonEnregistree());
+}
+
+TEST_F(JourneeTest, NamesAndSharesTypedInTheTable) {
+    Ouvre();
+    QTableWidget *table = FenetreJournee->TableJournee;
+    table->item(0, 1)->setText(QStringLiteral("Matin"));
+    QTest::qWait(10);
+    EXPECT_EQ(JourneeCourante().repas[0].nom, "Matin");
+    // A name another meal has is refused, and said.
+    table->item(1, 1)->setText(QStringLiteral("Matin"));
+    QTest::qWait(10);
+    EXPECT_NE(JourneeCourante().repas[1].nom, "Matin");
+    EXPECT_FALSE(FenetreJournee->MessageJournee->text().isEmpty());
+    // A share of 40 % for breakfast: the shares make 115 %, which is said.
+    table->item(0, 2)->setText(QStringLiteral("40"));
+    QTest::qWait(10);
+    EXPECT_FLOAT_EQ(JourneeCourante().repas[0].part, 40);
+    EXPECT_TRUE(FenetreJournee->MessageJournee->text().contains(QStringLiteral("115")));
+    EXPECT_EQ(Cellule(0, 4), QStringLiteral("800"));
+    // Back to 25 %: the message goes.
+    table->item(0, 2)->setText(QStringLiteral("25"));
+    QTest::qWait(10);
+    EXPECT_TRUE(FenetreJournee->MessageJournee->text().isEmpty());
+    // The day's energy typed: the targets follow.
+    FenetreJournee->EnergieJour->setValue(2400);
+    EXPECT_EQ(Cellule(1, 4), QStringLiteral("840"));
+}
+
+TEST_F(JourneeTest, AnUnsavedDayIsAskedAboutOnQuitting) {
+    DeuxRepas();
+    const QStringList questions =
+        Questions([] { Form1->close(); }, {{QMessageBox::Cancel, {}, {}}});
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.front().startsWith(QStringLiteral("La journée a été modifiée")));
+    EXPECT_TRUE(Form1->isVisible());
+    // Saved: the day's file, and no other question (the meal is the day's).
+    const QString fichier = Chemin(QStringLiteral("mardi.jour"));
+    const QStringList ensuite =
+        Questions([] { Form1->close(); }, {{QMessageBox::Save, {}, {}}, {{}, {}, fichier}});
+    EXPECT_EQ(ensuite.size(), 2);
+    EXPECT_FALSE(Form1->isVisible());
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    EXPECT_TRUE(octets.startsWith(
+        QByteArray(kVersionJournee.data(), static_cast<qsizetype>(kVersionJournee.size()))));
+    EXPECT_TRUE(octets.contains("Steak;120"));
+    EXPECT_TRUE(octets.contains("Pain;60"));
+}
+
+TEST_F(JourneeTest, TheDayOnTheTriangleOnlyWhenAsked) {
+    DeuxRepas();
+    Form1->RafraichitEtape2Execute(Form1);
+    const QImage sans = Form1->Ecran1->Image().copy();
+    const auto compte = [](const QImage &image, QRgb couleur) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += (image.pixel(x, y) & 0xFFFFFF) == couleur;
+        return n;
+    };
+    EXPECT_EQ(compte(sans, 0x0000FF), 0);
+    EXPECT_EQ(compte(sans, 0x000080), 0);
+    auto *option = Form1->findChild<QAction *>(QStringLiteral("JourneeSurLeTriangle"));
+    ASSERT_NE(option, nullptr);
+    EXPECT_FALSE(option->isChecked());
+    option->trigger();
+    const QImage avec = Form1->Ecran1->Image().copy();
+    EXPECT_GT(compte(avec, 0x0000FF), 20); // the two meals
+    EXPECT_GT(compte(avec, 0x000080), 20); // the day's ring
+    option->trigger();
+    EXPECT_EQ(Form1->Ecran1->Image(), sans);
+}
+
+TEST_F(JourneeTest, TheDayExportsAsCsvAndPdf) {
+    DeuxRepas();
+    const QString csv = Chemin(QStringLiteral("jour.csv"));
+    ASSERT_TRUE(ExporteJournee(csv));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texte = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texte.contains(QStringLiteral("Steak;120")));
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Déjeuner")));
+    const QString pdf = Chemin(QStringLiteral("jour.pdf"));
+    ASSERT_TRUE(ExporteJournee(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString lu = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(lu.contains(QStringLiteral("Steak"))) << lu.toStdString();
+    EXPECT_TRUE(lu.contains(QString::fromUtf8("Petit-déjeuner"))) << lu.toStdString();
+}
+
+// A damaged day file changes nothing and says why.
+TEST_F(JourneeTest, ADamagedDayFileChangesNothing) {
+    DeuxRepas();
+    const QString fichier = Chemin(QStringLiteral("abime.jour"));
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Nutrigon journ\xC3\xA9"
+            "e 1\nenergie;2000\ncourant;0\nrepas;25;3;Matin\nPain;10\n");
+    f.close();
+    const TTableau_aliments avant = TableauRepas;
+    const QStringList questions =
+        Questions([&] { EXPECT_FALSE(OuvreJournee(fichier)); }, {{QMessageBox::Ok, {}, {}}});
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.front().contains(QStringLiteral("ligne 4")))
+        << questions.front().toStdString();
+    EXPECT_EQ(TableauRepas.size(), avant.size());
+    EXPECT_EQ(JourneeCourante().repas[1].aliments.size(), 2u);
+}
+
+} // namespace

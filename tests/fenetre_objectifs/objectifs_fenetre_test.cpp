@@ -1,0 +1,174 @@
+// The goals dialog through the real windows: applied goals move the reference marker and change
+// the report's reference; Rétablir puts the built-in one back; Annuler changes nothing; grams a
+// day give their shares and their energy; shares that do not make 100 cannot be applied.
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "bilan/BilanRepas.h"
+#include "etat/etat_module.h"
+#include "etat/fichier_courant.h"
+#include "etat/objectifs_courants.h"
+#include "support/fenetres_fixture.h"
+
+namespace {
+
+class ObjectifsTest : public AlimentsTest {
+protected:
+    void SetUp() override {
+        AlimentsTest::SetUp();
+        // A meal, so that the diagram draws its markers.
+        Choisit("Pain");
+        Form1->ActiveModifieExecute(Form1);
+        Form1->AjouteExecute(Form1);
+        FichierCourant.TableModifiee = false;
+    }
+    // Opens the dialog from its menu and runs `geste` on it.
+    static void Objectifs(const std::function<void(QWidget *)> &geste) {
+        SurDialogueDe("Objectifs", "DialogueObjectifs", geste);
+    }
+    // Centre of the red reference disc in the painted diagram.
+    static QPointF CentreRouge() {
+        Form1->RafraichitEtape2Execute(Form1);
+        const QImage &image = Form1->Ecran1->Image();
+        double x = 0, y = 0;
+        int n = 0;
+        for (int j = 0; j < image.height(); ++j)
+            for (int i = 0; i < image.width(); ++i)
+                if ((image.pixel(i, j) & 0xFFFFFF) == 0xFF0000) {
+                    x += i;
+                    y += j;
+                    ++n;
+                }
+        EXPECT_GT(n, 50);
+        return n ? QPointF(x / n, y / n) : QPointF();
+    }
+    static QStringList LignesDisponibles() {
+        if (!Form1->AlimentsDisponibles->isChecked())
+            Form1->AlimentsDisponibles->trigger();
+        return Bilan->ListeAliments->toPlainText().split(u'\n');
+    }
+};
+
+TEST_F(ObjectifsTest, APresetAppliedMovesTheReferenceAndRestoreBringsItBack) {
+    const QImage avant = (Form1->RafraichitEtape2Execute(Form1), Form1->Ecran1->Image().copy());
+    const QPointF rouge = CentreRouge();
+    Objectifs([&](QWidget *d) {
+        auto *reglages = Dans<QComboBox>(d, "PreReglages");
+        EXPECT_EQ(reglages->currentIndex(), 0); // the built-in reference's shares
+        EXPECT_NEAR(Dans<QDoubleSpinBox>(d, "PartGlucides")->value(), 50.0, 0.05);
+        // "Moins de glucides": 40 / 25 / 35.
+        reglages->setCurrentIndex(1);
+        emit reglages->activated(1);
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "PartGlucides")->value(), 40);
+        QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
+    });
+    // The table's reference is the 100 g whose energy comes 40/25/35.
+    const TAliment_contenu &e = TableauDisponibles.at("Equilibre");
+    EXPECT_NEAR(e.glucides, 49.66, 0.01);
+    EXPECT_NEAR(e.protides, 31.03, 0.01);
+    EXPECT_NEAR(e.lipides, 19.31, 0.01);
+    EXPECT_NEAR(EquilibreAffiche.PourcentageGlucides(), 40, 0.01);
+    EXPECT_NEAR(EquilibreAffiche.PourcentageLipides(), 35, 0.01);
+    EXPECT_TRUE(FichierCourant.TableModifiee);
+    // Less carbohydrate: the red disc goes down, towards the base of the triangle.
+    const QPointF nouveau = CentreRouge();
+    EXPECT_GT(nouveau.y() - rouge.y(), 10);
+    // The report of the available foods lists the new reference.
+    EXPECT_TRUE(
+        LignesDisponibles().contains(QStringLiteral("Equilibre\t049,7\t031,0\t019,3\t100,0")))
+        << LignesDisponibles().join(u'|').toStdString();
+
+    Objectifs([&](QWidget *d) {
+        EXPECT_EQ(Dans<QComboBox>(d, "PreReglages")->currentIndex(), 1);
+        QTest::mouseClick(Dans<QPushButton>(d, "Retablir"), Qt::LeftButton);
+    });
+    EXPECT_FLOAT_EQ(TableauDisponibles.at("Equilibre").glucides, 61.4f);
+    EXPECT_FLOAT_EQ(TableauDisponibles.at("Equilibre").lipides, 18.2f);
+    Form1->RafraichitEtape2Execute(Form1);
+    EXPECT_EQ(Form1->Ecran1->Image(), avant);
+    EXPECT_TRUE(
+        LignesDisponibles().contains(QStringLiteral("Equilibre\t061,4\t020,4\t018,2\t100,0")));
+}
+
+TEST_F(ObjectifsTest, CancelChangesNothing) {
+    const TTableau_aliments avant = TableauDisponibles;
+    Objectifs([&](QWidget *d) {
+        Dans<QDoubleSpinBox>(d, "EnergieJour")->setValue(9000);
+        auto *reglages = Dans<QComboBox>(d, "PreReglages");
+        reglages->setCurrentIndex(2);
+        emit reglages->activated(2);
+        QTest::mouseClick(Dans<QPushButton>(d, "Annuler"), Qt::LeftButton);
+    });
+    EXPECT_EQ(TableauDisponibles.at("Equilibre").glucides, avant.at("Equilibre").glucides);
+    EXPECT_EQ(TableauDisponibles.size(), avant.size());
+    EXPECT_FALSE(FichierCourant.TableModifiee);
+    EXPECT_DOUBLE_EQ(EnergieJourCible(), 2000);
+}
+
+// Typed on the keyboard: shares that do not make 100 leave Appliquer disabled and say so.
+TEST_F(ObjectifsTest, SharesThatDoNotMakeAHundredCannotBeApplied) {
+    Objectifs([&](QWidget *d) {
+        auto *glucides = Dans<QDoubleSpinBox>(d, "PartGlucides");
+        auto *appliquer = Dans<QPushButton>(d, "Appliquer");
+        EXPECT_TRUE(appliquer->isEnabled());
+        glucides->setFocus();
+        glucides->selectAll();
+        QTest::keyClicks(glucides, QStringLiteral("60"));
+        EXPECT_DOUBLE_EQ(glucides->value(), 60);
+        EXPECT_FALSE(appliquer->isEnabled());
+        EXPECT_TRUE(Dans<QLabel>(d, "SommeParts")->text().contains(QStringLiteral("100 %")));
+        EXPECT_EQ(Dans<QComboBox>(d, "PreReglages")->currentText(), QStringLiteral("Personnalisé"));
+        auto *lipides = Dans<QDoubleSpinBox>(d, "PartLipides");
+        lipides->setFocus();
+        lipides->selectAll();
+        QTest::keyClicks(lipides, QStringLiteral("23,4"));
+        EXPECT_TRUE(appliquer->isEnabled());
+        QTest::mouseClick(appliquer, Qt::LeftButton);
+    });
+    EXPECT_NEAR(EquilibreAffiche.PourcentageGlucides(), 60, 0.01);
+    EXPECT_NEAR(EquilibreAffiche.PourcentageLipides(), 23.4, 0.01);
+}
+
+// 250 g of carbohydrate, 90 g of protein and 70 g of fat a day: 1990 kcal, and their shares.
+TEST_F(ObjectifsTest, GramsADayGiveTheirEnergyAndShares) {
+    Form1->EnergieEnExecute(Form1); // kcal
+    ASSERT_EQ(TAliment::UniteEnergie(), kUniteKcal);
+    Objectifs([&](QWidget *d) {
+        QTest::mouseClick(Dans<QRadioButton>(d, "EnGrammes"), Qt::LeftButton);
+        EXPECT_FALSE(Dans<QDoubleSpinBox>(d, "EnergieJour")->isEnabled());
+        Dans<QDoubleSpinBox>(d, "PartGlucides")->setValue(250);
+        Dans<QDoubleSpinBox>(d, "PartProtides")->setValue(90);
+        Dans<QDoubleSpinBox>(d, "PartLipides")->setValue(70);
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "EnergieJour")->value(), 1990);
+        QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
+    });
+    EXPECT_NEAR(EnergieJourCible(), 1990, 1e-9);
+    EXPECT_NEAR(EquilibreAffiche.PourcentageGlucides(), 100 * 1000 / 1990.0, 0.01);
+    EXPECT_NEAR(EquilibreAffiche.PourcentageProtides(), 100 * 360 / 1990.0, 0.01);
+}
+
+// In English the reference is "Balance"; the French entry the table also holds follows.
+TEST_F(ObjectifsTest, BothLanguagesEntriesFollowTheGoals) {
+    Form1->AnglaisExecute(Form1);
+    ASSERT_EQ(TableauDisponibles.count("Balance"), 1u);
+    ASSERT_EQ(TableauDisponibles.count("Equilibre"), 1u);
+    Objectifs([&](QWidget *d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Goals"));
+        auto *reglages = Dans<QComboBox>(d, "PreReglages");
+        reglages->setCurrentIndex(2);
+        emit reglages->activated(2);
+        QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
+    });
+    EXPECT_EQ(EquilibreAffiche.Nom(), "Balance");
+    EXPECT_NEAR(EquilibreAffiche.PourcentageProtides(), 25, 0.01);
+    Form1->FrancaisExecute(Form1);
+    EXPECT_EQ(EquilibreAffiche.Nom(), "Equilibre");
+    EXPECT_NEAR(EquilibreAffiche.PourcentageProtides(), 25, 0.01);
+}
+
+} // namespace
