@@ -72,6 +72,10 @@ TArguments AnalyseArguments(const QStringList &arguments) {
             fichiers.removeAt(i);
             break;
         }
+    for (const QString &autre : fichiers)
+        if (autre.endsWith(QStringLiteral(".jour"), Qt::CaseInsensitive))
+            return Erreur(SelonLangue("Une seule journée à la fois.", "One day at a time."),
+                          programme);
     if (fichiers.size() > 1)
         return Erreur(
             SelonLangue("Un seul fichier d'aliments à la fois.", "One food file at a time."),

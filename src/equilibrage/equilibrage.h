@@ -86,11 +86,13 @@ struct TResultatEquilibre {
     TConseil conseil = TConseil::Aucun;
 };
 
-// The meal that reaches the target (kToleranceParts, kToleranceEnergie) moving the grams as
-// little as possible, each counted relative to its grams (at least 10 g), within the bounds.
-// When no meal does, the closest one: the least squares of the share gaps in percentage points
-// and the energy gap in percent, then the least moved among those as close, with a hint.
-// Deterministic, and the same grams per food whatever the foods' order.
+// The meal that reaches the target (kToleranceParts, kToleranceEnergie; it aims well within)
+// moving the grams as little as possible within the bounds: each food's move counted relative to
+// its grams (at least 10 g), from the meal as given or from a multiple of it, so that growing or
+// shrinking the whole meal alike costs next to nothing. When no meal reaches it, the closest one:
+// the least squares of the share gaps in percentage points and of the energy gap in percent,
+// then the least moved among those as close, with a hint. Deterministic, and the same grams per
+// food whatever the foods' order.
 TResultatEquilibre Equilibre(const std::vector<TAlimentAEquilibrer> &aliments,
                              const TCibleEquilibre &cible);
 

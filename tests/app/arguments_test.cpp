@@ -83,3 +83,27 @@ TEST(ArgumentsSansProgramme, AnEmptyListStartsWithTheDefaultFile) {
 }
 
 } // namespace
+
+// A day file is told by its name, beside the food file or alone; a second day file is one file
+// too many.
+TEST(ArgumentsJournee, ADayFileOpensBesideTheFoodFile) {
+    const auto analyse = [](std::initializer_list<const char *> l) {
+        QStringList r{QStringLiteral("nutrigon")};
+        for (const char *a : l)
+            r << QString::fromUtf8(a);
+        return AnalyseArguments(r);
+    };
+    const QDir ici = QDir::current();
+    TArguments a = analyse({"lundi.jour"});
+    EXPECT_EQ(a.quoi, TArguments::Lancer);
+    EXPECT_EQ(a.journee, ici.absoluteFilePath(QStringLiteral("lundi.jour")));
+    EXPECT_TRUE(a.fichier.isEmpty());
+    a = analyse({"lundi.jour", "table.ngon"});
+    EXPECT_EQ(a.quoi, TArguments::Lancer);
+    EXPECT_EQ(a.journee, ici.absoluteFilePath(QStringLiteral("lundi.jour")));
+    EXPECT_EQ(a.fichier, ici.absoluteFilePath(QStringLiteral("table.ngon")));
+    a = analyse({"table.ngon"});
+    EXPECT_TRUE(a.journee.isEmpty());
+    EXPECT_EQ(analyse({"lundi.jour", "mardi.jour"}).quoi, TArguments::Erreur);
+    EXPECT_TRUE(analyse({"--help"}).texte.contains(QStringLiteral(".jour")));
+}

@@ -124,8 +124,8 @@ TEST(Equilibre, ReachesTheTargetWithinTheBoundsAndLocks) {
             EXPECT_NEAR(b.parts[k], kParts[k], kToleranceParts) << k;
         EXPECT_NEAR(b.energie, cas.kcal, cas.kcal * kToleranceEnergie / 100);
         EXPECT_TRUE(r.atteint);
-        EXPECT_EQ(r.issue, TIssueEquilibre::Atteint);
-        EXPECT_EQ(r.conseil, TConseil::Aucun);
+        EXPECT_EQ(std::make_pair(r.issue, r.conseil),
+                  std::make_pair(TIssueEquilibre::Atteint, TConseil::Aucun));
         // The water has no reason to move.
         for (std::size_t i = 0; i < cas.repas.size(); ++i)
             if (cas.repas[i].glucides + cas.repas[i].protides + cas.repas[i].lipides == 0) {
@@ -258,8 +258,7 @@ TEST(Equilibre, DegenerateMealsAndTargets) {
     EXPECT_EQ(juste.grammes, (std::vector<double>{100, 300}));
     EXPECT_EQ(court.grammes, juste.grammes);
     EXPECT_EQ(juste.issue, TIssueEquilibre::RienAChanger);
-    EXPECT_TRUE(juste.atteint);
-    EXPECT_FALSE(court.atteint);
+    EXPECT_TRUE(juste.atteint && !court.atteint);
     EXPECT_EQ(court.conseil, TConseil::PlusDeNourriture);
 
     // Water only: nothing can give energy.
@@ -279,7 +278,7 @@ TEST(Equilibre, DegenerateMealsAndTargets) {
         EXPECT_EQ(r.grammes, (std::vector<double>{100, 10, 30, 150}));
     }
 
-    // Foods with non-finite or absurd figures are read sanely; the rest balances.
+    // Foods with non-finite or absurd figures are read sanely, nothing overflows.
     std::vector<TAlimentAEquilibrer> abime = kAtteignables[0].repas;
     abime.push_back(Aliment({kNan, 0.1, kInf}, 50));
     abime.push_back(Aliment(kSucre, kInf));
@@ -352,9 +351,7 @@ void VerifieSuggestions(const std::vector<TAlimentAEquilibrer> &repas,
         EXPECT_EQ(s[k].resultat.atteint, r.atteint);
         EXPECT_EQ(s[k].grammes, r.grammes.back());
         VerifieResultat(avec, s[k].resultat);
-        if (k > 0) {
-            EXPECT_LT(Rang(s[k - 1]), Rang(s[k]));
-        }
+        EXPECT_TRUE(k == 0 || Rang(s[k - 1]) < Rang(s[k])) << "out of order";
     }
 }
 
@@ -428,9 +425,8 @@ TEST(Suggere, TheScreenMissesNoneOfTheBest) {
         SCOPED_TRACE(kcal);
         std::vector<TSuggestion> tous;
         for (const TCandidat &c : candidats) {
-            TSuggestion s{c.index, 0, Equilibre(Avec(r, c), A(kcal))};
-            s.grammes = s.resultat.grammes.back();
-            tous.push_back(s);
+            const TResultatEquilibre e = Equilibre(Avec(r, c), A(kcal));
+            tous.push_back({c.index, e.grammes.back(), e});
         }
         std::sort(tous.begin(), tous.end(),
                   [](const TSuggestion &a, const TSuggestion &b) { return Rang(a) < Rang(b); });

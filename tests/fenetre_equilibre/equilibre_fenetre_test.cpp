@@ -4,6 +4,7 @@
 // help and a suggested food, once clicked, takes part in the proposal.
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,8 +15,11 @@
 #include "etat/annulation_repas.h"
 #include "etat/apercu_diagramme.h"
 #include "etat/etat_module.h"
+#include "etat/journee_courante.h"
 #include "etat/repas_courant.h"
+#include "fenetre_journee/FenetreJournee.h"
 #include "fenetre_repas/FenetreRepas.h"
+#include "plateforme/dialogue_fichier.h"
 #include "support/fenetres_fixture.h"
 
 namespace {
@@ -159,6 +163,49 @@ TEST_F(EquilibreTest, ThePreviewIsDrawnWhileTheDialogIsOpenOnly) {
         QTest::mouseClick(Dans<QPushButton>(d, "Annuler"), Qt::LeftButton);
     });
     EXPECT_EQ(Form1->Ecran1->Image(), avant);
+}
+
+// The README's worked example with the common foods: goals of 1714 kcal a day, lunch the current
+// meal of the day, the four foods typed, balanced at the lunch's 600 kcal.
+TEST_F(EquilibreTest, TheWorkedExampleOfTheReadme) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NUTRIGON_SOURCES "/data/aliments-courants-fr.ngon"),
+                            Chemin(QStringLiteral("courants.ngon"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NUTRIGON_SOURCES "/data/portions-courantes.csv"),
+                            Chemin(QStringLiteral("portions-courantes.csv"))));
+    Form1->DialogueOuvrir->FileName = Chemin(QStringLiteral("courants.ngon"));
+    Form1->ChargeExecute(Form1->FileOpen1);
+    Form1->EnergieEnExecute(Form1); // kcal
+    SurDialogueDe("Objectifs", "DialogueObjectifs", [](QWidget *d) {
+        Dans<QDoubleSpinBox>(d, "EnergieJour")->setValue(1714);
+        QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
+    });
+    Form1->findChild<QAction *>(QStringLiteral("Journee"))->trigger();
+    ASSERT_NE(FenetreJournee, nullptr);
+    FenetreJournee->TableJournee->setCurrentCell(1, 1);
+    QTest::mouseClick(FenetreJournee->ChoisitRepasJour, Qt::LeftButton);
+    ASSERT_EQ(JourneeCourante().courant, 1u);
+    MontreFenetreRepas(Form1);
+    for (const char *ligne :
+         {"2 tranches pain blanc", "beurre doux 20", "emmental 60", "pomme crue"})
+        ASSERT_TRUE(FenetreRepas->Ajoute(QString::fromUtf8(ligne))) << ligne;
+    const TTableau_aliments avant = TableauRepas;
+    SurProchainDialogue([](QWidget *d) {
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "EnergieVisee")->value(), 600);
+        QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
+    });
+    QTest::mouseClick(FenetreRepas->BoutonEquilibre, Qt::LeftButton);
+    ArreteAttentes();
+    EXPECT_NEAR(TotalRepas.PourcentageGlucides(), EquilibreAffiche.PourcentageGlucides(), 1);
+    EXPECT_NEAR(TotalRepas.PourcentageLipides(), EquilibreAffiche.PourcentageLipides(), 1);
+    EXPECT_NEAR(Kcal(TotalRepas), 600, 6);
+    // As the README says: much less butter, more bread and apple, the cheese nearly kept.
+    EXPECT_LT(Grammes("Beurre doux"), 6);
+    EXPECT_GT(Grammes("Pain blanc"), 80);
+    EXPECT_GT(Grammes("Pomme crue"), 230);
+    EXPECT_NEAR(Grammes("Emmental"), 60, 5);
+    QTest::mouseClick(FenetreRepas->BoutonDefait, Qt::LeftButton);
+    for (const auto &[nom, e] : avant)
+        EXPECT_NEAR(Grammes(nom.c_str()), e.quantite, 1e-3) << nom;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -235,6 +236,24 @@ TEST_F(JourneeTest, ADamagedDayFileChangesNothing) {
         << questions.front().toStdString();
     EXPECT_EQ(TableauRepas.size(), avant.size());
     EXPECT_EQ(JourneeCourante().repas[1].aliments.size(), 2u);
+}
+
+// Working by the day, a balanced meal aims at its share of the day's energy; an energy typed
+// under Ajuste comes first.
+TEST_F(JourneeTest, ABalancedMealAimsAtItsShareOfTheDay) {
+    DeuxRepas(); // lunch current: 35 % of 2000 kcal
+    double visee = 0;
+    SurDialogueDe("EquilibreRepas", "DialogueEquilibre", [&](QWidget *d) {
+        visee = Dans<QDoubleSpinBox>(d, "EnergieVisee")->value();
+        QTest::mouseClick(Dans<QPushButton>(d, "Annuler"), Qt::LeftButton);
+    });
+    EXPECT_DOUBLE_EQ(visee, 700);
+    Form1->AjusteValEn->setText(QStringLiteral("650"));
+    SurDialogueDe("EquilibreRepas", "DialogueEquilibre", [&](QWidget *d) {
+        visee = Dans<QDoubleSpinBox>(d, "EnergieVisee")->value();
+        QTest::mouseClick(Dans<QPushButton>(d, "Annuler"), Qt::LeftButton);
+    });
+    EXPECT_DOUBLE_EQ(visee, 650);
 }
 
 } // namespace
