@@ -36,9 +36,9 @@ enum Colonne { Nom, Actuels, Proposes, Verrou, Minimum, Maximum, kColonnes };
 bool EnKj() {
     return TAliment::UniteEnergie() == kUniteKJ;
 }
+// As the program writes numbers: the locale's decimal separator, no thousands separator.
 QString Nombre(double v, int decimales) {
-    return QLocale(SeparateurDecimalLocal() == ',' ? QLocale::French : QLocale::C)
-        .toString(v, 'f', decimales);
+    return VersQString(FormatMotif(v, decimales == 0 ? "0" : "0.0", SeparateurDecimalLocal()));
 }
 
 // A food of the proposal: its name, and what the solver takes of it.

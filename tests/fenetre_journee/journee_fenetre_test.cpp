@@ -256,4 +256,35 @@ TEST_F(JourneeTest, ABalancedMealAimsAtItsShareOfTheDay) {
     EXPECT_DOUBLE_EQ(visee, 650);
 }
 
+// A day file changed on the disk since it was saved here is replaced only when the user says so.
+TEST_F(JourneeTest, ADayFileChangedOnTheDiskIsNotReplacedUnasked) {
+    DeuxRepas();
+    const QString fichier = Chemin(QStringLiteral("jeudi.jour"));
+    ASSERT_TRUE(EnregistreJournee(fichier));
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("repas;0;0;Goûter\n");
+    }
+    const auto contenu = [&] {
+        QFile f(fichier);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray ailleurs = contenu();
+    bool ecrit = true;
+    QStringList questions = Questions([&] { ecrit = EnregistreJournee(fichier); },
+                                      {{{}, QStringLiteral("Annuler"), {}}});
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_FALSE(ecrit);
+    EXPECT_EQ(contenu(), ailleurs);
+    questions = Questions([&] { ecrit = EnregistreJournee(fichier); },
+                          {{{}, QStringLiteral("Remplacer"), {}}});
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(ecrit);
+    EXPECT_FALSE(contenu().contains("Goûter"));
+    // Its own save is no change from elsewhere: no question the next time.
+    EXPECT_TRUE(Questions([&] { ecrit = EnregistreJournee(fichier); }, {}).isEmpty());
+    EXPECT_TRUE(ecrit);
+}
+
 } // namespace
