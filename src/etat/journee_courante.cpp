@@ -38,8 +38,15 @@ bool &JourneeActive() {
 
 void RangeRepasCourant() {
     TJournee &j = Etat().journee;
-    if (j.courant < j.repas.size())
-        j.repas[j.courant].aliments = LignesDuRepas(TableauRepas);
+    if (j.courant >= j.repas.size())
+        return;
+    // Foods the food table lacks never reached the meal state: they stay in the day as they were
+    // (another food file may be open for now).
+    std::vector<TLigneRepas> lignes = LignesDuRepas(TableauRepas);
+    for (const TLigneRepas &l : j.repas[j.courant].aliments)
+        if (!TableauDisponibles.contains(l.nom))
+            lignes.push_back(l);
+    j.repas[j.courant].aliments = std::move(lignes);
 }
 
 bool ChoisitRepasDuJour(std::size_t indice) {

@@ -17,7 +17,8 @@ bool &JourneeActive();
 // The user starts working by the day (its window opened).
 void ActiveJournee();
 
-// The meal state's foods written into the day's current meal.
+// The meal state's foods written into the day's current meal; its foods the food table lacks
+// are kept.
 void RangeRepasCourant();
 // Meal `indice` becomes the current one: the meal state becomes its foods, as a meal opened
 // (foods the table lacks left out). False when there is no such meal.

@@ -287,4 +287,33 @@ TEST_F(JourneeTest, ADayFileChangedOnTheDiskIsNotReplacedUnasked) {
     EXPECT_TRUE(ecrit);
 }
 
+// A food of the day that the food table lacks (another table is open) is not in the meal state,
+// but stays in the day through every switch and save.
+TEST_F(JourneeTest, AFoodTheTableLacksStaysInTheDay) {
+    const QString fichier = Chemin(QStringLiteral("vendredi.jour"));
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Nutrigon journ\xC3\xA9"
+                "e 1\nenergie;2000\ncourant;0\nrepas;50;2;Matin\n"
+                "Pain;60\nCaviar;20\nrepas;50;0;Soir\n");
+    }
+    QStringList messages =
+        Questions([&] { ASSERT_TRUE(OuvreJournee(fichier)); }, {{QMessageBox::Ok, {}, {}}});
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("Caviar")));
+    EXPECT_EQ(TableauRepas.size(), 1u);
+    MontreFenetreJournee(Form1);
+    FenetreJournee->Choisit(1);
+    FenetreJournee->Choisit(0);
+    ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, true));
+    ASSERT_TRUE(EnregistreJournee(fichier));
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    EXPECT_TRUE(octets.contains("Caviar;20")) << octets.toStdString();
+    EXPECT_TRUE(octets.contains("Beurre;10"));
+    EXPECT_TRUE(octets.contains("Pain;60"));
+}
+
 } // namespace
