@@ -56,8 +56,6 @@ const TNomsPortion &NomsPortion(TNomPortion nom) {
 const std::vector<TChoixPortion> *PortionsChoisies(const std::string &numero) {
     using N = TNomPortion;
     static const std::map<std::string, std::vector<TChoixPortion>> kChoix = {
-        // "Miel" in the food list is this honey loaf, a cold meat: its slices are not honey's.
-        {"07035", {}},
         // Half a turkey breast (864 g) is no one's portion.
         {"05192", {}},
         // Breads and cakes: the everyday size, not the brand's or the bite.

@@ -337,6 +337,10 @@ TEST(AlimentsCourants, TablesConstruites) {
         EXPECT_TRUE(anglais->contains(nom)) << nom;
     // USDA 09003: carbohydrate 13.81 less fibre 2.4.
     EXPECT_FLOAT_EQ(francais->at("Pomme crue").glucides, 11.41f);
+    // Honey is USDA 19296 (82.4 less 0.2 of fibre, 0.3 of protein, no fat), not the honey loaf,
+    // a cold meat, that it once pointed to.
+    EXPECT_FLOAT_EQ(francais->at("Miel").glucides, 82.2f);
+    EXPECT_FLOAT_EQ(anglais->at("Honey").lipides, 0);
 }
 
 } // namespace

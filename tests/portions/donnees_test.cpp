@@ -134,7 +134,10 @@ TEST_F(PortionsCourantes, LesExemplesDeTousLesJours) {
         ASSERT_NE(p, nullptr) << c.aliment << " " << c.portion;
         EXPECT_DOUBLE_EQ(p->grammes, c.grammes) << c.aliment;
     }
-    EXPECT_TRUE(table.Portions("Miel", francais).empty()); // its USDA record is a cold meat
+    // Honey by the spoon, as its USDA record (19296) measures it.
+    const TPortion *miel = TrouvePortion(table.Portions("Miel", francais), "c. \xE0 soupe");
+    ASSERT_NE(miel, nullptr);
+    EXPECT_DOUBLE_EQ(miel->grammes, 21);
 }
 
 } // namespace
