@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <algorithm>
 #include <chrono>
@@ -29,6 +30,8 @@
 #include "app/Nutrigon1.h"
 #include "app/fenetres.h"
 #include "bilan/BilanRepas.h"
+#include "etat/apercu_diagramme.h"
+#include "fenetre_journee/FenetreJournee.h"
 #include "fichier/format.h"
 #include "langues/traducteur.h"
 #include "plateforme/application.h"
@@ -358,6 +361,44 @@ void BM_TapeUneLettreEditeur(benchmark::State &etat) {
     Arrete();
 }
 
+// Another meal of the day made the current one: the meal state swapped, every window refreshed.
+void BM_ChoisitRepasDuJour(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    Repas100();
+    MontreFenetreJournee(Form1);
+    Traite();
+    std::size_t n = 0;
+    Mesure(etat, d, Rien, [&] { FenetreJournee->Choisit(static_cast<int>(++n % 2)); });
+    Arrete();
+}
+
+// A repaint of the diagram with the day's meals and total on it.
+void BM_JourneeSurLeTriangle(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    Repas100();
+    MontreFenetreJournee(Form1);
+    JourneeSurLeDiagramme() = true;
+    Mesure(etat, d, Rien, [] { Form1->RafraichitEtape2Execute(Form1); });
+    JourneeSurLeDiagramme() = false;
+    Arrete();
+}
+
+// A share typed in the Day window: the day's rows and verdicts again.
+void BM_PartTapee(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    Repas100();
+    MontreFenetreJournee(Form1);
+    Traite();
+    int n = 0;
+    Mesure(etat, d, Rien, [&] {
+        FenetreJournee->TableJournee->item(2, 2)->setText(QString::number(20 + n++ % 10));
+    });
+    Arrete();
+}
+
 void BM_Ajoute(benchmark::State &etat) {
     Donnees &d = D(static_cast<int>(etat.range(0)));
     Demarre();
@@ -382,6 +423,9 @@ BENCHMARK(BM_UniteRapportJamaisOuvert)->Apply(Tailles)->Iterations(10);
 BENCHMARK(BM_EditeurModifie)->Apply(Tailles)->Iterations(10);
 BENCHMARK(BM_TapeUneLettre)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_TapeUneLettreEditeur)->Apply(Tailles)->Iterations(20);
+BENCHMARK(BM_ChoisitRepasDuJour)->Apply(Tailles)->Iterations(20);
+BENCHMARK(BM_JourneeSurLeTriangle)->Apply(Tailles)->Iterations(20);
+BENCHMARK(BM_PartTapee)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_Ajoute)->Apply(Tailles)->Iterations(20);
 
 } // namespace

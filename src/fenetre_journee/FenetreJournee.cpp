@@ -139,19 +139,30 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
     connect(ExporteJournee, &QPushButton::clicked, this,
             [this] { DemandeExportationJournee(this); });
     // Every change of the meal and every refresh shows in the day.
-    InscritSuiviDuRepas(this, [this] {
-        if (isVisible())
-            Rafraichit();
-    });
-    InscritRafraichisseur(TOrdreRafraichissement::Ajouts, this, [this](QObject *) {
-        if (isVisible())
-            Rafraichit();
-    });
+    // One change of the meal reaches the window several times (the refresh, the repaint): the
+    // rows are made again once, when the change is over.
+    InscritSuiviDuRepas(this, [this] { RafraichitPlusTard(); });
+    InscritRafraichisseur(TOrdreRafraichissement::Ajouts, this,
+                          [this](QObject *) { RafraichitPlusTard(); });
 }
 
 TFenetreJournee::~TFenetreJournee() {
     if (FenetreJournee == this)
         FenetreJournee = nullptr;
+}
+
+void TFenetreJournee::RafraichitPlusTard() {
+    if (!isVisible() || rafraichissementDemande)
+        return;
+    rafraichissementDemande = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rafraichissementDemande = false;
+            if (isVisible())
+                Rafraichit();
+        },
+        Qt::QueuedConnection);
 }
 
 void TFenetreJournee::showEvent(QShowEvent *event) {
@@ -241,20 +252,27 @@ void TFenetreJournee::Rafraichit() {
     const std::string uniteCp = TAliment::UniteEnergie();
     const TAliment_contenu &reference = EquilibreAffiche.Contenu();
     TableJournee->setRowCount(static_cast<int>(j.repas.size()) + 1);
+    // Cells written in place: a change of a share or a meal touches only what it changes.
     const auto ecrit = [this](int r, int c, const QString &texte, bool modifiable, bool gras) {
-        auto *item = new QTableWidgetItem(texte);
+        QTableWidgetItem *item = TableJournee->item(r, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            if (c != Nom && c != Verdict)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            TableJournee->setItem(r, c, item);
+        }
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (modifiable)
             f |= Qt::ItemIsEditable;
-        item->setFlags(f);
-        if (c != Nom && c != Verdict)
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (gras) {
+        if (item->flags() != f)
+            item->setFlags(f);
+        if (item->text() != texte)
+            item->setText(texte);
+        if (item->font().bold() != gras) {
             QFont police = item->font();
-            police.setBold(true);
+            police.setBold(gras);
             item->setFont(police);
         }
-        TableJournee->setItem(r, c, item);
     };
     const auto totaux = [&](int r, const TTotaux &t, const QString &verdict, bool gras) {
         ecrit(r, Energie, Nombre(t.energieKcal * ParKcal(), 0), false, gras);

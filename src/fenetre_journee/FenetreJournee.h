@@ -35,6 +35,9 @@ protected:
 
 private:
     void Change(int ligne, int colonne);
+    // Rafraichit once the event under way is over, however many times it is asked meanwhile.
+    void RafraichitPlusTard();
+    bool rafraichissementDemande = false;
     bool remplit = false; // the rows being written: their changes are not the user's
     QString refus;        // why the last edit was refused, until the next one
     QLabel *etiquetteEnergie = nullptr;
