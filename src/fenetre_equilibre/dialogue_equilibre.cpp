@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -138,6 +139,10 @@ public:
         disposition->addWidget(boutons);
         resize(620, 460);
 
+        attenteSuggestions = new QTimer(this);
+        attenteSuggestions->setSingleShot(true);
+        attenteSuggestions->setInterval(150);
+        connect(attenteSuggestions, &QTimer::timeout, this, [this] { Suggestions(); });
         Remplit();
         connect(energie, &QDoubleSpinBox::valueChanged, this, [this] { Resout(); });
         connect(table, &QTableWidget::itemChanged, this,
@@ -246,7 +251,17 @@ private:
         resultat->setText(texte);
         appliquer->setEnabled(!proposition.grammes.empty());
         MontreApercu();
-        Suggestions();
+        // The suggestions look through the whole table (up to a tenth of a second): once the
+        // user pauses, so that each key typed in a field answers at once.
+        suggestions->clear();
+        candidats.clear();
+        const bool utile = !proposition.atteint && proposition.issue == TIssueEquilibre::Approche;
+        suggestions->setVisible(utile);
+        titreSuggestions->setVisible(utile);
+        if (utile)
+            attenteSuggestions->start();
+        else
+            attenteSuggestions->stop();
     }
 
     // The meal the proposal makes, on the main window's triangle.
@@ -267,11 +282,6 @@ private:
     void Suggestions() {
         suggestions->clear();
         candidats.clear();
-        const bool utile = !proposition.atteint && proposition.issue == TIssueEquilibre::Approche;
-        suggestions->setVisible(utile);
-        titreSuggestions->setVisible(utile);
-        if (!utile)
-            return;
         std::vector<TCandidat> liste;
         const std::string reference = EquilibreAffiche.Nom();
         for (const auto &[nom, contenu] : TableauDisponibles) {
@@ -328,6 +338,7 @@ private:
     QLabel *resultat, *titreSuggestions;
     QListWidget *suggestions;
     QPushButton *appliquer;
+    QTimer *attenteSuggestions;
 };
 
 } // namespace

@@ -126,6 +126,8 @@ TEST_F(EquilibreTest, AnUnreachableTargetSaysWhatWouldHelpAndASuggestionJoinsThe
         EXPECT_TRUE(texte.contains(QStringLiteral("lipides"))) << texte.toStdString();
         auto *liste = Dans<QListWidget>(d, "SuggestionsEquilibre");
         ASSERT_TRUE(liste->isVisibleTo(d));
+        // They come once the typing pauses.
+        ASSERT_TRUE(QTest::qWaitFor([liste] { return liste->count() > 0; }, 3000));
         ASSERT_GE(liste->count(), 3);
         ASSERT_LE(liste->count(), 5);
         // The reference itself is never suggested.
