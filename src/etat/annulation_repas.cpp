@@ -4,7 +4,7 @@
 #include <map>
 
 #include "etat/etat_module.h"
-#include "etat/repas_courant.h"
+#include "repas/etat_repas.h"
 
 namespace {
 
@@ -12,6 +12,13 @@ namespace {
 constexpr std::size_t kAnnulationsMax = 100;
 
 using TGrammesRepas = std::map<std::string, float>;
+
+// One food's grams on the meal state, the totals following as a step keeps them.
+bool Fixe(const std::string &nom, float grammes, bool modeChoix) {
+    return FixeGrammes(
+        {TableauRepas, AlimentChoisi, TotalRepas, TotalAvantChoix, ResteRepas, modeChoix},
+        TableauDisponibles, nom, grammes);
+}
 
 std::vector<TGrammesRepas> &Annulations() {
     static std::vector<TGrammesRepas> pile;
@@ -38,7 +45,7 @@ bool FixeGrammesEnBloc(const std::vector<std::pair<std::string, float>> &grammes
     TGrammesRepas avant = GrammesActuels();
     bool change = false;
     for (const auto &[nom, g] : grammes)
-        change = FixeGrammesDuRepas(nom, g, modeChoix) || change;
+        change = Fixe(nom, g, modeChoix) || change;
     if (change)
         Retient(std::move(avant));
     return change;
@@ -67,7 +74,7 @@ bool AnnuleChangementRepas(bool modeChoix) {
         retour.emplace_back(nom, g);
     bool change = false;
     for (const auto &[nom, g] : retour)
-        change = FixeGrammesDuRepas(nom, g, modeChoix) || change;
+        change = Fixe(nom, g, modeChoix) || change;
     return change;
 }
 
