@@ -14,10 +14,10 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <algorithm>
 #include <chrono>
@@ -322,11 +322,8 @@ void BM_EditeurModifie(benchmark::State &etat) {
     Arrete();
 }
 
-void BM_TapeUneLettre(benchmark::State &etat) {
-    Donnees &d = D(static_cast<int>(etat.range(0)));
-    Demarre();
-    Repas100();
-    QLineEdit *champ = Form1->BoitChoixAlim->lineEdit();
+// One letter typed in `champ`, emptied before each.
+void TapeDesLettres(benchmark::State &etat, const Donnees &d, QLineEdit *champ) {
     champ->setFocus();
     const char lettres[] = "pocmr";
     int n = 0;
@@ -337,6 +334,13 @@ void BM_TapeUneLettre(benchmark::State &etat) {
             Traite();
         },
         [&] { QTest::keyClick(champ, lettres[n++ % 5]); });
+}
+
+void BM_TapeUneLettre(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    Repas100();
+    TapeDesLettres(etat, d, Form1->BoitChoixAlim->lineEdit());
     Arrete();
 }
 
@@ -346,28 +350,24 @@ void BM_TapeUneLettreEditeur(benchmark::State &etat) {
     Demarre();
     Form2->FixeTableauSaisie(&TableauDisponibles);
     Form2->show();
-    QLineEdit *champ = Form2->FenNomAlim;
-    champ->setFocus();
-    const char lettres[] = "pocmr";
-    int n = 0;
-    Mesure(
-        etat, d,
-        [&] {
-            champ->clear();
-            Traite();
-        },
-        [&] { QTest::keyClick(champ, lettres[n++ % 5]); });
+    TapeDesLettres(etat, d, Form2->FenNomAlim);
     Form2->hide();
     Arrete();
 }
 
-// Another meal of the day made the current one: the meal state swapped, every window refreshed.
-void BM_ChoisitRepasDuJour(benchmark::State &etat) {
+// The meal of 100 foods, the Day window open.
+Donnees &DemarreJournee(benchmark::State &etat) {
     Donnees &d = D(static_cast<int>(etat.range(0)));
     Demarre();
     Repas100();
     MontreFenetreJournee(Form1);
     Traite();
+    return d;
+}
+
+// Another meal of the day made the current one: the meal state swapped, every window refreshed.
+void BM_ChoisitRepasDuJour(benchmark::State &etat) {
+    Donnees &d = DemarreJournee(etat);
     std::size_t n = 0;
     Mesure(etat, d, Rien, [&] { FenetreJournee->Choisit(static_cast<int>(++n % 2)); });
     Arrete();
@@ -375,10 +375,7 @@ void BM_ChoisitRepasDuJour(benchmark::State &etat) {
 
 // A repaint of the diagram with the day's meals and total on it.
 void BM_JourneeSurLeTriangle(benchmark::State &etat) {
-    Donnees &d = D(static_cast<int>(etat.range(0)));
-    Demarre();
-    Repas100();
-    MontreFenetreJournee(Form1);
+    Donnees &d = DemarreJournee(etat);
     JourneeSurLeDiagramme() = true;
     Mesure(etat, d, Rien, [] { Form1->RafraichitEtape2Execute(Form1); });
     JourneeSurLeDiagramme() = false;
@@ -387,11 +384,7 @@ void BM_JourneeSurLeTriangle(benchmark::State &etat) {
 
 // A share typed in the Day window: the day's rows and verdicts again.
 void BM_PartTapee(benchmark::State &etat) {
-    Donnees &d = D(static_cast<int>(etat.range(0)));
-    Demarre();
-    Repas100();
-    MontreFenetreJournee(Form1);
-    Traite();
+    Donnees &d = DemarreJournee(etat);
     int n = 0;
     Mesure(etat, d, Rien, [&] {
         FenetreJournee->TableJournee->item(2, 2)->setText(QString::number(20 + n++ % 10));

@@ -73,17 +73,14 @@ void CreeCommandesObjectifs(TForm1 *fenetre, QMenu *parametres) {
 // the meal's own, else the meal's share of the day when the user works by the day, else the
 // meal's own.
 double EnergieProposee(TForm1 *fenetre) {
-    const double parKcal = TAliment::UniteEnergie() == kUniteKJ ? 4.18 : 1;
-    const double propre = (TotalRepas.ValeurEnergetique() - 0.01) / parKcal;
+    const double affichee = TotalRepas.ValeurEnergetique(); // in the unit shown
     const auto tapee =
         LitDecimal(DepuisQStringApprox(fenetre->AjusteValEn->text()), SeparateurDecimalLocal());
-    const bool autre = tapee && *tapee > 0 && std::isfinite(*tapee) &&
-                       std::abs(*tapee / parKcal - propre) * parKcal >= 1;
-    if (autre)
-        return *tapee / parKcal;
+    if (tapee && *tapee > 0 && std::isfinite(*tapee) && std::abs(*tapee - affichee) >= 1)
+        return *tapee / UnitesParKcal();
     if (const auto part = EnergieCibleDuRepasCourant(); part && *part > 0)
         return *part;
-    return propre;
+    return (affichee - 0.01) / UnitesParKcal();
 }
 
 void CreeCommandesJournee(TForm1 *fenetre, QMenu *outils, QMenu *parametres) {

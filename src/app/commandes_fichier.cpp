@@ -264,23 +264,20 @@ void TForm1::SauveFichier() {
     const QString cible = DialogueEnregistrer->FileName;
     // Over the current file, only if it is still the one read or saved here: another copy or
     // another program may have changed it since.
-    if (cible == NomFichier && FichierCourant.empreinte.Existe()) {
-        const TEmpreinteFichier surDisque = EmpreinteDuChemin(CheminSysteme(cible));
-        if (surDisque.Existe() && surDisque != FichierCourant.empreinte) {
-            switch (DemandeFichierChange(this, cible)) {
-            case ReponseFichierChange::Remplacer:
-                break;
-            case ReponseFichierChange::Recharger:
-                DialogueOuvrir->FileName = cible;
-                ChargeExecute(FileOpen1);
-                return;
-            case ReponseFichierChange::EnregistrerSous:
-                if (DialogueEnregistrer->Execute())
-                    SauveSousExecute(FileSaveAs1);
-                return;
-            case ReponseFichierChange::Annuler:
-                return;
-            }
+    if (cible == NomFichier && ChangeSurLeDisque(CheminSysteme(cible), FichierCourant.empreinte)) {
+        switch (DemandeFichierChange(this, cible)) {
+        case ReponseFichierChange::Remplacer:
+            break;
+        case ReponseFichierChange::Recharger:
+            DialogueOuvrir->FileName = cible;
+            ChargeExecute(FileOpen1);
+            return;
+        case ReponseFichierChange::EnregistrerSous:
+            if (DialogueEnregistrer->Execute())
+                SauveSousExecute(FileSaveAs1);
+            return;
+        case ReponseFichierChange::Annuler:
+            return;
         }
     }
     TRemplacement remplacement;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "dessin/diagramme.h"
+
 namespace Dessin {
 
 namespace {
@@ -28,7 +30,7 @@ void DessineAjouts(Canevas &canevas, const Triangle &triangle,
         switch (a.sorte) {
         case TAjoutDiagramme::RepasDuJour: {
             // A small blue disc, its number beside it.
-            canevas.CouleurCrayon(kContour);
+            canevas.CouleurCrayon(kBlanc);
             canevas.CouleurPinceau(kBleu);
             canevas.PinceauPlein(true);
             Cercle(canevas, p, std::max(2, r * 2 / 3));

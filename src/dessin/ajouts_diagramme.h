@@ -17,7 +17,6 @@ struct TAjoutDiagramme {
 
 namespace Dessin {
 
-constexpr TCouleur kContour = RGB(255, 255, 255);
 constexpr TCouleur kBleu = RGB(0, 0, 255);
 constexpr TCouleur kMarine = RGB(0, 0, 128);
 constexpr TCouleur kOrange = RGB(255, 128, 0);

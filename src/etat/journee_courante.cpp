@@ -20,6 +20,16 @@ TEtatJournee &Etat() {
     return etat;
 }
 
+// The current meal's lines as they are now: the meal state's foods, and those of the day's the
+// food table lacks, which never reached the meal state (another food file may be open for now).
+std::vector<TLigneRepas> LignesCourantes(const TJournee &j) {
+    std::vector<TLigneRepas> lignes = LignesDuRepas(TableauRepas);
+    for (const TLigneRepas &l : j.repas[j.courant].aliments)
+        if (!TableauDisponibles.contains(l.nom))
+            lignes.push_back(l);
+    return lignes;
+}
+
 // The meal state becomes the day's current meal, as a meal file opened.
 void ChargeRepasCourant() {
     TJournee &j = Etat().journee;
@@ -32,21 +42,14 @@ TJournee &JourneeCourante() {
     return Etat().journee;
 }
 
-bool &JourneeActive() {
+bool JourneeActive() {
     return Etat().active;
 }
 
 void RangeRepasCourant() {
     TJournee &j = Etat().journee;
-    if (j.courant >= j.repas.size())
-        return;
-    // Foods the food table lacks never reached the meal state: they stay in the day as they were
-    // (another food file may be open for now).
-    std::vector<TLigneRepas> lignes = LignesDuRepas(TableauRepas);
-    for (const TLigneRepas &l : j.repas[j.courant].aliments)
-        if (!TableauDisponibles.contains(l.nom))
-            lignes.push_back(l);
-    j.repas[j.courant].aliments = std::move(lignes);
+    if (j.courant < j.repas.size())
+        j.repas[j.courant].aliments = LignesCourantes(j);
 }
 
 bool ChoisitRepasDuJour(std::size_t indice) {
@@ -99,7 +102,7 @@ std::vector<TAjoutDiagramme> MarqueursJournee() {
     // The day as it is now, the meal state in its current meal, without changing the day.
     TJournee j = Etat().journee;
     if (j.courant < j.repas.size())
-        j.repas[j.courant].aliments = LignesDuRepas(TableauRepas);
+        j.repas[j.courant].aliments = LignesCourantes(j);
     const TBilanJournee bilan = BilanJournee(j, TableauDisponibles);
     const auto aliment = [](const std::string &nom, const TTotaux &t) {
         return TAliment(nom, static_cast<float>(t.glucides), static_cast<float>(t.protides),

@@ -13,7 +13,7 @@
 TJournee &JourneeCourante();
 // Whether the user works by the day: its window was opened, or a day file opened or saved. Only
 // then is the day asked about on quitting, and does a balanced meal aim at its share of the day.
-bool &JourneeActive();
+bool JourneeActive();
 // The user starts working by the day (its window opened).
 void ActiveJournee();
 

@@ -31,16 +31,7 @@
 
 namespace {
 
-constexpr double kKjParKcal = 4.18;
 enum Colonne { Nom, Actuels, Proposes, Verrou, Minimum, Maximum, kColonnes };
-
-bool EnKj() {
-    return TAliment::UniteEnergie() == kUniteKJ;
-}
-// As the program writes numbers: the locale's decimal separator, no thousands separator.
-QString Nombre(double v, int decimales) {
-    return VersQString(FormatMotif(v, decimales == 0 ? "0" : "0.0", SeparateurDecimalLocal()));
-}
 
 // A food of the proposal: its name, and what the solver takes of it.
 struct TLigne {
@@ -94,12 +85,11 @@ public:
 
         energie = new QDoubleSpinBox(this);
         energie->setObjectName(QStringLiteral("EnergieVisee"));
-        energie->setLocale(SeparateurDecimalLocal() == ',' ? QLocale(QLocale::French)
-                                                           : QLocale::c());
+        energie->setLocale(LocaleDesNombres());
         energie->setDecimals(0);
-        energie->setRange(0, 100000 * (EnKj() ? kKjParKcal : 1));
+        energie->setRange(0, 100000 * UnitesParKcal());
         energie->setSuffix(QLatin1Char(' ') + VersQString(TAliment::UniteEnergie()));
-        energie->setValue(energieKcal * (EnKj() ? kKjParKcal : 1));
+        energie->setValue(energieKcal * UnitesParKcal());
 
         table = new QTableWidget(0, kColonnes, this);
         table->setObjectName(QStringLiteral("PropositionEquilibre"));
@@ -181,14 +171,14 @@ private:
                 table->setItem(r, c, item);
             };
             fixe(Nom, VersQString(l.nom), false);
-            fixe(Actuels, Nombre(l.aliment.grammes, 1), false);
+            fixe(Actuels, TexteNombre(l.aliment.grammes, 1), false);
             fixe(Proposes, QString(), false);
             auto *verrou = new QTableWidgetItem;
             verrou->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
             verrou->setCheckState(l.aliment.verrouille ? Qt::Checked : Qt::Unchecked);
             table->setItem(r, Verrou, verrou);
-            fixe(Minimum, Nombre(l.aliment.minimum, 1), !l.aliment.verrouille);
-            fixe(Maximum, Nombre(l.aliment.maximum, 1), !l.aliment.verrouille);
+            fixe(Minimum, TexteNombre(l.aliment.minimum, 1), !l.aliment.verrouille);
+            fixe(Maximum, TexteNombre(l.aliment.maximum, 1), !l.aliment.verrouille);
         }
         Resout();
     }
@@ -213,7 +203,7 @@ private:
         c.glucides = EquilibreAffiche.Glucides();
         c.protides = EquilibreAffiche.Protides();
         c.lipides = EquilibreAffiche.Lipides();
-        c.energieKcal = energie->value() / (EnKj() ? kKjParKcal : 1);
+        c.energieKcal = energie->value() / UnitesParKcal();
         return c;
     }
     std::vector<TAlimentAEquilibrer> Aliments() const {
@@ -230,17 +220,18 @@ private:
             for (int r = 0; r < table->rowCount(); ++r)
                 if (static_cast<std::size_t>(r) < proposition.grammes.size())
                     table->item(r, Proposes)
-                        ->setText(Nombre(proposition.grammes[static_cast<std::size_t>(r)], 1));
+                        ->setText(TexteNombre(proposition.grammes[static_cast<std::size_t>(r)], 1));
         }
-        const double e = proposition.energieKcal * (EnKj() ? kKjParKcal : 1);
+        const double e = proposition.energieKcal * UnitesParKcal();
         QString texte =
             SelonLangue("Énergie : %1 %2 — parts de l'énergie : G %3 %, P %4 %, L %5 % — écart à "
                         "l'équilibre : %6 point(s).",
                         "Energy: %1 %2 — shares of energy: G %3 %, P %4 %, L %5 % — distance "
                         "to the balance: %6 point(s).")
-                .arg(Nombre(e, 0), VersQString(TAliment::UniteEnergie()),
-                     Nombre(proposition.partGlucides, 1), Nombre(proposition.partProtides, 1),
-                     Nombre(proposition.partLipides, 1), Nombre(proposition.ecart, 1));
+                .arg(TexteNombre(e, 0), VersQString(TAliment::UniteEnergie()),
+                     TexteNombre(proposition.partGlucides, 1),
+                     TexteNombre(proposition.partProtides, 1),
+                     TexteNombre(proposition.partLipides, 1), TexteNombre(proposition.ecart, 1));
         if (!proposition.atteint && proposition.issue == TIssueEquilibre::Approche)
             texte += QLatin1Char(' ') +
                      SelonLangue("Ces aliments ne peuvent pas atteindre la cible : voici le repas "
@@ -295,8 +286,8 @@ private:
         for (const TSuggestion &s : Suggere(Aliments(), liste, Cible())) {
             auto *item = new QListWidgetItem(
                 SelonLangue("%1 : %2 g (écart %3 point(s))", "%1: %2 g (distance %3 point(s))")
-                    .arg(VersQString(candidats[s.index]), Nombre(s.grammes, 0),
-                         Nombre(s.resultat.ecart, 1)),
+                    .arg(VersQString(candidats[s.index]), TexteNombre(s.grammes, 0),
+                         TexteNombre(s.resultat.ecart, 1)),
                 suggestions);
             item->setData(Qt::UserRole, static_cast<qulonglong>(s.index));
         }

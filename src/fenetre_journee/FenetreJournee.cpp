@@ -25,7 +25,6 @@ TFenetreJournee *FenetreJournee = nullptr;
 
 namespace {
 
-constexpr double kKjParKcal = 4.18;
 enum Colonne {
     Numero,
     Nom,
@@ -42,12 +41,6 @@ enum Colonne {
     kColonnes
 };
 
-double ParKcal() {
-    return TAliment::UniteEnergie() == kUniteKJ ? kKjParKcal : 1;
-}
-QString Nombre(double v, int decimales) {
-    return VersQString(FormatMotif(v, decimales == 0 ? "0" : "0.0", SeparateurDecimalLocal()));
-}
 QString PasUnNombre() {
     return SelonLangue("« %1 » n'est pas une part de 0 à 100 : rien n'a changé.",
                        "\u201c%1\u201d is not a share from 0 to 100: nothing changed.");
@@ -110,7 +103,8 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
     disposition->addLayout(repas);
 
     connect(EnergieJour, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-        if (remplit || !FixeEnergieCible(JourneeCourante(), static_cast<float>(v / ParKcal())))
+        if (remplit ||
+            !FixeEnergieCible(JourneeCourante(), static_cast<float>(v / UnitesParKcal())))
             return;
         Rafraichit();
         SignaleRepasChange(this); // the diagram's day ring and the balance's target
@@ -228,11 +222,10 @@ void TFenetreJournee::Rafraichit() {
     const QString unite = VersQString(TAliment::UniteEnergie());
     setWindowTitle(SelonLangue("Journée", "Day"));
     etiquetteEnergie->setText(SelonLangue("Énergie de la &journée :", "The &day's energy:"));
-    EnergieJour->setLocale(SeparateurDecimalLocal() == ',' ? QLocale(QLocale::French)
-                                                           : QLocale::c());
-    EnergieJour->setRange(1, kEnergieJourMax * ParKcal());
+    EnergieJour->setLocale(LocaleDesNombres());
+    EnergieJour->setRange(1, kEnergieJourMax * UnitesParKcal());
     EnergieJour->setSuffix(QLatin1Char(' ') + unite);
-    EnergieJour->setValue(JourneeCourante().energieCible * ParKcal());
+    EnergieJour->setValue(JourneeCourante().energieCible * UnitesParKcal());
     ChoisitRepasJour->setText(SelonLangue("É&diter ce repas", "&Edit this meal"));
     AjouteRepasJour->setText(SelonLangue("&Ajouter un repas", "&Add a meal"));
     RetireRepasJour->setText(SelonLangue("&Retirer le repas", "&Remove the meal"));
@@ -275,14 +268,14 @@ void TFenetreJournee::Rafraichit() {
         }
     };
     const auto totaux = [&](int r, const TTotaux &t, const QString &verdict, bool gras) {
-        ecrit(r, Energie, Nombre(t.energieKcal * ParKcal(), 0), false, gras);
-        ecrit(r, Cible, Nombre(t.cibleKcal * ParKcal(), 0), false, gras);
-        ecrit(r, G, Nombre(t.glucides, 1), false, gras);
-        ecrit(r, P, Nombre(t.protides, 1), false, gras);
-        ecrit(r, L, Nombre(t.lipides, 1), false, gras);
-        ecrit(r, PartG, Nombre(t.partGlucides, 0), false, gras);
-        ecrit(r, PartP, Nombre(t.partProtides, 0), false, gras);
-        ecrit(r, PartL, Nombre(t.partLipides, 0), false, gras);
+        ecrit(r, Energie, TexteNombre(t.energieKcal * UnitesParKcal(), 0), false, gras);
+        ecrit(r, Cible, TexteNombre(t.cibleKcal * UnitesParKcal(), 0), false, gras);
+        ecrit(r, G, TexteNombre(t.glucides, 1), false, gras);
+        ecrit(r, P, TexteNombre(t.protides, 1), false, gras);
+        ecrit(r, L, TexteNombre(t.lipides, 1), false, gras);
+        ecrit(r, PartG, TexteNombre(t.partGlucides, 0), false, gras);
+        ecrit(r, PartP, TexteNombre(t.partProtides, 0), false, gras);
+        ecrit(r, PartL, TexteNombre(t.partLipides, 0), false, gras);
         ecrit(r, Verdict, verdict, false, gras);
     };
     for (std::size_t i = 0; i < j.repas.size(); ++i) {
@@ -292,7 +285,7 @@ void TFenetreJournee::Rafraichit() {
         ecrit(r, Numero, (courant ? QStringLiteral("\u25B6 ") : QString()) + QString::number(r + 1),
               false, courant);
         ecrit(r, Nom, VersQString(j.repas[i].nom), true, courant);
-        ecrit(r, Part, Nombre(j.repas[i].part, 1), true, courant);
+        ecrit(r, Part, TexteNombre(j.repas[i].part, 1), true, courant);
         totaux(r, bilan.repas[i],
                VersQString(TexteVerdict(Juge(bilan.repas[i], reference), langue, uniteCp)),
                courant);
@@ -300,7 +293,7 @@ void TFenetreJournee::Rafraichit() {
     const int total = static_cast<int>(j.repas.size());
     ecrit(total, Numero, QString(), false, true);
     ecrit(total, Nom, VersQString(NomJournee(langue)), false, true);
-    ecrit(total, Part, Nombre(SommeParts(j), 1), false, true);
+    ecrit(total, Part, TexteNombre(SommeParts(j), 1), false, true);
     totaux(total, bilan.journee,
            VersQString(TexteVerdict(Juge(bilan.journee, reference), langue, uniteCp, true)), true);
     // A refused edit says why until the next edit; else shares that do not make the whole day.
@@ -310,7 +303,7 @@ void TFenetreJournee::Rafraichit() {
         MessageJournee->setText(
             SelonLangue("Les parts des repas font %1 % de la journée, et non 100 %.",
                         "The meals' shares make %1 % of the day, not 100 %.")
-                .arg(Nombre(SommeParts(j), 1)));
+                .arg(TexteNombre(SommeParts(j), 1)));
     else
         MessageJournee->clear();
     RetireRepasJour->setEnabled(j.repas.size() > 1);

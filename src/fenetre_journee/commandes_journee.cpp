@@ -37,10 +37,6 @@ TFichierJournee &Fichier() {
     return fichier;
 }
 
-void Message(const QString &texte) {
-    MessageBox(QApplication::activeWindow(), texte, QCoreApplication::applicationName(), MB_OK);
-}
-
 QString Pourquoi(const TLectureJournee &l) {
     QString raison;
     switch (l.erreur) {
@@ -157,7 +153,7 @@ bool OuvreJournee(const QString &chemin) {
     const TContenuFichier fichier =
         LitFichierEntier(QFile::encodeName(chemin).toStdString(), kTailleMaxJournee);
     if (fichier.etat != TContenuFichier::Lu) {
-        Message(
+        ShowMessage(
             SelonLangue("La journée « %1 » n'a pas pu être lue : %2.",
                         "The day \u201c%1\u201d could not be read: %2.")
                 .arg(nom, fichier.etat == TContenuFichier::TropGrand
@@ -167,11 +163,12 @@ bool OuvreJournee(const QString &chemin) {
     }
     const TLectureJournee lecture = LitJournee(fichier.octets);
     if (lecture.erreur != TErreurJournee::Aucune) {
-        Message(SelonLangue("La journée « %1 » n'a pas été ouverte, la journée en cours reste "
-                            "telle quelle. Le fichier est endommagé : %2",
-                            "The day \u201c%1\u201d was not opened; the current day stays as it "
-                            "was. The file is damaged: %2")
-                    .arg(nom, Pourquoi(lecture)));
+        ShowMessage(
+            SelonLangue("La journée « %1 » n'a pas été ouverte, la journée en cours reste "
+                        "telle quelle. Le fichier est endommagé : %2",
+                        "The day \u201c%1\u201d was not opened; the current day stays as it "
+                        "was. The file is damaged: %2")
+                .arg(nom, Pourquoi(lecture)));
         return false;
     }
     ActiveJournee();
@@ -186,38 +183,37 @@ bool OuvreJournee(const QString &chemin) {
             noms << VersQString(manquants[i]);
         if (manquants.size() > 20)
             noms << SelonLangue("… et %1 autres", "… and %1 more").arg(manquants.size() - 20);
-        Message(SelonLangue("Ces aliments de la journée « %1 » manquent dans la table d'aliments "
-                            "et comptent pour rien :\n%2",
-                            "These foods of the day \u201c%1\u201d are missing from the food "
-                            "table and count for nothing:\n%2")
-                    .arg(nom, noms.join(QLatin1Char('\n'))));
+        ShowMessage(
+            SelonLangue("Ces aliments de la journée « %1 » manquent dans la table d'aliments "
+                        "et comptent pour rien :\n%2",
+                        "These foods of the day \u201c%1\u201d are missing from the food "
+                        "table and count for nothing:\n%2")
+                .arg(nom, noms.join(QLatin1Char('\n'))));
     }
     return true;
 }
 
 bool EnregistreJournee(const QString &chemin) {
     const std::string systeme = QFile::encodeName(chemin).toStdString();
-    if (chemin == Fichier().chemin && Fichier().empreinte.Existe()) {
-        const TEmpreinteFichier surDisque = EmpreinteDuChemin(systeme);
-        if (surDisque.Existe() && surDisque != Fichier().empreinte &&
-            !QuestionRemplacer(
-                QApplication::activeWindow(), QStringLiteral("QuestionJourneeChange"),
-                SelonLangue("La journée « %1 » a changé sur le disque depuis que Nutrigon l'a "
-                            "ouverte ou enregistrée.\nL'enregistrer maintenant remplacerait ces "
-                            "modifications.",
-                            "The day \u201c%1\u201d has changed on the disk since Nutrigon opened "
-                            "or saved it.\nSaving it now would replace those changes.")
-                    .arg(QDir::toNativeSeparators(chemin)),
-                SelonLangue("&Remplacer", "&Replace"), SelonLangue("Annuler", "Cancel")))
-            return false;
-    }
+    if (chemin == Fichier().chemin && ChangeSurLeDisque(systeme, Fichier().empreinte) &&
+        !QuestionRemplacer(
+            QApplication::activeWindow(), QStringLiteral("QuestionJourneeChange"),
+            SelonLangue("La journée « %1 » a changé sur le disque depuis que Nutrigon l'a "
+                        "ouverte ou enregistrée.\nL'enregistrer maintenant remplacerait ces "
+                        "modifications.",
+                        "The day \u201c%1\u201d has changed on the disk since Nutrigon opened "
+                        "or saved it.\nSaving it now would replace those changes.")
+                .arg(QDir::toNativeSeparators(chemin)),
+            SelonLangue("&Remplacer", "&Replace"), SelonLangue("Annuler", "Cancel")))
+        return false;
     TRemplacement remplacement;
     if (!EcritFichierTexte(systeme, TexteJournee(), &remplacement)) {
-        Message(SelonLangue("La journée n'a pas pu être enregistrée dans « %1 » ; un fichier qui "
-                            "s'y trouvait est resté tel quel. Raison : %2.",
-                            "The day could not be saved to \u201c%1\u201d; a file that was there "
-                            "is unchanged. Reason: %2.")
-                    .arg(QDir::toNativeSeparators(chemin), RaisonEchecFichier()));
+        ShowMessage(
+            SelonLangue("La journée n'a pas pu être enregistrée dans « %1 » ; un fichier qui "
+                        "s'y trouvait est resté tel quel. Raison : %2.",
+                        "The day could not be saved to \u201c%1\u201d; a file that was there "
+                        "is unchanged. Reason: %2.")
+                .arg(QDir::toNativeSeparators(chemin), RaisonEchecFichier()));
         return false;
     }
     ActiveJournee();
@@ -232,9 +228,9 @@ bool ExporteJournee(const QString &chemin) {
     const std::string texte = TexteCsv(Lignes(), SeparateurChampsCsv(SeparateurDecimalLocal()));
     if (EcritFichierTexte(QFile::encodeName(chemin).toStdString(), texte))
         return true;
-    Message(SelonLangue("La journée n'a pas pu être exportée dans « %1 ». Raison : %2.",
-                        "The day could not be exported to \u201c%1\u201d. Reason: %2.")
-                .arg(QDir::toNativeSeparators(chemin), RaisonEchecFichier()));
+    ShowMessage(SelonLangue("La journée n'a pas pu être exportée dans « %1 ». Raison : %2.",
+                            "The day could not be exported to \u201c%1\u201d. Reason: %2.")
+                    .arg(QDir::toNativeSeparators(chemin), RaisonEchecFichier()));
     return false;
 }
 

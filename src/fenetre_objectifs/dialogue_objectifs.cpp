@@ -24,18 +24,12 @@
 
 namespace {
 
-constexpr double kKjParKcal = 4.18;
-
-bool EnKj() {
-    return TAliment::UniteEnergie() == kUniteKJ;
-}
-
 QDoubleSpinBox *Nombre(QWidget *parent, const char *nom, double maximum, int decimales,
                        const QString &suffixe) {
     auto *champ = new QDoubleSpinBox(parent);
     champ->setObjectName(QString::fromLatin1(nom));
     // The locale's decimal separator, as every number the program reads.
-    champ->setLocale(SeparateurDecimalLocal() == ',' ? QLocale(QLocale::French) : QLocale::c());
+    champ->setLocale(LocaleDesNombres());
     champ->setRange(0, maximum);
     champ->setDecimals(decimales);
     champ->setSuffix(suffixe);
@@ -50,15 +44,16 @@ public:
         setWindowTitle(SelonLangue("Objectifs", "Goals"));
         const QString unite = VersQString(TAliment::UniteEnergie());
 
-        energie = Nombre(this, "EnergieJour", EnKj() ? 100000 * kKjParKcal : 100000, 0,
-                         QLatin1Char(' ') + unite);
-        energie->setValue(EnergieJourCible() * (EnKj() ? kKjParKcal : 1));
+        energie =
+            Nombre(this, "EnergieJour", 100000 * UnitesParKcal(), 0, QLatin1Char(' ') + unite);
+        energie->setValue(EnergieJourCible() * UnitesParKcal());
 
         auto *mode = new QGroupBox(SelonLangue("Équilibre", "Balance"), this);
         enParts =
             new QRadioButton(SelonLangue("en &parts de l'énergie", "as &shares of energy"), mode);
         enParts->setObjectName(QStringLiteral("EnParts"));
-        enGrammes = new QRadioButton(SelonLangue("en &grammes par jour", "in &grams a day"), mode);
+        auto *enGrammes =
+            new QRadioButton(SelonLangue("en &grammes par jour", "in &grams a day"), mode);
         enGrammes->setObjectName(QStringLiteral("EnGrammes"));
         enParts->setChecked(true);
         reglages = new QComboBox(mode);
@@ -83,7 +78,7 @@ public:
         formeMode->addRow(SelonLangue("Lipides", "Fat"), lipides);
         formeMode->addRow(somme);
 
-        boutons = new QDialogButtonBox(this);
+        auto *boutons = new QDialogButtonBox(this);
         appliquer =
             boutons->addButton(SelonLangue("Appliquer", "Apply"), QDialogButtonBox::AcceptRole);
         appliquer->setObjectName(QStringLiteral("Appliquer"));
@@ -133,7 +128,7 @@ private:
         }
         return PartsDeGrammes(glucides->value(), protides->value(), lipides->value());
     }
-    double EnergieKcal() const { return energie->value() / (EnKj() ? kKjParKcal : 1); }
+    double EnergieKcal() const { return energie->value() / UnitesParKcal(); }
 
     void MontreParts(const TPartsEnergie &p) {
         const QSignalBlocker bg(glucides), bp(protides), bl(lipides);
@@ -173,24 +168,23 @@ private:
         const auto parts = Parts();
         if (enParts->isChecked()) {
             const double s = glucides->value() + protides->value() + lipides->value();
-            somme->setText(parts ? SelonLangue("Total : %1 %", "Total: %1 %")
-                                       .arg(QLocale(energie->locale()).toString(s, 'f', 1))
+            somme->setText(parts ? SelonLangue("Total : %1 %", "Total: %1 %").arg(TexteNombre(s, 1))
                                  : SelonLangue("Total : %1 % — les parts doivent faire 100 %",
                                                "Total: %1 % — the shares must make 100 %")
-                                       .arg(QLocale(energie->locale()).toString(s, 'f', 1)));
+                                       .arg(TexteNombre(s, 1)));
         } else {
             const double kcal =
                 EnergieDeGrammes(glucides->value(), protides->value(), lipides->value());
-            const double e = kcal * (EnKj() ? kKjParKcal : 1);
+            const double e = kcal * UnitesParKcal();
             if (!energie->isEnabled()) {
                 const QSignalBlocker b(energie);
                 energie->setValue(e);
             }
-            somme->setText(parts ? SelonLangue("Énergie : %1 %2", "Energy: %1 %2")
-                                       .arg(QLocale(energie->locale()).toString(e, 'f', 0),
-                                            VersQString(TAliment::UniteEnergie()))
-                                 : SelonLangue("Ces grammes n'apportent aucune énergie",
-                                               "These grams bring no energy"));
+            somme->setText(parts
+                               ? SelonLangue("Énergie : %1 %2", "Energy: %1 %2")
+                                     .arg(TexteNombre(e, 0), VersQString(TAliment::UniteEnergie()))
+                               : SelonLangue("Ces grammes n'apportent aucune énergie",
+                                             "These grams bring no energy"));
         }
         appliquer->setEnabled(parts.has_value() && EnergieKcal() > 0);
         // The preset whose shares these are, else Custom.
@@ -223,10 +217,9 @@ private:
     }
 
     QDoubleSpinBox *energie, *glucides, *protides, *lipides;
-    QRadioButton *enParts, *enGrammes;
+    QRadioButton *enParts;
     QComboBox *reglages;
     QLabel *somme;
-    QDialogButtonBox *boutons;
     QPushButton *appliquer;
 };
 

@@ -311,9 +311,11 @@ bool TFenetreRepas::TapeGrammes(int ligne, const QString &texte) {
 }
 
 void TFenetreRepas::Defait() {
+    // A change shows here through the repaint it asks for.
     if (AnnuleChangementRepas(EnModeChoix()))
         SignaleRepasChange(this);
-    Rafraichit();
+    else
+        Rafraichit();
 }
 
 void TFenetreRepas::RetireLigne(int ligne) {

@@ -243,11 +243,9 @@ bool OuvreRepas(const QString &chemin) {
 
 bool EnregistreRepas(const QString &chemin) {
     const std::string systeme = QFile::encodeName(chemin).toStdString();
-    if (chemin == DernierRepas() && EmpreinteRepas().Existe()) {
-        const TEmpreinteFichier surDisque = EmpreinteDuChemin(systeme);
-        if (surDisque.Existe() && surDisque != EmpreinteRepas() && !RemplaceRepasChange(chemin))
-            return false;
-    }
+    if (chemin == DernierRepas() && ChangeSurLeDisque(systeme, EmpreinteRepas()) &&
+        !RemplaceRepasChange(chemin))
+        return false;
     const std::string octets = EcritRepas(TableauRepas);
     TRemplacement remplacement;
     if (!EcritFichierTexte(systeme, octets, &remplacement)) {

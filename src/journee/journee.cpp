@@ -241,7 +241,7 @@ std::string TexteVerdict(const TVerdict &verdict, langues langue, const std::str
     std::vector<std::string> morceaux;
     if (!verdict.energieJuste) {
         const bool kj = unite == kUniteKJ;
-        const double ecart = std::abs(verdict.ecartKcal) * (kj ? 4.18 : 1.0);
+        const double ecart = std::abs(verdict.ecartKcal) * (kj ? kKjParKcal : 1.0);
         const bool dessus = verdict.ecartKcal > 0;
         const char *sens =
             fr ? (dessus ? "au-dessus" : "en dessous") : (dessus ? "above" : "below");

@@ -46,10 +46,14 @@ static bool EnKiloJoules() {
     return TAliment::UniteEnergie() == kUniteKJ;
 }
 
+double UnitesParKcal() {
+    return EnKiloJoules() ? kKjParKcal : 1;
+}
+
 double TAliment::ValeurEnergetique() const {
     float e = 4 * Glucides() + 4 * Protides() + 9 * Lipides();
     if (EnKiloJoules())
-        e = VersFloat(static_cast<double>(e) * 4.18);
+        e = VersFloat(static_cast<double>(e) * kKjParKcal);
     return static_cast<double>(e) + 0.01;
 }
 
@@ -61,7 +65,7 @@ double TAliment::Pourcentage(float valeur, float facteur) const {
     if (BasePourcentage() == kBaseMasse)
         return 100.0 * valeur / Masse();
     if (EnKiloJoules())
-        facteur = static_cast<float>(facteur * 4.18);
+        facteur = static_cast<float>(facteur * kKjParKcal);
     return 100.0 * valeur * facteur / ValeurEnergetique();
 }
 

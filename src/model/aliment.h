@@ -90,6 +90,11 @@ private:
     TAliment_nomme aliment;
 };
 
+// Kilojoules in a kilocalorie.
+inline constexpr double kKjParKcal = 4.18;
+// How many of the current energy unit make one kcal: kKjParKcal in kJ, 1 in kcal.
+double UnitesParKcal();
+
 // Narrows to a 32-bit float; values beyond its range become infinities (never undefined).
 float VersFloat(double v);
 

@@ -1,6 +1,8 @@
 // Windows-1252 text to and from QString.
 #include "plateforme/texte_qt.h"
 
+#include "plateforme/locale.h"
+#include "systeme/nombres.h"
 #include "systeme/texte.h"
 
 namespace {
@@ -65,4 +67,12 @@ char SeparateurDecimal(const QLocale &locale) {
         return separateur->front();
     }
     return '.';
+}
+
+QString TexteNombre(double valeur, int decimales) {
+    return VersQString(FormatMotif(valeur, decimales == 0 ? "0" : "0.0", SeparateurDecimalLocal()));
+}
+
+QLocale LocaleDesNombres() {
+    return SeparateurDecimalLocal() == ',' ? QLocale(QLocale::French) : QLocale::c();
 }

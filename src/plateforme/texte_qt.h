@@ -14,3 +14,9 @@ std::string DepuisQStringApprox(const QString &texte);
 
 // The locale's decimal separator when it is one Windows-1252 byte, otherwise '.'.
 char SeparateurDecimal(const QLocale &locale);
+
+// A number as the program writes it: the user's decimal separator, `decimales` digits after it
+// (0 or 1), no thousands separator.
+QString TexteNombre(double valeur, int decimales);
+// The locale spin boxes take, so that they read and write the user's decimal separator.
+QLocale LocaleDesNombres();

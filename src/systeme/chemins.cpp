@@ -70,3 +70,10 @@ TEmpreinteFichier EmpreinteDuChemin(const std::string &chemin) {
     struct stat etat {};
     return ::stat(chemin.c_str(), &etat) == 0 ? Empreinte(etat) : TEmpreinteFichier{};
 }
+
+bool ChangeSurLeDisque(const std::string &chemin, const TEmpreinteFichier &lue) {
+    if (!lue.Existe())
+        return false;
+    const TEmpreinteFichier surDisque = EmpreinteDuChemin(chemin);
+    return surDisque.Existe() && surDisque != lue;
+}

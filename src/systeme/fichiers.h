@@ -96,6 +96,10 @@ TCheminSuivi SuitLiens(const std::string &chemin);
 // Of an open handle; of the file a path names (links followed), none when it does not exist.
 TEmpreinteFichier EmpreinteDuHandle(int handle);
 TEmpreinteFichier EmpreinteDuChemin(const std::string &chemin);
+// Whether the file a path names is there but no longer the one read or written as `lue` (another
+// program changed it since); false when nothing was read or written (`lue` empty) or the file is
+// gone.
+bool ChangeSurLeDisque(const std::string &chemin, const TEmpreinteFichier &lue);
 
 // Makes every open for reading fail with `erreurOuverture`, or every read with `erreurLecture`
 // (tests: a permission refused to root, a disk that fails); 0 goes back to the real ones.

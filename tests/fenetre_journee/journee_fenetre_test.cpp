@@ -19,6 +19,7 @@
 #include "fenetre_journee/FenetreJournee.h"
 #include "fenetre_journee/commandes_journee.h"
 #include "journee/format_journee.h"
+#include "support/enregistrements.h"
 #include "support/fenetres_fixture.h"
 
 namespace {
@@ -167,9 +168,7 @@ TEST_F(JourneeTest, AnUnsavedDayIsAskedAboutOnQuitting) {
         Questions([] { Form1->close(); }, {{QMessageBox::Save, {}, {}}, {{}, {}, fichier}});
     EXPECT_EQ(ensuite.size(), 2);
     EXPECT_FALSE(Form1->isVisible());
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray octets = f.readAll();
+    const QByteArray octets = LitFichier(fichier);
     EXPECT_TRUE(octets.startsWith(
         QByteArray(kVersionJournee.data(), static_cast<qsizetype>(kVersionJournee.size()))));
     EXPECT_TRUE(octets.contains("Steak;120"));
@@ -204,9 +203,7 @@ TEST_F(JourneeTest, TheDayExportsAsCsvAndPdf) {
     DeuxRepas();
     const QString csv = Chemin(QStringLiteral("jour.csv"));
     ASSERT_TRUE(ExporteJournee(csv));
-    QFile f(csv);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString texte = QString::fromUtf8(f.readAll());
+    const QString texte = QString::fromUtf8(LitFichier(csv));
     EXPECT_TRUE(texte.contains(QStringLiteral("Steak;120")));
     EXPECT_TRUE(texte.contains(QString::fromUtf8("Déjeuner")));
     const QString pdf = Chemin(QStringLiteral("jour.pdf"));
@@ -223,11 +220,8 @@ TEST_F(JourneeTest, TheDayExportsAsCsvAndPdf) {
 TEST_F(JourneeTest, ADamagedDayFileChangesNothing) {
     DeuxRepas();
     const QString fichier = Chemin(QStringLiteral("abime.jour"));
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Nutrigon journ\xC3\xA9"
-            "e 1\nenergie;2000\ncourant;0\nrepas;25;3;Matin\nPain;10\n");
-    f.close();
+    ASSERT_TRUE(EcritFichier(fichier, "Nutrigon journ\xC3\xA9"
+                                      "e 1\nenergie;2000\ncourant;0\nrepas;25;3;Matin\nPain;10\n"));
     const TTableau_aliments avant = TableauRepas;
     const QStringList questions =
         Questions([&] { EXPECT_FALSE(OuvreJournee(fichier)); }, {{QMessageBox::Ok, {}, {}}});
@@ -266,10 +260,7 @@ TEST_F(JourneeTest, ADayFileChangedOnTheDiskIsNotReplacedUnasked) {
         ASSERT_TRUE(f.open(QIODevice::Append));
         f.write("repas;0;0;Goûter\n");
     }
-    const auto contenu = [&] {
-        QFile f(fichier);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    const auto contenu = [&] { return LitFichier(fichier); };
     const QByteArray ailleurs = contenu();
     bool ecrit = true;
     QStringList questions = Questions([&] { ecrit = EnregistreJournee(fichier); },
@@ -291,13 +282,9 @@ TEST_F(JourneeTest, ADayFileChangedOnTheDiskIsNotReplacedUnasked) {
 // but stays in the day through every switch and save.
 TEST_F(JourneeTest, AFoodTheTableLacksStaysInTheDay) {
     const QString fichier = Chemin(QStringLiteral("vendredi.jour"));
-    {
-        QFile f(fichier);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Nutrigon journ\xC3\xA9"
-                "e 1\nenergie;2000\ncourant;0\nrepas;50;2;Matin\n"
-                "Pain;60\nCaviar;20\nrepas;50;0;Soir\n");
-    }
+    ASSERT_TRUE(EcritFichier(fichier, "Nutrigon journ\xC3\xA9"
+                                      "e 1\nenergie;2000\ncourant;0\nrepas;50;2;Matin\n"
+                                      "Pain;60\nCaviar;20\nrepas;50;0;Soir\n"));
     QStringList messages =
         Questions([&] { ASSERT_TRUE(OuvreJournee(fichier)); }, {{QMessageBox::Ok, {}, {}}});
     ASSERT_EQ(messages.size(), 1);
@@ -308,9 +295,7 @@ TEST_F(JourneeTest, AFoodTheTableLacksStaysInTheDay) {
     FenetreJournee->Choisit(0);
     ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, true));
     ASSERT_TRUE(EnregistreJournee(fichier));
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray octets = f.readAll();
+    const QByteArray octets = LitFichier(fichier);
     EXPECT_TRUE(octets.contains("Caviar;20")) << octets.toStdString();
     EXPECT_TRUE(octets.contains("Beurre;10"));
     EXPECT_TRUE(octets.contains("Pain;60"));

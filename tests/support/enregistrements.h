@@ -1,4 +1,4 @@
-// Food file bytes for tests: one 40-byte record, and a whole file read back.
+// Food file bytes for tests: one 40-byte record, and a whole file read back or written.
 #pragma once
 
 #include <QByteArray>
@@ -21,4 +21,9 @@ inline QByteArray Enregistrement(const char *nom, float g, float p, float l, flo
 inline QByteArray LitFichier(const QString &chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool EcritFichier(const QString &chemin, const QByteArray &octets) {
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
 }
