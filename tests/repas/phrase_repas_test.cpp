@@ -138,7 +138,8 @@ TEST_F(PhraseRepasTest, WhatIsNotUnderstoodSaysWhy) {
          TPhraseRepas::Ambigue,
          {"Huile d'olive", "Huile de tournesol"},
          "huile"},
-        {"apple", TPhraseRepas::Ambigue, {"Apple, raw", "Applesauce", "Apple juice"}, "apple"},
+        // "apple" whole in "Apple juice", only the start of "Applesauce".
+        {"apple", TPhraseRepas::Ambigue, {"Apple, raw", "Apple juice", "Applesauce"}, "apple"},
         {"Caviar 10", TPhraseRepas::Inconnue, {}, ""},
         {"Beurre dix", TPhraseRepas::Inconnue, {}, ""},
         {"10", TPhraseRepas::Inconnue, {}, ""},
