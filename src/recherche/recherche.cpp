@@ -169,12 +169,14 @@ bool EstMotEntier(std::string_view nom, std::string_view mot) {
 // Words that make a name a dish made of the food it names rather than the food itself, in both
 // languages, folded, singular: "Apple pie", "Butter cookies", "Tarte aux pommes".
 constexpr std::array<std::string_view, 57> kMotsDePlats = {
-    "bar", "barre", "beignet", "biscuit", "bonbon", "burger", "cake", "candy", "chip", "chocolat",
-    "chocolate", "compote", "confiture", "cookie", "cracker", "crepe", "custard", "danish",
-    "danoise", "dressing", "flan", "frite", "fry", "gateau", "gelee", "gratin", "jam", "jelly",
-    "lasagna", "lasagne", "marmalade", "marmelade", "muffin", "noodle", "nouille", "pastry", "pie",
-    "pizza", "pudding", "puff", "quiche", "ragout", "ring", "roll", "salad", "salade", "sandwich",
-    "sauce", "soda", "soup", "soupe", "stew", "tarte", "tartelette", "veloute", "viennoiserie",
+    "bar",     "barre",   "beignet",   "biscuit",   "bonbon",     "burger",    "cake",
+    "candy",   "chip",    "chocolat",  "chocolate", "compote",    "confiture", "cookie",
+    "cracker", "crepe",   "custard",   "danish",    "danoise",    "dressing",  "flan",
+    "frite",   "fry",     "gateau",    "gelee",     "gratin",     "jam",       "jelly",
+    "lasagna", "lasagne", "marmalade", "marmelade", "muffin",     "noodle",    "nouille",
+    "pastry",  "pie",     "pizza",     "pudding",   "puff",       "quiche",    "ragout",
+    "ring",    "roll",    "salad",     "salade",    "sandwich",   "sauce",     "soda",
+    "soup",    "soupe",   "stew",      "tarte",     "tartelette", "veloute",   "viennoiserie",
     "wafer"};
 
 bool EstMotDePlat(std::string_view mot) {
@@ -225,9 +227,9 @@ std::uint64_t Rang(std::string_view nom, std::string_view cle,
                     [nom](const std::string &mot) { return EstMotEntier(nom, mot); }))
         accord = 1;
     else if (AuDebutDUnMot(nom, cle) ||
-             (mots.size() > 1 && std::all_of(mots.begin(), mots.end(), [nom](const std::string &mot) {
-                  return AuDebutDUnMot(nom, mot);
-              })))
+             (mots.size() > 1 &&
+              std::all_of(mots.begin(), mots.end(),
+                          [nom](const std::string &mot) { return AuDebutDUnMot(nom, mot); })))
         accord = 2;
     return accord * 4 + (EstUnPlat(nom, mots) ? 2 : 0) + (nom.starts_with(cle) ? 0 : 1);
 }
