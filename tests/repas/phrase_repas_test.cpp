@@ -161,11 +161,77 @@ TEST_F(PhraseRepasTest, WhatIsNotUnderstoodSaysWhy) {
     }
 }
 
-TEST_F(PhraseRepasTest, APointSeparatorTakesNoComma) {
-    const TPhraseRepas p = Comprend("Beurre 2.5", '.');
-    ASSERT_EQ(p.etat, TPhraseRepas::Comprise);
-    EXPECT_DOUBLE_EQ(p.grammes, 2.5);
-    EXPECT_EQ(Comprend("Beurre 2,5", '.').etat, TPhraseRepas::Inconnue);
+// A fraction with no unit is that share of what the name alone adds: of the food's first
+// portion, or of 100 g; with "g" it is grams, and a whole number alone stays grams.
+TEST_F(PhraseRepasTest, AFractionAloneIsAShareOfTheFoodsPortion) {
+    const char *const kPieceMoyenne = "pi\xE8"
+                                      "ce moyenne";
+    const struct {
+        const char *texte;
+        const char *nom;
+        double grammes;
+        const char *portion; // counted portion, "" for grams
+        double nombre;
+    } cas[] = {
+        {"\xBD pomme", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"1/2 pomme", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"pomme \xBD", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"pomme 1/2", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"1\xBD pomme", "Pomme", 270, kPieceMoyenne, 1.5},
+        {"\xBC pain blanc", "Pain blanc", 7, "tranche", 0.25},
+        {"\xBE white bread", "White bread", 21, "slice", 0.75},
+        {"3/4 white bread", "White bread", 21, "slice", 0.75},
+        {"\xBD beurre", "Beurre", 50, "", 0}, // no portions: half of 100 g
+        {"beurre 1/2", "Beurre", 50, "", 0},
+        {"\xBD g beurre", "Beurre", 0.5, "", 0},
+        {"\xBDg beurre", "Beurre", 0.5, "", 0},
+        {"beurre \xBD g", "Beurre", 0.5, "", 0},
+        {"beurre \xBDg", "Beurre", 0.5, "", 0},
+        {"2 pomme", "Pomme", 2, "", 0},
+        {"pomme 2", "Pomme", 2, "", 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.texte);
+        const TPhraseRepas p = Comprend(c.texte);
+        ASSERT_EQ(p.etat, TPhraseRepas::Comprise);
+        EXPECT_EQ(Nom(p.position), c.nom);
+        EXPECT_NEAR(p.grammes, c.grammes, 1e-9);
+        EXPECT_EQ(p.portion ? p.portion->nom : std::string(), c.portion);
+        EXPECT_NEAR(p.nombre, c.nombre, 1e-9);
+    }
+}
+
+// A point is a decimal point in either locale. Where the locale's is a point, a comma is a
+// decimal comma too, unless it parts groups of three digits as English writes thousands.
+TEST_F(PhraseRepasTest, NumbersTakeAPointAndACommaThatCannotGroupThousands) {
+    const struct {
+        char separateur;
+        const char *texte;
+        double grammes; // -1: not understood
+    } cas[] = {
+        {',', "Beurre 2,5", 2.5},          {',', "Beurre 2.5", 2.5},
+        {',', "Beurre 1,000", 1},          {',', "Beurre 1.000", 1},
+        {',', "Beurre 1.000,5", -1},       {'.', "Beurre 2.5", 2.5},
+        {'.', "White bread 12,5", 12.5},   {'.', "12,5 g white bread", 12.5},
+        {'.', "white bread 12,5g", 12.5},  {'.', "Butter 0,125", 0.125},
+        {'.', "Butter 1,5", 1.5},          {'.', "Butter 1,50", 1.5},
+        {'.', "Butter 1234,5", 1234.5},    {'.', "Butter 1,000", 1000},
+        {'.', "Butter 12,500.5", 12500.5}, {'.', "Butter 1,000 g", 1000},
+        {'.', "1,000 g butter", 1000},     {'.', "Butter 1,2,3", -1},
+        {'.', "Butter 1,00,000", -1},      {'.', "Butter 1.000,5", -1},
+        {'.', "Butter 1,5.5", -1},         {'.', "Butter ,5", 0.5},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(std::string(c.texte) + " / " + c.separateur);
+        const TPhraseRepas p = Comprend(c.texte, c.separateur);
+        if (c.grammes < 0) {
+            EXPECT_NE(p.etat, TPhraseRepas::Comprise);
+            continue;
+        }
+        ASSERT_EQ(p.etat, TPhraseRepas::Comprise);
+        EXPECT_NEAR(p.grammes, c.grammes, 1e-4);
+        EXPECT_EQ(p.portion, nullptr);
+    }
 }
 
 } // namespace
