@@ -52,6 +52,8 @@ protected:
 };
 
 TEST_F(PhraseRepasTest, AFoodAndItsQuantityInGramsOrPortions) {
+    const char *const kPieceMoyenne = "pi\xE8"
+                                      "ce moyenne";
     const struct {
         const char *texte;
         const char *nom;
@@ -63,10 +65,7 @@ TEST_F(PhraseRepasTest, AFoodAndItsQuantityInGramsOrPortions) {
         {"Beurre", "Beurre", 100, "", 0},
         {"  beurre ", "Beurre", 100, "", 0},
         {"pain b", "Pain blanc", 28, "tranche", 1}, // alone to start so, "hamburger" holds a b
-        {"Pomme", "Pomme", 180,
-         "pi\xE8"
-         "ce moyenne",
-         1},
+        {"Pomme", "Pomme", 180, kPieceMoyenne, 1},
         {"blanc pain", "Pain blanc", 28, "tranche", 1},
         // Grams after or before, glued or not, with a comma or a point.
         {"Beurre 10", "Beurre", 10, "", 0},
@@ -96,6 +95,24 @@ TEST_F(PhraseRepasTest, AFoodAndItsQuantityInGramsOrPortions) {
         {"apple 2 small", "Apple, raw", 298, "small", 2},
         {"1 cup apple", "Applesauce", 244, "cup", 1},
         {"1,5 tranche pain blanc", "Pain blanc", 42, "tranche", 1.5},
+        // A fraction with no unit is that share of what the name alone adds: of the food's first
+        // portion, or of 100 g; with "g" it is grams, and a whole number alone stays grams.
+        {"\xBD pomme", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"1/2 pomme", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"pomme \xBD", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"pomme 1/2", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"1\xBD pomme", "Pomme", 270, kPieceMoyenne, 1.5},
+        {"\xBC pain blanc", "Pain blanc", 7, "tranche", 0.25},
+        {"\xBE white bread", "White bread", 21, "slice", 0.75},
+        {"3/4 white bread", "White bread", 21, "slice", 0.75},
+        {"\xBD beurre", "Beurre", 50, "", 0}, // no portions: half of 100 g
+        {"beurre 1/2", "Beurre", 50, "", 0},
+        {"\xBD g beurre", "Beurre", 0.5, "", 0},
+        {"\xBDg beurre", "Beurre", 0.5, "", 0},
+        {"beurre \xBD g", "Beurre", 0.5, "", 0},
+        {"beurre \xBDg", "Beurre", 0.5, "", 0},
+        {"2 pomme", "Pomme", 2, "", 0},
+        {"pomme 2", "Pomme", 2, "", 0},
         // A whole name that ends with a number is that food.
         {"Lait 2", "Lait 2", 100, "", 0},
         {"Lait 2 250", "Lait 2", 250, "", 0},
@@ -158,46 +175,6 @@ TEST_F(PhraseRepasTest, WhatIsNotUnderstoodSaysWhy) {
         if (c.etat == TPhraseRepas::Ambigue) {
             EXPECT_EQ(p.texteAliment, c.texteAliment);
         }
-    }
-}
-
-// A fraction with no unit is that share of what the name alone adds: of the food's first
-// portion, or of 100 g; with "g" it is grams, and a whole number alone stays grams.
-TEST_F(PhraseRepasTest, AFractionAloneIsAShareOfTheFoodsPortion) {
-    const char *const kPieceMoyenne = "pi\xE8"
-                                      "ce moyenne";
-    const struct {
-        const char *texte;
-        const char *nom;
-        double grammes;
-        const char *portion; // counted portion, "" for grams
-        double nombre;
-    } cas[] = {
-        {"\xBD pomme", "Pomme", 90, kPieceMoyenne, 0.5},
-        {"1/2 pomme", "Pomme", 90, kPieceMoyenne, 0.5},
-        {"pomme \xBD", "Pomme", 90, kPieceMoyenne, 0.5},
-        {"pomme 1/2", "Pomme", 90, kPieceMoyenne, 0.5},
-        {"1\xBD pomme", "Pomme", 270, kPieceMoyenne, 1.5},
-        {"\xBC pain blanc", "Pain blanc", 7, "tranche", 0.25},
-        {"\xBE white bread", "White bread", 21, "slice", 0.75},
-        {"3/4 white bread", "White bread", 21, "slice", 0.75},
-        {"\xBD beurre", "Beurre", 50, "", 0}, // no portions: half of 100 g
-        {"beurre 1/2", "Beurre", 50, "", 0},
-        {"\xBD g beurre", "Beurre", 0.5, "", 0},
-        {"\xBDg beurre", "Beurre", 0.5, "", 0},
-        {"beurre \xBD g", "Beurre", 0.5, "", 0},
-        {"beurre \xBDg", "Beurre", 0.5, "", 0},
-        {"2 pomme", "Pomme", 2, "", 0},
-        {"pomme 2", "Pomme", 2, "", 0},
-    };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.texte);
-        const TPhraseRepas p = Comprend(c.texte);
-        ASSERT_EQ(p.etat, TPhraseRepas::Comprise);
-        EXPECT_EQ(Nom(p.position), c.nom);
-        EXPECT_NEAR(p.grammes, c.grammes, 1e-9);
-        EXPECT_EQ(p.portion ? p.portion->nom : std::string(), c.portion);
-        EXPECT_NEAR(p.nombre, c.nombre, 1e-9);
     }
 }
 
