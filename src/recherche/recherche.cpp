@@ -179,7 +179,23 @@ constexpr std::array<std::string_view, 57> kMotsDePlats = {
     "soup",    "soupe",   "stew",      "tarte",     "tartelette", "veloute",   "viennoiserie",
     "wafer"};
 
+// The lengths a dish word starting with each letter may have, singular or plural: most words
+// of a name are told apart by these alone.
+struct LongueursDesPlats {
+    std::array<std::uint32_t, 26> bits{}; // bit n: n letters
+
+    LongueursDesPlats() {
+        for (const std::string_view mot : kMotsDePlats)
+            for (std::size_t n = mot.size(); n <= mot.size() + 2; ++n)
+                bits[static_cast<std::size_t>(mot[0] - 'a')] |= 1u << n;
+    }
+};
+
 bool EstMotDePlat(std::string_view mot) {
+    static const LongueursDesPlats longueurs;
+    if (mot.empty() || mot[0] < 'a' || mot[0] > 'z' || mot.size() > 31 ||
+        !(longueurs.bits[static_cast<std::size_t>(mot[0] - 'a')] >> mot.size() & 1))
+        return false;
     const auto dans = [](std::string_view m) {
         return std::binary_search(kMotsDePlats.begin(), kMotsDePlats.end(), m);
     };
@@ -195,7 +211,7 @@ bool EstMotDePlat(std::string_view mot) {
 }
 
 // Whether a word of the name other than those the user types makes it a dish: typing "pie",
-// every pie is the food.
+// every pie is the food. With no words typed, whether the name holds a dish word at all.
 bool EstUnPlat(std::string_view nom, const std::vector<std::string> &mots) {
     std::size_t debut = 0;
     while (debut < nom.size()) {
@@ -218,7 +234,7 @@ bool EstUnPlat(std::string_view nom, const std::vector<std::string> &mots) {
 // 0 the name itself; then how the words match: each a whole word of the name or its plural
 // (1), a word starts with the text or with each of its words (2), it holds every word (3). In
 // each, the food before a dish of it, then a name that starts with the text.
-std::uint64_t Rang(std::string_view nom, std::string_view cle,
+std::uint64_t Rang(std::string_view nom, bool plat, std::string_view cle,
                    const std::vector<std::string> &mots) {
     if (nom == cle)
         return 0;
@@ -231,7 +247,7 @@ std::uint64_t Rang(std::string_view nom, std::string_view cle,
               std::all_of(mots.begin(), mots.end(),
                           [nom](const std::string &mot) { return AuDebutDUnMot(nom, mot); })))
         accord = 2;
-    return accord * 4 + (EstUnPlat(nom, mots) ? 2 : 0) + (nom.starts_with(cle) ? 0 : 1);
+    return accord * 4 + (plat && EstUnPlat(nom, mots) ? 2 : 0) + (nom.starts_with(cle) ? 0 : 1);
 }
 
 // Whether every name holding the new words holds the old ones: each old word is in a new one.
@@ -263,6 +279,9 @@ void TChercheurAliments::Construit(std::vector<std::string> nouveaux) {
         cles += kSeparateur;
     }
     debuts.push_back(static_cast<std::uint32_t>(cles.size()));
+    plats.assign(noms.size(), false);
+    for (std::uint32_t i = 0; i < noms.size(); ++i)
+        plats[i] = EstUnPlat(Cle(i), {});
     valide = false;
 }
 
@@ -309,7 +328,7 @@ std::vector<std::uint32_t> TChercheurAliments::Cherche(std::string_view texte,
     ordres.reserve(trouves.size());
     for (const std::uint32_t i : trouves) {
         const std::uint64_t longueur = std::min<std::size_t>(noms[i].size(), 0xFFFFFF);
-        ordres.push_back(Rang(Cle(i), cle, mots) << 56 | longueur << 32 | i);
+        ordres.push_back(Rang(Cle(i), plats[i], cle, mots) << 56 | longueur << 32 | i);
     }
     derniersMots = std::move(mots);
     derniersTrouves = std::move(trouves);

@@ -48,6 +48,7 @@ private:
     // The folded names, each after kSeparateur, spaces run together: "\1pain blanc\1sucre\1".
     std::string cles;
     std::vector<std::uint32_t> debuts; // where each folded name starts in `cles`, then the end + 1
+    std::vector<bool> plats;           // whether each name holds a word of a dish ("pie", "tarte")
     std::vector<std::string> derniersMots;      // words of the last search
     std::vector<std::uint32_t> derniersTrouves; // every name answering them, in list order
     bool valide = false;                        // whether derniersTrouves answers derniersMots
