@@ -178,6 +178,7 @@ constexpr std::array<std::string_view, 57> kMotsDePlats = {
     "ring",    "roll",    "salad",     "salade",    "sandwich",   "sauce",     "soda",
     "soup",    "soupe",   "stew",      "tarte",     "tartelette", "veloute",   "viennoiserie",
     "wafer"};
+static_assert(std::is_sorted(kMotsDePlats.begin(), kMotsDePlats.end()), "looked up by halves");
 
 // The lengths a dish word starting with each letter may have, singular or plural: most words
 // of a name are told apart by these alone.
