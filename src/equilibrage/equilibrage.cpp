@@ -294,8 +294,10 @@ TResultatEquilibre Decrit(const std::vector<TAlimentAEquilibrer> &repas, std::ve
         r.partLipides = 100 * a[2] / e;
     }
     r.issue = issue;
-    if (!parts || !(cible > 0))
+    if (!parts || !(cible > 0)) {
+        r.ecart = r.ecartEnergie = std::numeric_limits<double>::quiet_NaN();
         return r;
+    }
     const T4 g = Ecarts(*parts, cible, a);
     r.ecart = 100 * std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]);
     r.ecartEnergie = 100 * g[3];
@@ -378,12 +380,11 @@ double EcartTotal(const TResultatEquilibre &resultat) {
     return std::hypot(resultat.ecart, resultat.ecartEnergie);
 }
 
-TResultatEquilibre Equilibre(const std::vector<TAlimentAEquilibrer> &aliments,
-                             const TCibleEquilibre &cible) {
-    std::vector<TAlimentAEquilibrer> repas;
-    repas.reserve(aliments.size());
-    for (const TAlimentAEquilibrer &a : aliments)
-        repas.push_back(Assaini(a));
+namespace {
+
+// Equilibre on sanitised foods.
+TResultatEquilibre Resout(const std::vector<TAlimentAEquilibrer> &repas,
+                          const TCibleEquilibre &cible) {
     // Grams as they stand, brought within the bounds.
     std::vector<double> x(repas.size());
     for (std::size_t i = 0; i < repas.size(); ++i)
@@ -440,4 +441,31 @@ TResultatEquilibre Equilibre(const std::vector<TAlimentAEquilibrer> &aliments,
         x[pb.position[j]] = std::clamp(g, a.minimum, a.maximum);
     }
     return Decrit(repas, std::move(x), parts, energie, TIssueEquilibre::Approche);
+}
+
+} // namespace
+
+TResultatEquilibre Equilibre(const std::vector<TAlimentAEquilibrer> &aliments,
+                             const TCibleEquilibre &cible) {
+    std::vector<TAlimentAEquilibrer> repas;
+    repas.reserve(aliments.size());
+    for (const TAlimentAEquilibrer &a : aliments)
+        repas.push_back(Assaini(a));
+    TResultatEquilibre r = Resout(repas, cible);
+    if (r.issue != TIssueEquilibre::Atteint && r.issue != TIssueEquilibre::Approche)
+        return r;
+    // A food left at a trace goes, and the others are balanced without it.
+    bool traces = false;
+    for (std::size_t i = 0; i < repas.size(); ++i)
+        if (!repas[i].verrouille && repas[i].minimum <= 0 && r.grammes[i] > 0 &&
+            r.grammes[i] < kGrammesNegligeables) {
+            repas[i].minimum = repas[i].maximum = 0;
+            traces = true;
+        }
+    if (!traces)
+        return r;
+    r = Resout(repas, cible);
+    if (r.issue == TIssueEquilibre::RienAChanger)
+        r.issue = r.atteint ? TIssueEquilibre::Atteint : TIssueEquilibre::Approche;
+    return r;
 }

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
+#include <map>
 
 #include "etat/annulation_repas.h"
 #include "etat/apercu_diagramme.h"
@@ -120,6 +121,7 @@ TEST_F(EquilibreTest, ALockedFoodKeepsItsGramsAndCancelChangesNothing) {
 // foods that would help; a click on the first puts it in the proposal.
 TEST_F(EquilibreTest, AnUnreachableTargetSaysWhatWouldHelpAndASuggestionJoinsTheProposal) {
     Repas({{"Sucre", 30}, {"Pomme crue", 200}});
+    std::map<std::string, bool> proposes; // each food, and whether it is proposed above 0 g
     Equilibre([&](QWidget *d) {
         Dans<QDoubleSpinBox>(d, "EnergieVisee")->setValue(500);
         const QString texte = Dans<QLabel>(d, "ResultatEquilibre")->text();
@@ -140,9 +142,15 @@ TEST_F(EquilibreTest, AnUnreachableTargetSaysWhatWouldHelpAndASuggestionJoinsThe
         auto *table = Dans<QTableWidget>(d, "PropositionEquilibre");
         ASSERT_EQ(table->rowCount(), 3);
         EXPECT_TRUE(premier.startsWith(table->item(2, 0)->text())) << premier.toStdString();
+        for (int r = 0; r < table->rowCount(); ++r)
+            proposes[table->item(r, 0)->text().toStdString()] =
+                !table->item(r, 2)->text().startsWith(QStringLiteral("0 ("));
         QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
     });
-    EXPECT_EQ(TableauRepas.size(), 3u);
+    // The suggested food joined the meal; a food proposed at 0 g left it.
+    ASSERT_EQ(proposes.size(), 3u);
+    for (const auto &[nom, garde] : proposes)
+        EXPECT_EQ(TableauRepas.contains(nom), garde) << nom;
     EXPECT_GT(TotalRepas.PourcentageLipides(), 10);
 }
 
