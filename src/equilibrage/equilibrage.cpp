@@ -25,10 +25,6 @@ constexpr double kPrixEchelle = 0.01;
 // roundoff.
 constexpr double kMarge = 1e-6;
 
-double Positif(double v) {
-    return std::isfinite(v) && v > 0 ? v : 0;
-}
-
 // The free foods in scaled grams y = x / s, so that a move of one unit weighs alike for all.
 struct TProbleme {
     std::vector<T3> apports;           // kcal of G, P and L per unit of y
@@ -328,57 +324,6 @@ auto Cle(const TAlimentAEquilibrer &a) {
 }
 
 } // namespace
-
-void BornesParDefaut(TAlimentAEquilibrer &aliment) {
-    const double x = std::min(Positif(aliment.grammes), kGrammesMaximum);
-    if (aliment.verrouille) {
-        aliment.minimum = aliment.maximum = x;
-        return;
-    }
-    aliment.minimum = 0;
-    aliment.maximum = std::min(3 * x, kGrammesMaximum);
-}
-
-TAlimentAEquilibrer Assaini(const TAlimentAEquilibrer &aliment) {
-    TAlimentAEquilibrer a = aliment;
-    a.glucides = std::min(Positif(a.glucides), 1.0);
-    a.protides = std::min(Positif(a.protides), 1.0);
-    a.lipides = std::min(Positif(a.lipides), 1.0);
-    a.grammes = std::min(Positif(a.grammes), kGrammesMaximum);
-    TAlimentAEquilibrer defaut = a;
-    BornesParDefaut(defaut);
-    if (a.verrouille) {
-        a.minimum = a.maximum = a.grammes;
-        return a;
-    }
-    a.minimum =
-        std::isfinite(a.minimum) ? std::clamp(a.minimum, 0.0, kGrammesMaximum) : defaut.minimum;
-    a.maximum =
-        std::isfinite(a.maximum) ? std::clamp(a.maximum, 0.0, kGrammesMaximum) : defaut.maximum;
-    if (a.minimum > a.maximum) {
-        a.minimum = defaut.minimum;
-        a.maximum = defaut.maximum;
-    }
-    return a;
-}
-
-std::optional<std::array<double, 3>> PartsCible(const TCibleEquilibre &cible) {
-    T3 e = {kFacteurs[0] * cible.glucides, kFacteurs[1] * cible.protides,
-            kFacteurs[2] * cible.lipides};
-    for (const double v : e)
-        if (!(v >= 0) || !std::isfinite(v))
-            return std::nullopt;
-    const double total = Somme(e);
-    if (!(total > 0) || !std::isfinite(total))
-        return std::nullopt;
-    for (double &v : e)
-        v /= total;
-    return e;
-}
-
-double EcartTotal(const TResultatEquilibre &resultat) {
-    return std::hypot(resultat.ecart, resultat.ecartEnergie);
-}
 
 namespace {
 

@@ -11,11 +11,9 @@
 #include <QTest>
 
 #include "etat/annulation_repas.h"
-#include "etat/etat_module.h"
-#include "etat/repas_courant.h"
+#include "fenetre_equilibre/equilibre_fixture.h"
 #include "fenetre_equilibre/place_equilibre.h"
 #include "fenetre_repas/FenetreRepas.h"
-#include "support/fenetres_fixture.h"
 
 namespace {
 
@@ -26,27 +24,8 @@ const bool kGrandEcran = qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" NUTR
 
 enum { Nom, Actuels, Proposes, Verrou, Minimum, Maximum };
 
-class VeriteTest : public FenetresTest {
+class VeriteTest : public EquilibreTest {
 protected:
-    void SetUp() override {
-        FenetresTest::SetUp();
-        Form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        TTableau_aliments aliments = TableauDisponibles;
-        aliments["Pain blanc"] = {49.2f, 8.9f, 3.3f, 100, feculents};
-        aliments["Emmental"] = {1.4f, 27, 27.8f, 100, laitages};
-        aliments["Huile d'olive"] = {0, 0, 100, 100, corps_gras};
-        aliments["Eau"] = {0, 0, 0, 100, crudites};
-        FixeAliments(aliments);
-        Form1->EnergieEnExecute(Form1); // kcal
-    }
-    static void Repas(std::initializer_list<std::pair<const char *, float>> aliments) {
-        for (const auto &[nom, g] : aliments)
-            ASSERT_TRUE(FixeGrammesDuRepas(nom, g, true)) << nom;
-    }
-    static void Equilibre(const std::function<void(QWidget *)> &geste) {
-        SurDialogueDe("EquilibreRepas", "DialogueEquilibre", geste);
-    }
     static QString Resultat(QWidget *d) { return Dans<QLabel>(d, "ResultatEquilibre")->text(); }
     static void Tape(QDoubleSpinBox *champ, const char *texte) {
         champ->setFocus();
