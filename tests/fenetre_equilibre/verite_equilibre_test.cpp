@@ -17,10 +17,15 @@
 
 namespace {
 
-// A screen of 1920 x 1080 for this program, before the application starts: room beside the main
-// window, as on a desktop (the offscreen platform's own screen is 800 x 800).
-const bool kGrandEcran = qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" NUTRIGON_SOURCES
-                                                    "/tests/fenetre_equilibre/grand-ecran.json");
+// On the offscreen platform, a screen of 1920 x 1080, set before the application starts: room
+// beside the main window, as on a desktop (its own screen is 800 x 800). A real display is kept.
+const bool kGrandEcran = [] {
+    const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+    if (plateforme.isEmpty() || plateforme == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" NUTRIGON_SOURCES
+                                   "/tests/fenetre_equilibre/grand-ecran.json");
+    return true;
+}();
 
 enum { Nom, Actuels, Proposes, Verrou, Minimum, Maximum };
 
