@@ -37,7 +37,7 @@ double Part(double v) {
 // target's, the true share gaps are the first two coordinates divided by λ.
 T3 Colonne(double g, double p, double l, const T3 &parts, double cible) {
     const T3 kcal = ApportsEnergetiques(Part(g), Part(p), Part(l));
-    const double e = kcal[0] + kcal[1] + kcal[2];
+    const double e = EnergieKcal(Grammes(Part(g), Part(p), Part(l)));
     T3 r;
     for (int k = 0; k < 3; ++k)
         r[k] = (kcal[k] - parts[k] * e) / cible;
