@@ -39,9 +39,9 @@ const CasTable kCas[] = {
     {"carbohydrate at 3.75 kcal a gram, kcal", {{3.75f, 4, 9, 0}, 4.18}, false},
 };
 
-// A breakfast and lunch in one meal: bread, butter, steak and rice.
+// Bread and butter, steak, sugar: foods of AlimentsTest.
 const std::vector<TLigneRepas> kRepas = {
-    {"Pain", 60}, {"Beurre", 10}, {"Steak", 120}, {"Riz", 200}};
+    {"Pain", 60}, {"Beurre", 10}, {"Steak", 120}, {"Sucre", 15}};
 
 // The column of `table` headed `titre`; -1 when none is.
 int Colonne(const QAbstractItemModel *table, const QString &titre) {
@@ -57,18 +57,10 @@ QString Cellule(const QAbstractItemModel *table, int ligne, const QString &titre
     return table->data(table->index(ligne, c)).toString();
 }
 
-class EnergiesFenetresTest : public FenetresTest, public ::testing::WithParamInterface<CasTable> {
+class EnergiesFenetresTest : public AlimentsTest, public ::testing::WithParamInterface<CasTable> {
 protected:
     void SetUp() override {
-        FenetresTest::SetUp();
-        Form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        TTableau_aliments aliments = TableauDisponibles;
-        aliments["Pain"] = {49, 9, 3.2f, 100, feculents};
-        aliments["Beurre"] = {0.6f, 0.9f, 81, 100, corps_gras};
-        aliments["Steak"] = {0, 26, 10, 100, aliments_protidiques};
-        aliments["Riz"] = {28, 2.7f, 0.3f, 100, feculents};
-        FixeAliments(aliments);
+        AlimentsTest::SetUp();
         if (!GetParam().kj)
             Form1->EnergieEnExecute(Form1);
     }
