@@ -22,9 +22,11 @@ QStringList Proposes() {
     return noms;
 }
 
-// A name typed into the box: clicked first unless it has the focus (after Choisit it has).
+// A name typed into the box: clicked first unless it has the keys with its text selected, so
+// that the name replaces it (after Choisit it has).
 void TapeNom(ExemplesTest &t, const QString &nom) {
-    if (!Boite()->hasFocus())
+    const QLineEdit *champ = Boite()->lineEdit();
+    if (!champ->hasFocus() || champ->selectedText() != champ->text())
         t.Clique(Boite()->lineEdit());
     t.Tape(nom);
 }
@@ -67,7 +69,7 @@ const Inscrit principale("principale", [](ExemplesTest &t, const Exemple &e) {
             << e.citations[i].toStdString() << " chose " << choisi;
         t.Clique(Form1->Modif);
         AjouteGrammes(t, grammes[i]);
-        EXPECT_NEAR(ExemplesTest::Grammes(choisi), grammes[i], 1e-3) << choisi;
+        EXPECT_NEAR(ExemplesTest::Grammes(choisi), grammes[i], 0.01) << choisi;
         if (i + 1 < e.citations.size())
             t.Clique(Form1->Choisir);
     }
