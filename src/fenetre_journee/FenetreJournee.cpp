@@ -6,10 +6,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "etat/etat_module.h"
 #include "etat/journee_courante.h"
@@ -310,12 +312,50 @@ void TFenetreJournee::Rafraichit() {
     remplit = false;
 }
 
+namespace {
+
+bool CadreConnu(const QWidget *fenetre) {
+    return fenetre->windowHandle() && !fenetre->windowHandle()->frameMargins().isNull();
+}
+
+void PlaceSous(QWidget *fenetre, const QWidget *principale) {
+    fenetre->move(principale->frameGeometry().bottomLeft() + QPoint(0, 8));
+}
+
+// At start-up the Day window comes before the window manager has framed the main window, whose
+// frame's bottom is then unknown: once the main window has moved into its frame, the Day window
+// is put under it again, so that it does not cover the energy bar.
+class TSuitCadrePrincipal : public QObject {
+public:
+    TSuitCadrePrincipal(QWidget *fenetre, QWidget *principale)
+        : QObject(principale), fenetre(fenetre), principale(principale) {
+        principale->installEventFilter(this);
+    }
+    bool eventFilter(QObject *objet, QEvent *event) override {
+        if (objet == principale && event->type() == QEvent::Move) {
+            if (fenetre)
+                PlaceSous(fenetre, principale);
+            deleteLater(); // once: a later move is the user's
+            principale->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> fenetre;
+    QWidget *principale;
+};
+
+} // namespace
+
 void MontreFenetreJournee(QWidget *principale) {
     ActiveJournee();
     if (!FenetreJournee) {
         FenetreJournee = new TFenetreJournee(principale);
         // First shown under the main window.
-        FenetreJournee->move(principale->frameGeometry().bottomLeft() + QPoint(0, 8));
+        PlaceSous(FenetreJournee, principale);
+        if (!CadreConnu(principale))
+            new TSuitCadrePrincipal(FenetreJournee, principale);
     }
     FenetreJournee->show();
     FenetreJournee->raise();
