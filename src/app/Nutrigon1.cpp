@@ -147,8 +147,10 @@ void TForm1::Relie() {
     Ecran1->FixeDessinateur([this] {
         // The day's meals and a proposal's preview, when there are any, over the usual picture.
         const std::vector<TAjoutDiagramme> ajouts = AjoutsDuDiagramme();
-        // A food the program selected and no one has eaten yet has no point worth a segment.
-        const bool segment = ChoixDeLUtilisateur || Dessin::EstDessine(AlimentChoisi);
+        // A food the program selected and no one has eaten yet has no point worth a segment, nor
+        // has the placeholder that stands for no choice.
+        const bool segment = (ChoixDeLUtilisateur && AlimentChoisiEstUnChoix()) ||
+                             Dessin::EstDessine(AlimentChoisi);
         Dessin::DessineDiagramme(Ecran1->Image(), Ecran1->PoliceDuDessin(),
                                  {TableauRepas, TotalAvantChoix, AlimentChoisi, TotalRepas,
                                   EquilibreAffiche, ajouts.empty() ? nullptr : &ajouts, segment});

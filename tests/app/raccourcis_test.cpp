@@ -70,7 +70,7 @@ TEST_P(RaccourciTest, WorksFromAnotherWindowOfTheProgram) {
     QWidget *vers = c.versJournee ? static_cast<QWidget *>(FenetreJournee) : FenetreRepas;
     ASSERT_NE(vers, nullptr);
     EXPECT_TRUE(vers->isVisible());
-    QTRY_VERIFY(vers->isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitFor([vers] { return vers->isActiveWindow(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,13 +5,16 @@
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "etat/etat_module.h"
 #include "etat/journee_courante.h"
@@ -276,6 +279,71 @@ TEST_F(JourneeTest, ADayFileChangedOnTheDiskIsNotReplacedUnasked) {
     // Its own save is no change from elsewhere: no question the next time.
     EXPECT_TRUE(Questions([&] { ecrit = EnregistreJournee(fichier); }, {}).isEmpty());
     EXPECT_TRUE(ecrit);
+}
+
+// Started with a day file, the program shows the Day window right after the main window, before
+// a window manager has framed the main window: the Day window ends under the main window's frame
+// all the same, clear of its energy bar. (Run also under Xvfb with Openbox.)
+TEST_F(FenetresTest, TheDayWindowShownAtStartUpLiesUnderTheMainWindowsFrame) {
+    Form1->show();
+    MontreFenetreJournee(Form1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FenetreJournee));
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        // Framed by the window manager: the frame's sides are known.
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return Form1->windowHandle()->frameMargins().top() > 0; }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return FenetreJournee->windowHandle()->frameMargins().top() > 0; }));
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return FenetreJournee->frameGeometry().top() > Form1->frameGeometry().bottom(); },
+        2000))
+        << FenetreJournee->frameGeometry().top() << " " << Form1->frameGeometry().bottom();
+    EXPECT_EQ(FenetreJournee->frameGeometry().left(), Form1->frameGeometry().left());
+    EXPECT_LE(FenetreJournee->frameGeometry().top(), Form1->frameGeometry().bottom() + 20);
+}
+
+// Beyond twenty missing foods the others are counted, as the meal window counts them: one
+// "autre", the digits grouped in the interface language.
+TEST_F(JourneeTest, MissingFoodsBeyondTwentyAreCountedInWords) {
+    struct Cas {
+        int manquants;
+        langues langue;
+        const char *reste; // UTF-8 regular expression of the last line; nullptr: none
+    };
+    const Cas cas[] = {
+        {20, francais, nullptr},
+        {21, francais, "^… et 1 autre$"},
+        {1234, francais, "^… et 1[\\s\u00A0\u202F]214 autres$"},
+        {1234, anglais, "^… and 1,214 more$"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.manquants);
+        Traducteur::LangueCourante() = c.langue;
+        QByteArray octets("Nutrigon journ\xC3\xA9"
+                          "e 1\nenergie;2000\ncourant;0\nrepas;100;");
+        octets += QByteArray::number(c.manquants + 1) + ";Matin\nPain;60\n";
+        for (int k = 1; k <= c.manquants; ++k)
+            octets += QStringLiteral("Inconnu %1;10\n").arg(k, 4, 10, QLatin1Char('0')).toUtf8();
+        const QString fichier = Chemin(QStringLiteral("inconnus.jour"));
+        ASSERT_TRUE(EcritFichier(fichier, octets));
+        const QStringList messages =
+            Questions([&] { EXPECT_TRUE(OuvreJournee(fichier)); }, {{QMessageBox::Ok, {}, {}}});
+        ASSERT_EQ(messages.size(), 1);
+        QStringList lignes = messages.front().split(QLatin1Char('\n'));
+        lignes.removeFirst();
+        QStringList attendus;
+        for (int k = 1; k <= 20; ++k)
+            attendus << QStringLiteral("Inconnu %1").arg(k, 4, 10, QLatin1Char('0'));
+        if (c.reste) {
+            ASSERT_FALSE(lignes.isEmpty());
+            const QString reste = lignes.takeLast();
+            EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.reste)).match(reste).hasMatch())
+                << reste.toStdString();
+        }
+        EXPECT_EQ(lignes, attendus);
+    }
 }
 
 // A food of the day that the food table lacks (another table is open) is not in the meal state,

@@ -337,6 +337,28 @@ TEST_F(FenetreRepasTest, EscapeClosesTheMealWindowTheReportAndTheEditor) {
     EXPECT_TRUE(ferme);
 }
 
+// Closed and opened again, the window starts afresh: the text it refused and why are gone, and
+// the field adds as before.
+TEST_F(FenetreRepasTest, OpenedAgainTheWindowForgetsARefusedText) {
+    Ouvre();
+    ASSERT_EQ(QApplication::focusWidget(), FenetreRepas->AlimentAjoute);
+    Tape(QStringLiteral("zzz 10"));
+    Touche(Qt::Key_Return);
+    ASSERT_EQ(FenetreRepas->AlimentAjoute->text(), QStringLiteral("zzz 10"));
+    ASSERT_FALSE(FenetreRepas->MessageRepas->text().isEmpty());
+    QTest::keyClick(FenetreRepas, Qt::Key_Escape);
+    ASSERT_FALSE(FenetreRepas->isVisible());
+
+    Ouvre();
+    EXPECT_TRUE(FenetreRepas->AlimentAjoute->text().isEmpty());
+    EXPECT_TRUE(FenetreRepas->MessageRepas->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), FenetreRepas->AlimentAjoute);
+    Tape(QStringLiteral("pomme 30"));
+    Touche(Qt::Key_Return);
+    EXPECT_FLOAT_EQ(Grammes("Pomme"), 30);
+    EXPECT_TRUE(FenetreRepas->MessageRepas->text().isEmpty());
+}
+
 TEST_F(FenetreRepasTest, ShortcutsOnTheDescribedCommandsLeaveCaptionsAndHints) {
     EXPECT_EQ(Form1->Enregistre->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(Form1->FileSaveAs1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
