@@ -1,6 +1,6 @@
 // The shortcuts a Linux user expects on the file and help commands, and the meal window's;
-// captions and hints stay. Each works from every window of the program (the meal window, the
-// Day window, the editor, the report), not only the main one; a modal dialog still blocks them.
+// captions and hints stay. Each works from every window of the program (the meal and Day
+// windows, the report), not only the main one; a modal dialog, as the editor is, blocks them.
 #include <QAction>
 
 #include "app/Nutrigon1.h"
