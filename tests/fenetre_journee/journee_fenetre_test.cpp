@@ -291,10 +291,10 @@ TEST_F(FenetresTest, TheDayWindowShownAtStartUpLiesUnderTheMainWindowsFrame) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FenetreJournee));
     if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
         // Framed by the window manager: the frame's sides are known.
-        ASSERT_TRUE(
-            QTest::qWaitFor([] { return Form1->windowHandle()->frameMargins().top() > 0; }));
         ASSERT_TRUE(QTest::qWaitFor(
-            [] { return FenetreJournee->windowHandle()->frameMargins().top() > 0; }));
+            [] { return Form1->windowHandle()->frameMargins().top() > 0; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return FenetreJournee->windowHandle()->frameMargins().top() > 0; }, 20000));
     }
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return FenetreJournee->frameGeometry().top() > Form1->frameGeometry().bottom(); },

@@ -17,7 +17,7 @@ export DISPLAY
 # Openbox with its default settings, running once it has set its check window on the root.
 HOME=$travail XDG_CONFIG_HOME=$travail openbox --sm-disable >"$travail/openbox.log" 2>&1 &
 gestionnaire=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
