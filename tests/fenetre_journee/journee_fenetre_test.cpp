@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
@@ -24,6 +23,7 @@
 #include "journee/format_journee.h"
 #include "support/enregistrements.h"
 #include "support/fenetres_fixture.h"
+#include "support/manquants.h"
 
 namespace {
 
@@ -307,42 +307,19 @@ TEST_F(FenetresTest, TheDayWindowShownAtStartUpLiesUnderTheMainWindowsFrame) {
 // Beyond twenty missing foods the others are counted, as the meal window counts them: one
 // "autre", the digits grouped in the interface language.
 TEST_F(JourneeTest, MissingFoodsBeyondTwentyAreCountedInWords) {
-    struct Cas {
-        int manquants;
-        langues langue;
-        const char *reste; // UTF-8 regular expression of the last line; nullptr: none
-    };
-    const Cas cas[] = {
-        {20, francais, nullptr},
-        {21, francais, "^… et 1 autre$"},
-        {1234, francais, "^… et 1[\\s\u00A0\u202F]214 autres$"},
-        {1234, anglais, "^… and 1,214 more$"},
-    };
-    for (const Cas &c : cas) {
+    for (const CasManquants &c : kCasManquants) {
         SCOPED_TRACE(c.manquants);
         Traducteur::LangueCourante() = c.langue;
-        QByteArray octets("Nutrigon journ\xC3\xA9"
-                          "e 1\nenergie;2000\ncourant;0\nrepas;100;");
-        octets += QByteArray::number(c.manquants + 1) + ";Matin\nPain;60\n";
-        for (int k = 1; k <= c.manquants; ++k)
-            octets += QStringLiteral("Inconnu %1;10\n").arg(k, 4, 10, QLatin1Char('0')).toUtf8();
         const QString fichier = Chemin(QStringLiteral("inconnus.jour"));
-        ASSERT_TRUE(EcritFichier(fichier, octets));
+        ASSERT_TRUE(EcritFichier(fichier, "Nutrigon journ\xC3\xA9"
+                                          "e 1\nenergie;2000\ncourant;0\nrepas;100;" +
+                                              QByteArray::number(c.manquants + 1) +
+                                              ";Matin\nPain;60\n" +
+                                              LignesManquantes(c.manquants)));
         const QStringList messages =
             Questions([&] { EXPECT_TRUE(OuvreJournee(fichier)); }, {{QMessageBox::Ok, {}, {}}});
         ASSERT_EQ(messages.size(), 1);
-        QStringList lignes = messages.front().split(QLatin1Char('\n'));
-        lignes.removeFirst();
-        QStringList attendus;
-        for (int k = 1; k <= 20; ++k)
-            attendus << QStringLiteral("Inconnu %1").arg(k, 4, 10, QLatin1Char('0'));
-        if (c.reste) {
-            ASSERT_FALSE(lignes.isEmpty());
-            const QString reste = lignes.takeLast();
-            EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.reste)).match(reste).hasMatch())
-                << reste.toStdString();
-        }
-        EXPECT_EQ(lignes, attendus);
+        VerifieMessageManquants(messages.front(), c);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"
 #include "support/fenetres_fixture.h"
+#include "support/manquants.h"
 
 namespace {
 
@@ -447,39 +448,14 @@ TEST_F(FenetreRepasTest, MissingFoodsAreListedAndTheOthersKept) {
 }
 
 TEST_F(FenetreRepasTest, MissingFoodsBeyondTwentyAreCountedNotListed) {
-    struct Cas {
-        int manquants;
-        langues langue;
-        const char *reste; // UTF-8 regular expression of the last line; nullptr: none
-    };
-    const Cas cas[] = {
-        {20, francais, nullptr},
-        {21, francais, "^… et 1 autre$"},
-        {1234, francais, "^… et 1[\\s\u00A0\u202F]214 autres$"},
-        {1234, anglais, "^… and 1,214 more$"},
-    };
-    for (const Cas &c : cas) {
+    for (const CasManquants &c : kCasManquants) {
         SCOPED_TRACE(c.manquants);
         Traducteur::LangueCourante() = c.langue;
-        QByteArray octets("Nutrigon repas 1\nnom;grammes\nPain;80\n");
-        for (int k = 1; k <= c.manquants; ++k)
-            octets += QStringLiteral("Inconnu %1;10\n").arg(k, 4, 10, QLatin1Char('0')).toUtf8();
         const QString chemin = Chemin(QStringLiteral("inconnus.repas"));
-        EcritFichier(chemin, octets);
+        EcritFichier(chemin, "Nutrigon repas 1\nnom;grammes\nPain;80\n" +
+                                 LignesManquantes(c.manquants));
         const QString message = MessageSuivant([&] { EXPECT_TRUE(OuvreRepas(chemin)); });
-        // The heading line, the names in file order, then the count of the others.
-        QStringList lignes = message.split(QLatin1Char('\n'));
-        ASSERT_FALSE(lignes.isEmpty()) << message.toStdString();
-        lignes.removeFirst();
-        QStringList attendus;
-        for (int k = 1; k <= 20; ++k)
-            attendus << QStringLiteral("Inconnu %1").arg(k, 4, 10, QLatin1Char('0'));
-        if (c.reste) {
-            ASSERT_FALSE(lignes.isEmpty());
-            EXPECT_TRUE(QRegularExpression(U(c.reste)).match(lignes.takeLast()).hasMatch())
-                << message.toStdString();
-        }
-        EXPECT_EQ(lignes, attendus);
+        VerifieMessageManquants(message, c);
         EXPECT_EQ(TableauRepas.size(), 1u);
         EXPECT_FLOAT_EQ(Grammes("Pain"), 80);
     }
