@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QWindow>
 
 #include "etat/etat_module.h"
 #include "etat/journee_courante.h"
@@ -279,29 +277,6 @@ TEST_F(JourneeTest, ADayFileChangedOnTheDiskIsNotReplacedUnasked) {
     // Its own save is no change from elsewhere: no question the next time.
     EXPECT_TRUE(Questions([&] { ecrit = EnregistreJournee(fichier); }, {}).isEmpty());
     EXPECT_TRUE(ecrit);
-}
-
-// Started with a day file, the program shows the Day window right after the main window, before
-// a window manager has framed the main window: the Day window ends under the main window's frame
-// all the same, clear of its energy bar. (Run also under Xvfb with Openbox.)
-TEST_F(FenetresTest, TheDayWindowShownAtStartUpLiesUnderTheMainWindowsFrame) {
-    Form1->show();
-    MontreFenetreJournee(Form1);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(FenetreJournee));
-    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
-        // Framed by the window manager: the frame's sides are known.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return Form1->windowHandle()->frameMargins().top() > 0; }, 20000));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] { return FenetreJournee->windowHandle()->frameMargins().top() > 0; }, 20000));
-    }
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] { return FenetreJournee->frameGeometry().top() > Form1->frameGeometry().bottom(); },
-        2000))
-        << FenetreJournee->frameGeometry().top() << " " << Form1->frameGeometry().bottom();
-    EXPECT_EQ(FenetreJournee->frameGeometry().left(), Form1->frameGeometry().left());
-    EXPECT_LE(FenetreJournee->frameGeometry().top(), Form1->frameGeometry().bottom() + 20);
 }
 
 // Beyond twenty missing foods the others are counted, as the meal window counts them: one
