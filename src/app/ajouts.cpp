@@ -106,7 +106,7 @@ void CreeCommandesJournee(TForm1 *fenetre, QMenu *outils, QMenu *parametres) {
 
 void CreeCommandesEquilibre(TForm1 *fenetre, QMenu *outils) {
     LiensFenetres().equilibreRepas = [fenetre](QWidget *parent) {
-        DemandeEquilibre(parent, EnergieProposee(fenetre));
+        DemandeEquilibre(parent, EnergieProposee(fenetre), fenetre->Ecran1);
     };
     Relie(AjouteCommande(outils, "EquilibreRepas", {"É&quilibrer le repas…", "&Balance this meal…"},
                          {"Propose les grammes qui amènent le repas à l'équilibre visé",

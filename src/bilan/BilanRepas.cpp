@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTextBlock>
@@ -32,6 +33,9 @@ TTableau_aliments *TableauBilan = nullptr;
 namespace {
 // The report's outer size, its frame included.
 constexpr QSize kTailleBilan(343, 320);
+// The list at the window's design size, and the least it is ever given.
+constexpr QRect kListeConception(8, 48, 313, 153);
+constexpr QSize kListeMinimale(120, 40);
 
 QString U(const char *utf8) {
     return QString::fromUtf8(utf8);
@@ -60,7 +64,8 @@ TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
         16, 24, 264);
 
     ListeAliments = new TListeLignes(this);
-    PlaceControle(ListeAliments, "ListeAliments", 8, 48, 313, 153);
+    PlaceControle(ListeAliments, "ListeAliments", kListeConception.x(), kListeConception.y(),
+                  kListeConception.width(), kListeConception.height());
     ListeAliments->setReadOnly(true);
     ListeAliments->setAcceptRichText(false);
     ListeAliments->setUndoRedoEnabled(false);
@@ -120,6 +125,10 @@ TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
         Affiche_TableauExecute(NomGroupe);
     });
 
+    for (QWidget *w : std::initializer_list<QWidget *>{NomGroupe, Imprime, Exporte, LMasses, Total,
+                                                      Lpourcent, Pourcentages, Pourcentde})
+        sousLaListe.emplace_back(w, w->y());
+
     InitialisationExecute(this);
 }
 
@@ -139,6 +148,19 @@ void TBilan::showEvent(QShowEvent *event) {
 void TBilan::closeEvent(QCloseEvent *event) {
     FermeBilanExecute(this);
     event->accept();
+}
+
+void TBilan::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (!ListeAliments)
+        return; // still being built
+    // The list takes what the window has beyond its design size; what is under it follows.
+    const QSize ecart = size() - TailleInterieureDeConception(this, kTailleBilan);
+    const QSize liste = (kListeConception.size() + ecart).expandedTo(kListeMinimale);
+    ListeAliments->resize(liste);
+    const int descente = liste.height() - kListeConception.height();
+    for (const auto &[controle, y] : sousLaListe)
+        controle->move(controle->x(), y + descente);
 }
 
 int TBilan::GroupeChoisi() const {

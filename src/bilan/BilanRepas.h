@@ -68,6 +68,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The foods of a list for the screen: name and the bits of G, P, L and quantity.
@@ -100,6 +101,8 @@ private:
     // while the list holds a printed one) and the decimal separator it is written with.
     std::shared_ptr<const std::vector<LigneDonnee>> lignesDonnees;
     char separateurDonne = 0;
+    // The controls under the list, with their design heights: they go down as the list grows.
+    std::vector<std::pair<QWidget *, int>> sousLaListe;
     QString pdfExporte; // while exporting: the PDF file the printed pages go to
     bool pdfEcrit = false;
 };

@@ -25,10 +25,6 @@ constexpr double kPrixEchelle = 0.01;
 // roundoff.
 constexpr double kMarge = 1e-6;
 
-double Positif(double v) {
-    return std::isfinite(v) && v > 0 ? v : 0;
-}
-
 // The free foods in scaled grams y = x / s, so that a move of one unit weighs alike for all.
 struct TProbleme {
     std::vector<T3> apports;           // kcal of G, P and L per unit of y
@@ -294,8 +290,10 @@ TResultatEquilibre Decrit(const std::vector<TAlimentAEquilibrer> &repas, std::ve
         r.partLipides = 100 * a[2] / e;
     }
     r.issue = issue;
-    if (!parts || !(cible > 0))
+    if (!parts || !(cible > 0)) {
+        r.ecart = r.ecartEnergie = std::numeric_limits<double>::quiet_NaN();
         return r;
+    }
     const T4 g = Ecarts(*parts, cible, a);
     r.ecart = 100 * std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]);
     r.ecartEnergie = 100 * g[3];
@@ -327,63 +325,11 @@ auto Cle(const TAlimentAEquilibrer &a) {
 
 } // namespace
 
-void BornesParDefaut(TAlimentAEquilibrer &aliment) {
-    const double x = std::min(Positif(aliment.grammes), kGrammesMaximum);
-    if (aliment.verrouille) {
-        aliment.minimum = aliment.maximum = x;
-        return;
-    }
-    aliment.minimum = 0;
-    aliment.maximum = std::min(3 * x, kGrammesMaximum);
-}
+namespace {
 
-TAlimentAEquilibrer Assaini(const TAlimentAEquilibrer &aliment) {
-    TAlimentAEquilibrer a = aliment;
-    a.glucides = std::min(Positif(a.glucides), 1.0);
-    a.protides = std::min(Positif(a.protides), 1.0);
-    a.lipides = std::min(Positif(a.lipides), 1.0);
-    a.grammes = std::min(Positif(a.grammes), kGrammesMaximum);
-    TAlimentAEquilibrer defaut = a;
-    BornesParDefaut(defaut);
-    if (a.verrouille) {
-        a.minimum = a.maximum = a.grammes;
-        return a;
-    }
-    a.minimum =
-        std::isfinite(a.minimum) ? std::clamp(a.minimum, 0.0, kGrammesMaximum) : defaut.minimum;
-    a.maximum =
-        std::isfinite(a.maximum) ? std::clamp(a.maximum, 0.0, kGrammesMaximum) : defaut.maximum;
-    if (a.minimum > a.maximum) {
-        a.minimum = defaut.minimum;
-        a.maximum = defaut.maximum;
-    }
-    return a;
-}
-
-std::optional<std::array<double, 3>> PartsCible(const TCibleEquilibre &cible) {
-    T3 e = {kFacteurs[0] * cible.glucides, kFacteurs[1] * cible.protides,
-            kFacteurs[2] * cible.lipides};
-    for (const double v : e)
-        if (!(v >= 0) || !std::isfinite(v))
-            return std::nullopt;
-    const double total = Somme(e);
-    if (!(total > 0) || !std::isfinite(total))
-        return std::nullopt;
-    for (double &v : e)
-        v /= total;
-    return e;
-}
-
-double EcartTotal(const TResultatEquilibre &resultat) {
-    return std::hypot(resultat.ecart, resultat.ecartEnergie);
-}
-
-TResultatEquilibre Equilibre(const std::vector<TAlimentAEquilibrer> &aliments,
-                             const TCibleEquilibre &cible) {
-    std::vector<TAlimentAEquilibrer> repas;
-    repas.reserve(aliments.size());
-    for (const TAlimentAEquilibrer &a : aliments)
-        repas.push_back(Assaini(a));
+// Equilibre on sanitised foods.
+TResultatEquilibre Resout(const std::vector<TAlimentAEquilibrer> &repas,
+                          const TCibleEquilibre &cible) {
     // Grams as they stand, brought within the bounds.
     std::vector<double> x(repas.size());
     for (std::size_t i = 0; i < repas.size(); ++i)
@@ -440,4 +386,31 @@ TResultatEquilibre Equilibre(const std::vector<TAlimentAEquilibrer> &aliments,
         x[pb.position[j]] = std::clamp(g, a.minimum, a.maximum);
     }
     return Decrit(repas, std::move(x), parts, energie, TIssueEquilibre::Approche);
+}
+
+} // namespace
+
+TResultatEquilibre Equilibre(const std::vector<TAlimentAEquilibrer> &aliments,
+                             const TCibleEquilibre &cible) {
+    std::vector<TAlimentAEquilibrer> repas;
+    repas.reserve(aliments.size());
+    for (const TAlimentAEquilibrer &a : aliments)
+        repas.push_back(Assaini(a));
+    TResultatEquilibre r = Resout(repas, cible);
+    if (r.issue != TIssueEquilibre::Atteint && r.issue != TIssueEquilibre::Approche)
+        return r;
+    // A food left at a trace goes, and the others are balanced without it.
+    bool traces = false;
+    for (std::size_t i = 0; i < repas.size(); ++i)
+        if (!repas[i].verrouille && repas[i].minimum <= 0 && r.grammes[i] > 0 &&
+            r.grammes[i] < kGrammesNegligeables) {
+            repas[i].minimum = repas[i].maximum = 0;
+            traces = true;
+        }
+    if (!traces)
+        return r;
+    r = Resout(repas, cible);
+    if (r.issue == TIssueEquilibre::RienAChanger)
+        r.issue = r.atteint ? TIssueEquilibre::Atteint : TIssueEquilibre::Approche;
+    return r;
 }

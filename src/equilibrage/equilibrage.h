@@ -10,6 +10,8 @@
 // No food is ever proposed above this many grams; a target above this many kcal is none.
 inline constexpr double kGrammesMaximum = 1000;
 inline constexpr double kEnergieMaximum = 1e6;
+// Less than this reads as none (0.0 g to a tenth): no food is proposed at so little, it goes.
+inline constexpr double kGrammesNegligeables = 0.05;
 // The target counts as reached when every share of energy is within this many percentage points
 // of its target, and the energy within this many percent of its target.
 inline constexpr double kToleranceParts = 0.5;
@@ -78,6 +80,7 @@ struct TResultatEquilibre {
     double partProtides = 0;
     double partLipides = 0;
     // Euclidean distance in percentage points between the (G, P, L) shares and the target's.
+    // NaN, like ecartEnergie, when there is no target (CibleInvalide): nothing was aimed at.
     double ecart = 0;
     // Energy minus the target's, in percent of the target.
     double ecartEnergie = 0;
@@ -91,8 +94,9 @@ struct TResultatEquilibre {
 // its grams (at least 10 g), from the meal as given or from a multiple of it, so that growing or
 // shrinking the whole meal alike costs next to nothing. When no meal reaches it, the closest one:
 // the least squares of the share gaps in percentage points and of the energy gap in percent,
-// then the least moved among those as close, with a hint. Deterministic, and the same grams per
-// food whatever the foods' order.
+// then the least moved among those as close, with a hint. A food its minimum lets go is proposed
+// at 0 g, never at less than kGrammesNegligeables. Deterministic, and the same grams per food
+// whatever the foods' order.
 TResultatEquilibre Equilibre(const std::vector<TAlimentAEquilibrer> &aliments,
                              const TCibleEquilibre &cible);
 

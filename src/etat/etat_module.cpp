@@ -4,6 +4,7 @@
 #include "etat/annulation_repas.h"
 #include "etat/apercu_diagramme.h"
 #include "etat/journee_courante.h"
+#include "etat/objectifs_courants.h"
 #include "etat/portions_courantes.h"
 #include "etat/repas_courant.h"
 
@@ -29,6 +30,7 @@ void ReinitialiseEtatModule() {
     OublieRepasEnregistre();
     OubliePortions();
     ReinitialiseJournee();
+    ObjectifsEnGrammes() = false;
     ApercuDiagramme().reset();
     JourneeSurLeDiagramme() = false;
     OublieAnnulationsRepas();

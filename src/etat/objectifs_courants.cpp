@@ -7,42 +7,46 @@
 #include "etat/rafraichissement.h"
 #include "langues/traducteur.h"
 
-namespace {
+float &EnergieJourCible() {
+    return JourneeCourante().energieCible;
+}
 
-// The reference entries to write: the current language's name always, the other's if present.
-void EcritReference(const TAliment_contenu &contenu) {
+bool &ObjectifsEnGrammes() {
+    static bool enGrammes = false;
+    return enGrammes;
+}
+
+TAliment_contenu ReferenceEnUsage() {
+    if (PartsDe(EquilibreAffiche.Contenu()))
+        return EquilibreAffiche.Contenu();
+    return EquilibreReference.Contenu();
+}
+
+TPartsEnergie PartsCibles() {
+    return *PartsDe(ReferenceEnUsage());
+}
+
+void AppliqueReference(const TAliment_contenu &contenu) {
+    // Both languages' entries: the one a language switch shows must be the same goals.
     const langues courante = Traducteur::LangueCourante();
     for (langues l : {francais, anglais}) {
         Traducteur::LangueCourante() = l;
         const std::string nom = Traducteur().Traduit(EquilibreReference.Nom());
         Traducteur::LangueCourante() = courante;
-        if (l == courante || TableauDisponibles.contains(nom))
-            TableauDisponibles[nom] = contenu;
+        TableauDisponibles[nom] = contenu;
     }
     FichierCourant.TableModifiee = true;
     AppliqueLangue(nullptr, courante);
-}
-
-} // namespace
-
-float &EnergieJourCible() {
-    return JourneeCourante().energieCible;
-}
-
-TPartsEnergie PartsCibles() {
-    if (const auto parts = PartsDe(EquilibreAffiche.Contenu()))
-        return *parts;
-    return *PartsDe(EquilibreReference.Contenu());
 }
 
 bool AppliqueParts(const TPartsEnergie &parts) {
     const auto reference = ReferencePourParts(parts);
     if (!reference)
         return false;
-    EcritReference(*reference);
+    AppliqueReference(*reference);
     return true;
 }
 
 void RetablitReference() {
-    EcritReference(EquilibreReference.Contenu());
+    AppliqueReference(EquilibreReference.Contenu());
 }

@@ -8,13 +8,21 @@
 // The day's energy, in kcal (the day's own): 2000 until the user or a day file says otherwise.
 float &EnergieJourCible();
 
-// The balance in use: the shares of the reference shown (the table's entry, or the built-in one).
+// Whether the goals were last given as grams a day (the goals dialog opens that way), or as
+// shares of energy. Shares until goals are applied in grams.
+bool &ObjectifsEnGrammes();
+
+// The reference food in use: the table's entry shown, or the built-in one when that entry brings
+// no energy; and its shares.
+TAliment_contenu ReferenceEnUsage();
 TPartsEnergie PartsCibles();
 
-// Writes the reference food of these shares into the table under its name in the current
-// language (and under the other language's name when the table holds it too, so that a language
-// switch keeps the goals), marks the table changed and refreshes every window. False, and
-// nothing changed, for shares that are not valid.
+// Writes this reference food into the table under both languages' names ("Equilibre" and
+// "Balance"), so that a language switch keeps the goals, marks the table changed and refreshes
+// every window.
+void AppliqueReference(const TAliment_contenu &contenu);
+// The same with the reference food of these shares. False, and nothing changed, for shares that
+// are not valid.
 bool AppliqueParts(const TPartsEnergie &parts);
 // The built-in reference back in the table's entries, the same way.
 void RetablitReference();

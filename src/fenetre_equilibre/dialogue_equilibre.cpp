@@ -23,6 +23,7 @@
 #include "etat/etat_module.h"
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
+#include "fenetre_equilibre/place_equilibre.h"
 #include "plateforme/controles.h"
 #include "plateforme/locale.h"
 #include "plateforme/texte_qt.h"
@@ -104,6 +105,11 @@ public:
         resultat = new QLabel(this);
         resultat->setObjectName(QStringLiteral("ResultatEquilibre"));
         resultat->setWordWrap(true);
+        refus = new QLabel(this);
+        refus->setObjectName(QStringLiteral("RefusBorne"));
+        refus->setWordWrap(true);
+        refus->setStyleSheet(QStringLiteral("color: #b00000"));
+        refus->hide();
         suggestions = new QListWidget(this);
         suggestions->setObjectName(QStringLiteral("SuggestionsEquilibre"));
         titreSuggestions = new QLabel(SelonLangue("Aliments qui aideraient (un clic l'ajoute) :",
@@ -123,6 +129,7 @@ public:
         auto *disposition = new QVBoxLayout(this);
         disposition->addLayout(forme);
         disposition->addWidget(table, 1);
+        disposition->addWidget(refus);
         disposition->addWidget(resultat);
         disposition->addWidget(titreSuggestions);
         disposition->addWidget(suggestions);
@@ -189,13 +196,51 @@ private:
             l.aliment.verrouille = item->checkState() == Qt::Checked;
             l.aliment.minimum = l.aliment.maximum = std::nan("");
             BornesParDefaut(l.aliment);
+            MontreRefus(QString());
         } else if (item->column() == Minimum || item->column() == Maximum) {
-            // A bound that is no number of grams keeps its value.
-            const auto v = LitDecimal(DepuisQStringApprox(item->text()), SeparateurDecimalLocal());
-            if (v && *v >= 0 && *v <= kGrammesMaximum)
-                (item->column() == Minimum ? l.aliment.minimum : l.aliment.maximum) = *v;
+            // A bound refused keeps the one in force, and says why.
+            const bool minimum = item->column() == Minimum;
+            double &borne = minimum ? l.aliment.minimum : l.aliment.maximum;
+            const QString pourquoi = RefusBorne(item->text(), minimum,
+                                                minimum ? l.aliment.maximum : l.aliment.minimum);
+            if (pourquoi.isEmpty()) {
+                borne = *LitDecimal(DepuisQStringApprox(item->text()), SeparateurDecimalLocal());
+                MontreRefus(QString());
+            } else {
+                MontreRefus((minimum ? SelonLangue("Minimum de « %1 » refusé : %2 ; il reste %3 g.",
+                                                   "Minimum of \"%1\" refused: %2; it stays %3 g.")
+                                     : SelonLangue("Maximum de « %1 » refusé : %2 ; il reste %3 g.",
+                                                   "Maximum of \"%1\" refused: %2; it stays %3 g."))
+                                .arg(VersQString(l.nom), pourquoi, TexteNombre(borne, 1)));
+            }
         }
         Remplit();
+    }
+
+    // Why a bound typed cannot be taken (`autre`: the food's other bound); empty when it can.
+    static QString RefusBorne(const QString &texte, bool minimum, double autre) {
+        const auto v = LitDecimal(DepuisQStringApprox(texte), SeparateurDecimalLocal());
+        if (!v)
+            return SelonLangue("« %1 » n'est pas un nombre de grammes",
+                               "\"%1\" is not a number of grams")
+                .arg(texte.trimmed());
+        if (*v < 0)
+            return SelonLangue("des grammes ne sont jamais négatifs", "grams are never negative");
+        if (*v > kGrammesMaximum)
+            return SelonLangue("%1 g au plus", "%1 g at most").arg(TexteNombre(kGrammesMaximum, 0));
+        if (minimum && *v > autre)
+            return SelonLangue("il dépasserait le maximum, %1 g", "it would pass the maximum, %1 g")
+                .arg(TexteNombre(autre, 1));
+        if (!minimum && *v < autre)
+            return SelonLangue("il serait sous le minimum, %1 g",
+                               "it would be under the minimum, %1 g")
+                .arg(TexteNombre(autre, 1));
+        return QString();
+    }
+
+    void MontreRefus(const QString &texte) {
+        refus->setText(texte);
+        refus->setVisible(!texte.isEmpty());
     }
 
     TCibleEquilibre Cible() const {
@@ -218,41 +263,80 @@ private:
         {
             const QSignalBlocker bloque(table);
             for (int r = 0; r < table->rowCount(); ++r)
-                if (static_cast<std::size_t>(r) < proposition.grammes.size())
+                if (static_cast<std::size_t>(r) < proposition.grammes.size()) {
+                    const double g = proposition.grammes[static_cast<std::size_t>(r)];
+                    // A food proposed at none leaves the meal when applied.
                     table->item(r, Proposes)
-                        ->setText(TexteNombre(proposition.grammes[static_cast<std::size_t>(r)], 1));
+                        ->setText(g > 0 ? TexteNombre(g, 1)
+                                        : SelonLangue("0 (retiré)", "0 (removed)"));
+                }
         }
-        const double e = proposition.energieKcal * UnitesParKcal();
-        QString texte =
-            SelonLangue("Énergie : %1 %2 — parts de l'énergie : G %3 %, P %4 %, L %5 % — écart à "
-                        "l'équilibre : %6 point(s).",
-                        "Energy: %1 %2 — shares of energy: G %3 %, P %4 %, L %5 % — distance "
-                        "to the balance: %6 point(s).")
-                .arg(TexteNombre(e, 0), VersQString(TAliment::UniteEnergie()),
-                     TexteNombre(proposition.partGlucides, 1),
-                     TexteNombre(proposition.partProtides, 1),
-                     TexteNombre(proposition.partLipides, 1), TexteNombre(proposition.ecart, 1));
-        if (!proposition.atteint && proposition.issue == TIssueEquilibre::Approche)
-            texte += QLatin1Char(' ') +
-                     SelonLangue("Ces aliments ne peuvent pas atteindre la cible : voici le repas "
-                                 "le plus proche ; %1.",
-                                 "These foods cannot reach the target: here is the closest "
-                                 "meal; %1.")
-                         .arg(Conseil(proposition.conseil));
-        resultat->setText(texte);
-        appliquer->setEnabled(!proposition.grammes.empty());
+        resultat->setText(TexteResultat());
+        const bool propose = proposition.issue == TIssueEquilibre::Atteint ||
+                             proposition.issue == TIssueEquilibre::Approche;
+        appliquer->setEnabled(propose);
         MontreApercu();
         // The suggestions look through the whole table (up to a tenth of a second): once the
         // user pauses, so that each key typed in a field answers at once.
         suggestions->clear();
         candidats.clear();
-        const bool utile = !proposition.atteint && proposition.issue == TIssueEquilibre::Approche;
+        const bool utile = !proposition.atteint &&
+                           (proposition.issue == TIssueEquilibre::Approche ||
+                            proposition.issue == TIssueEquilibre::RienAChanger);
         suggestions->setVisible(utile);
         titreSuggestions->setVisible(utile);
         if (utile)
             attenteSuggestions->start();
         else
             attenteSuggestions->stop();
+    }
+
+    // What the proposal gives; a distance only to a target aimed at, and why there is none.
+    QString TexteResultat() const {
+        if (proposition.issue == TIssueEquilibre::RepasVide)
+            return SelonLangue("Le repas est vide : il n'y a rien à équilibrer.",
+                               "The meal is empty: there is nothing to balance.");
+        const QString energie = SelonLangue("Énergie : %1 %2", "Energy: %1 %2")
+                                    .arg(TexteNombre(proposition.energieKcal * UnitesParKcal(), 0),
+                                         VersQString(TAliment::UniteEnergie()));
+        if (!(proposition.energieKcal > 0))
+            return energie + SelonLangue(" — ces aliments n'apportent aucune énergie, il n'y a "
+                                         "pas de parts à équilibrer : ajoutez-en un qui en apporte.",
+                                         " — these foods bring no energy, there are no shares "
+                                         "to balance: add one that brings some.");
+        QString texte =
+            energie + SelonLangue(" — parts de l'énergie : G %1 %, P %2 %, L %3 %",
+                                  " — shares of energy: G %1 %, P %2 %, L %3 %")
+                          .arg(TexteNombre(proposition.partGlucides, 1),
+                               TexteNombre(proposition.partProtides, 1),
+                               TexteNombre(proposition.partLipides, 1));
+        if (proposition.issue == TIssueEquilibre::CibleInvalide)
+            return texte + (Cible().energieKcal > 0
+                                ? SelonLangue(". La référence n'apporte aucune énergie : il n'y a "
+                                              "pas d'équilibre à viser.",
+                                              ". The reference brings no energy: there is no "
+                                              "balance to aim at.")
+                                : SelonLangue(". Aucune énergie n'est visée : tapez sous « Énergie "
+                                              "visée » celle que le repas doit apporter.",
+                                              ". No energy is aimed at: type under \"Energy aimed "
+                                              "at\" the energy the meal should bring."));
+        texte += SelonLangue(" — écart à l'équilibre : %1 point(s).",
+                             " — distance to the balance: %1 point(s).")
+                     .arg(TexteNombre(proposition.ecart, 1));
+        if (proposition.issue == TIssueEquilibre::RienAChanger)
+            texte += QLatin1Char(' ') +
+                     SelonLangue("Chaque aliment est gardé ou fixé par ses bornes : il n'y a "
+                                 "rien à changer.",
+                                 "Every food is locked or fixed by its bounds: there is nothing "
+                                 "to change.");
+        else if (!proposition.atteint)
+            texte += QLatin1Char(' ') +
+                     SelonLangue("Ces aliments ne peuvent pas atteindre la cible : voici le repas "
+                                 "le plus proche ; %1.",
+                                 "These foods cannot reach the target: here is the closest "
+                                 "meal; %1.")
+                         .arg(Conseil(proposition.conseil));
+        return texte;
     }
 
     // The meal the proposal makes, on the main window's triangle.
@@ -326,7 +410,7 @@ private:
     TResultatEquilibre proposition;
     QDoubleSpinBox *energie;
     QTableWidget *table;
-    QLabel *resultat, *titreSuggestions;
+    QLabel *resultat, *refus, *titreSuggestions;
     QListWidget *suggestions;
     QPushButton *appliquer;
     QTimer *attenteSuggestions;
@@ -334,7 +418,8 @@ private:
 
 } // namespace
 
-void DemandeEquilibre(QWidget *parent, double energieKcal) {
+void DemandeEquilibre(QWidget *parent, double energieKcal, const QWidget *diagramme) {
     TDialogueEquilibre dialogue(parent, energieKcal);
+    PlaceHorsDuDiagramme(&dialogue, diagramme);
     dialogue.exec();
 }

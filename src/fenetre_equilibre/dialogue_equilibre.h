@@ -6,5 +6,6 @@
 class QWidget;
 
 // Shows the dialog modally, aiming at `energieKcal` (proposed by the caller: the meal's share of
-// the day, or the energy typed under Ajuste).
-void DemandeEquilibre(QWidget *parent, double energieKcal);
+// the day, or the energy typed under Ajuste), and off `diagramme`, the triangle its preview is
+// drawn on, when it would cover it.
+void DemandeEquilibre(QWidget *parent, double energieKcal, const QWidget *diagramme = nullptr);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -291,8 +292,22 @@ void TDialogueImportation::RemplitNoms() {
         noms->item(r, 2)->setText(VersQString(lue.nom));
     }
     noms->resizeColumnToContents(0);
+    AjusteColonneNomGarde();
     onglets->setTabText(
         2, SelonLangue("Noms changés (%1)", "Names changed (%1)").arg(changees.size()));
+}
+
+void TDialogueImportation::AjusteColonneNomGarde() {
+    // Each kept name whole on one line (a wrapped one loses its end under a one-line row), and
+    // room for a name typed up to the longest the table keeps.
+    const QFontMetrics mesure = noms->fontMetrics();
+    const int marges =
+        2 * (noms->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, noms) + 1);
+    int largeur = std::max(noms->horizontalHeader()->sectionSizeHint(2),
+                           mesure.averageCharWidth() * static_cast<int>(kLongueurNomMax) + marges);
+    for (int r = 0; r < noms->rowCount(); ++r)
+        largeur = std::max(largeur, mesure.horizontalAdvance(noms->item(r, 2)->text()) + marges);
+    noms->setColumnWidth(2, largeur);
 }
 
 void TDialogueImportation::NomEdite(QTableWidgetItem *item) {

@@ -40,6 +40,8 @@ private:
     void Convertit(bool groupesAussi);
     void RemplitGroupes();
     void RemplitNoms();
+    // Widens the kept names' column to what they need.
+    void AjusteColonneNomGarde();
     void NomEdite(QTableWidgetItem *item);
 
     const std::vector<TLigneCsv> &lignes;

@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
 #include "etat/etat_module.h"
 #include "etat/langue.h"
@@ -46,7 +47,6 @@ public:
 
         energie =
             Nombre(this, "EnergieJour", 100000 * UnitesParKcal(), 0, QLatin1Char(' ') + unite);
-        energie->setValue(EnergieJourCible() * UnitesParKcal());
 
         auto *mode = new QGroupBox(SelonLangue("Équilibre", "Balance"), this);
         enParts =
@@ -55,7 +55,6 @@ public:
         auto *enGrammes =
             new QRadioButton(SelonLangue("en &grammes par jour", "in &grams a day"), mode);
         enGrammes->setObjectName(QStringLiteral("EnGrammes"));
-        enParts->setChecked(true);
         reglages = new QComboBox(mode);
         reglages->setObjectName(QStringLiteral("PreReglages"));
         for (const TPreReglage &r : PreReglages())
@@ -82,11 +81,12 @@ public:
         appliquer =
             boutons->addButton(SelonLangue("Appliquer", "Apply"), QDialogButtonBox::AcceptRole);
         appliquer->setObjectName(QStringLiteral("Appliquer"));
+        appliquer->setDefault(true);
         auto *retablir =
             boutons->addButton(SelonLangue("Rétablir", "Restore"), QDialogButtonBox::ResetRole);
         retablir->setObjectName(QStringLiteral("Retablir"));
-        retablir->setToolTip(SelonLangue("Remet l'équilibre de référence du programme",
-                                         "Puts back the program's reference balance"));
+        retablir->setToolTip(SelonLangue("Remet dans les champs l'équilibre de référence du programme",
+                                         "Puts the program's reference balance in the fields"));
         auto *annuler =
             boutons->addButton(SelonLangue("Annuler", "Cancel"), QDialogButtonBox::RejectRole);
         annuler->setObjectName(QStringLiteral("Annuler"));
@@ -98,85 +98,137 @@ public:
         disposition->addWidget(mode);
         disposition->addWidget(boutons);
 
-        MontreParts(PartsCibles());
+        // The goals as they were given: grams stay grams.
+        (ObjectifsEnGrammes() ? enGrammes : enParts)->setChecked(true);
+        FixeUnites();
+        MontreParts(PartsCibles(), EnergieJourCible(), ReferenceEnUsage());
         connect(reglages, &QComboBox::activated, this, [this](int i) {
             if (i < static_cast<int>(PreReglages().size()))
-                MontreParts(PreReglages()[static_cast<std::size_t>(i)].parts);
+                MontreParts(PreReglages()[static_cast<std::size_t>(i)].parts, EnergieKcal(),
+                            i == 0 ? std::optional(EquilibreReference.Contenu()) : std::nullopt);
         });
-        for (QDoubleSpinBox *champ : {glucides, protides, lipides})
+        for (QDoubleSpinBox *champ : {glucides, protides, lipides, energie})
             connect(champ, &QDoubleSpinBox::valueChanged, this, [this] { Verifie(); });
         connect(enParts, &QRadioButton::toggled, this, [this](bool parts) { ChangeMode(parts); });
         connect(appliquer, &QPushButton::clicked, this, [this] {
             if (Applique())
                 accept();
         });
+        // Only the fields: what was typed elsewhere stays, and nothing is applied yet.
         connect(retablir, &QPushButton::clicked, this, [this] {
-            EnergieJourCible() = static_cast<float>(EnergieKcal());
-            RetablitReference();
-            accept();
+            MontreParts(PreReglages().front().parts, EnergieKcal(), EquilibreReference.Contenu());
         });
         connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
         LargeurPourTitre(this);
     }
 
 private:
+    // What the fields were last filled with: exact goals, which the fields show rounded. While
+    // the fields still show them, they are what Appliquer writes, so that reopening and applying
+    // changes nothing.
+    struct TMontre {
+        bool enGrammes = false;
+        TPartsEnergie parts;
+        double kcal = 0;
+        std::optional<TAliment_contenu> reference; // the food they came from, if one
+        double champs[3] = {0, 0, 0};
+        double champEnergie = 0;
+    };
+
+    bool EnGrammes() const { return !enParts->isChecked(); }
+    bool NutrimentsMontres() const {
+        return montre && montre->enGrammes == EnGrammes() &&
+               montre->champs[0] == glucides->value() && montre->champs[1] == protides->value() &&
+               montre->champs[2] == lipides->value();
+    }
+
     // The shares the fields say, whichever way they are given.
     std::optional<TPartsEnergie> Parts() const {
-        if (enParts->isChecked()) {
+        if (NutrimentsMontres())
+            return montre->parts;
+        if (!EnGrammes()) {
             const TPartsEnergie p{glucides->value(), protides->value(), lipides->value()};
             return PartsValides(p) ? std::optional(p) : std::nullopt;
         }
         return PartsDeGrammes(glucides->value(), protides->value(), lipides->value());
     }
-    double EnergieKcal() const { return energie->value() / UnitesParKcal(); }
+    // In grams the energy is theirs.
+    double EnergieKcal() const {
+        if (EnGrammes())
+            return NutrimentsMontres()
+                       ? montre->kcal
+                       : EnergieDeGrammes(glucides->value(), protides->value(), lipides->value());
+        if (montre && energie->value() == montre->champEnergie)
+            return montre->kcal;
+        return energie->value() / UnitesParKcal();
+    }
 
-    void MontreParts(const TPartsEnergie &p) {
-        const QSignalBlocker bg(glucides), bp(protides), bl(lipides);
-        if (enParts->isChecked()) {
-            glucides->setValue(p.glucides);
-            protides->setValue(p.protides);
-            lipides->setValue(p.lipides);
-        } else {
-            double g = 0, pr = 0, l = 0;
-            GrammesPourParts(p, EnergieKcal(), g, pr, l);
-            glucides->setValue(g);
-            protides->setValue(pr);
-            lipides->setValue(l);
+    void MontreParts(const TPartsEnergie &p, double kcal,
+                     std::optional<TAliment_contenu> reference) {
+        {
+            const QSignalBlocker bg(glucides), bp(protides), bl(lipides), be(energie);
+            TPartsEnergie champs = PartsArrondies(p);
+            if (EnGrammes())
+                GrammesPourParts(p, kcal, champs.glucides, champs.protides, champs.lipides);
+            glucides->setValue(champs.glucides);
+            protides->setValue(champs.protides);
+            lipides->setValue(champs.lipides);
+            energie->setValue(kcal * UnitesParKcal());
         }
+        if (PartsValides(p))
+            montre = TMontre{EnGrammes(), p, kcal, std::move(reference),
+                             {glucides->value(), protides->value(), lipides->value()},
+                             energie->value()};
+        else
+            montre.reset();
         Verifie();
     }
 
-    void ChangeMode(bool parts) {
-        // The shares typed so far stay what they were, said the other way.
-        const auto avant =
-            parts ? PartsDeGrammes(glucides->value(), protides->value(), lipides->value())
-                  : std::optional(
-                        TPartsEnergie{glucides->value(), protides->value(), lipides->value()});
-        const QString suffixe = parts ? QStringLiteral(" %") : QStringLiteral(" g");
+    void FixeUnites() {
+        const QString suffixe = EnGrammes() ? QStringLiteral(" g") : QStringLiteral(" %");
         for (QDoubleSpinBox *champ : {glucides, protides, lipides}) {
-            champ->setMaximum(parts ? 100 : 5000);
+            champ->setMaximum(EnGrammes() ? 5000 : 100);
             champ->setSuffix(suffixe);
         }
-        // In grams the energy is theirs.
-        energie->setEnabled(parts);
+        energie->setEnabled(!EnGrammes());
+    }
+
+    void ChangeMode(bool parts) {
+        // The goals typed so far stay what they were, said the other way (the exact ones while
+        // the fields still show them); shares that do not make 100 are taken as they are.
+        const TPartsEnergie champs{glucides->value(), protides->value(), lipides->value()};
+        const bool montres = montre && montre->champs[0] == champs.glucides &&
+                             montre->champs[1] == champs.protides &&
+                             montre->champs[2] == champs.lipides;
+        std::optional<TPartsEnergie> avant = champs;
+        std::optional<TAliment_contenu> reference;
+        double kcal = energie->value() / UnitesParKcal();
+        if (montres) {
+            avant = montre->parts;
+            reference = montre->reference;
+            if (energie->value() == montre->champEnergie)
+                kcal = montre->kcal;
+        } else if (parts) {
+            avant = PartsDeGrammes(champs.glucides, champs.protides, champs.lipides);
+            kcal = EnergieDeGrammes(champs.glucides, champs.protides, champs.lipides);
+        }
+        FixeUnites();
         if (avant)
-            MontreParts(*avant);
+            MontreParts(*avant, kcal, reference);
         Verifie();
     }
 
     void Verifie() {
         const auto parts = Parts();
-        if (enParts->isChecked()) {
+        if (!EnGrammes()) {
             const double s = glucides->value() + protides->value() + lipides->value();
             somme->setText(parts ? SelonLangue("Total : %1 %", "Total: %1 %").arg(TexteNombre(s, 1))
                                  : SelonLangue("Total : %1 % — les parts doivent faire 100 %",
                                                "Total: %1 % — the shares must make 100 %")
                                        .arg(TexteNombre(s, 1)));
         } else {
-            const double kcal =
-                EnergieDeGrammes(glucides->value(), protides->value(), lipides->value());
-            const double e = kcal * UnitesParKcal();
-            if (!energie->isEnabled()) {
+            const double e = EnergieKcal() * UnitesParKcal();
+            if (!NutrimentsMontres()) {
                 const QSignalBlocker b(energie);
                 energie->setValue(e);
             }
@@ -207,9 +259,15 @@ private:
         if (!parts || !(EnergieKcal() > 0))
             return false;
         EnergieJourCible() = static_cast<float>(EnergieKcal());
+        ObjectifsEnGrammes() = EnGrammes();
+        // The goals shown unchanged are written as they were: the reference food they came from.
+        if (NutrimentsMontres() && montre->reference) {
+            AppliqueReference(*montre->reference);
+            return true;
+        }
         // The reference's own shares kept as they are: its 61.4/20.4/18.2 do not round trip
         // through shares of one decimal.
-        if (reglages->currentIndex() == 0 && enParts->isChecked()) {
+        if (reglages->currentIndex() == 0 && !EnGrammes()) {
             RetablitReference();
             return true;
         }
@@ -221,6 +279,7 @@ private:
     QComboBox *reglages;
     QLabel *somme;
     QPushButton *appliquer;
+    std::optional<TMontre> montre;
 };
 
 } // namespace

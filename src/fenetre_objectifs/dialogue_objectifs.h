@@ -4,6 +4,7 @@
 
 class QWidget;
 
-// Shows the dialog modally; Appliquer writes the goals, Rétablir puts the built-in reference
-// back, Annuler changes nothing.
+// Shows the dialog modally, the goals as they were last given (shares or grams a day);
+// Appliquer writes the goals, Rétablir puts the built-in reference in the fields, Annuler
+// changes nothing.
 void DemandeObjectifs(QWidget *parent);

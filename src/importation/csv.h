@@ -25,7 +25,9 @@ constexpr std::size_t kTailleMaxCsv = 16u << 20;
 // file is refused rather than shown. Characters of UTF-8.
 constexpr std::size_t kLongueurEnteteMax = 200;
 constexpr std::size_t kLongueurChampMax = 1000;
-constexpr std::size_t kColonnesMax = 200;
+// National tables carry one column per nutrient, hundreds of them; none reaches this, and the
+// file size and field caps already bound the cost of a row.
+constexpr std::size_t kColonnesMax = 5000;
 
 using TLigneCsv = std::vector<std::string>;
 

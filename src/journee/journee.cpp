@@ -227,8 +227,6 @@ TVerdict Juge(const TTotaux &totaux, const TAliment_contenu &reference) {
                      [](const TEcartPart &a, const TEcartPart &b) {
                          return std::abs(a.points) > std::abs(b.points);
                      });
-    if (verdict.ecarts.size() > kEcartsNommes)
-        verdict.ecarts.resize(kEcartsNommes);
     return verdict;
 }
 

@@ -101,8 +101,6 @@ TBilanJournee BilanJournee(const TJournee &journee, const TTableau_aliments &tab
 inline constexpr double kMargeEnergie = 0.05;
 inline constexpr double kMargeEnergieKcal = 25;
 inline constexpr double kMargePart = 5;
-// Words name at most this many shares, the farthest.
-inline constexpr std::size_t kEcartsNommes = 2;
 
 enum class TNutriment { glucides, protides, lipides };
 
@@ -115,7 +113,7 @@ struct TVerdict {
     bool vide = false;    // no gram of a food of the table
     double ecartKcal = 0; // energy minus target
     bool energieJuste = true;
-    std::vector<TEcartPart> ecarts; // off shares, farthest first, at most kEcartsNommes
+    std::vector<TEcartPart> ecarts; // every off share, farthest first
 };
 
 // Judges totals against the reference's proportions: the G, P and L grams of the balanced food,

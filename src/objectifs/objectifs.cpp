@@ -24,6 +24,36 @@ bool PartsValides(const TPartsEnergie &p) {
            std::abs(p.Somme() - 100) <= kToleranceSomme;
 }
 
+TPartsEnergie PartsArrondies(const TPartsEnergie &parts) {
+    TPartsEnergie r = parts;
+    double *const champs[3] = {&r.glucides, &r.protides, &r.lipides};
+    if (!PartsValides(parts)) {
+        for (double *c : champs)
+            *c = std::round(*c * 10) / 10;
+        return r;
+    }
+    // In tenths: each share's floor, then the tenths missing from 1000 to the largest remainders.
+    double bas[3], reste[3];
+    double total = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double dixiemes = *champs[i] * 10;
+        bas[i] = std::floor(dixiemes);
+        reste[i] = dixiemes - bas[i];
+        total += bas[i];
+    }
+    for (double manque = 1000 - total; manque > 0.5; manque -= 1) {
+        int plus = 0;
+        for (int i = 1; i < 3; ++i)
+            if (reste[i] > reste[plus])
+                plus = i;
+        bas[plus] += 1;
+        reste[plus] = -1;
+    }
+    for (int i = 0; i < 3; ++i)
+        *champs[i] = bas[i] / 10;
+    return r;
+}
+
 std::optional<TPartsEnergie> PartsDe(const TAliment_contenu &c) {
     return PartsDeGrammes(c.glucides, c.protides, c.lipides);
 }

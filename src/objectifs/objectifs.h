@@ -22,6 +22,10 @@ inline constexpr double kToleranceSomme = 0.051;
 // Each share finite and within 0..100, their sum 100.
 bool PartsValides(const TPartsEnergie &parts);
 
+// The shares to one decimal, as a user reads them: shares that make 100 still make 100 (the
+// tenths left over go to the largest remainders, G, P, L on a tie); others are just rounded.
+TPartsEnergie PartsArrondies(const TPartsEnergie &parts);
+
 // The shares of the energy of a record, by 4, 4 and 9 kcal a gram (none for a record without
 // energy).
 std::optional<TPartsEnergie> PartsDe(const TAliment_contenu &contenu);

@@ -19,3 +19,6 @@ void RamenePlacement(QWidget *fenetre);
 // framed it: what is left for the window is the outer size less the frame. Called at each show;
 // the window is resized the first time its frame is known, never again (the user's size stays).
 void DonneTailleExterieure(QWidget *fenetre, QSize exterieure);
+// The inner size that DonneTailleExterieure gave the window, or `exterieure` before it did:
+// the size the window's design places are drawn for.
+QSize TailleInterieureDeConception(const QWidget *fenetre, QSize exterieure);

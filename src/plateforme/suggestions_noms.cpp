@@ -3,9 +3,12 @@
 #include "plateforme/suggestions_noms.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStringListModel>
+#include <QWindow>
 
 #include "plateforme/texte_qt.h"
 #include "recherche/recherche.h"
@@ -27,13 +30,44 @@ public:
         completion->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
         completion->setCompletionRole(kRoleSansReponse);
         completion->setWidget(champ);
-        completion->popup()->setObjectName(nomListe);
+        QAbstractItemView *liste = completion->popup();
+        liste->setObjectName(nomListe);
+        // A press outside the list is the user's press on another control: it closes the list
+        // and reaches that control here, at once. Qt's own replay is off: some platforms have
+        // none, and where it runs it comes after the release, so a button would not click.
+        liste->setAttribute(Qt::WA_NoMouseReplay);
+        liste->installEventFilter(this); // after the completer's own: this one sees it first
         connect(champ, &QLineEdit::textEdited, this, [this](const QString &t) { Tape(t); });
         connect(completion, qOverload<const QModelIndex &>(&QCompleter::activated), this,
                 [this](const QModelIndex &i) { Choisit(i.data(Qt::DisplayRole).toString()); });
     }
 
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override {
+        if (objet != completion->popup() || evenement->type() != QEvent::MouseButtonPress)
+            return false;
+        const auto *appui = static_cast<QMouseEvent *>(evenement);
+        if (completion->popup()->rect().contains(appui->position().toPoint()))
+            return false;
+        completion->popup()->hide();
+        PasseAppui(*appui);
+        return true;
+    }
+
 private:
+    // Gives the press to the field's window as the window system would have: the control under
+    // it gets the focus and the press, and the release that follows.
+    void PasseAppui(const QMouseEvent &appui) {
+        QWidget *fenetre = champ->window();
+        QWidget *dessous = QApplication::widgetAt(appui.globalPosition().toPoint());
+        if (!dessous || dessous->window() != fenetre || !fenetre->windowHandle())
+            return;
+        const QPointF ici = fenetre->windowHandle()->mapFromGlobal(appui.globalPosition());
+        QMouseEvent passe(QEvent::MouseButtonPress, ici, ici, appui.globalPosition(), appui.button(),
+                          appui.buttons(), appui.modifiers(), appui.pointingDevice());
+        QCoreApplication::sendEvent(fenetre->windowHandle(), &passe);
+    }
+
     void Tape(const QString &texte) {
         if (choisit)
             return;

@@ -129,21 +129,126 @@ bool AuDebutDUnMot(std::string_view nom, std::string_view partie) {
     return false;
 }
 
-// 0 the name itself, 1 it starts with the text, 2 a word starts with it (or with each of its
-// words), 3 it holds every word.
-std::uint64_t Rang(std::string_view nom, std::string_view cle,
+// Inside a word when telling whole words: letters, digits and the hyphen of a compound name, which
+// is another food ("petit-beurre", "chou-fleur").
+bool DansUnMot(char c) {
+    return EstLettreOuChiffre(c) || c == '-';
+}
+
+// Whether `fin`, after `mot`, makes its plural: "pommes", "gateaux", "tomatoes". Words that
+// end in s, x or z take none ("frais" is not "fraises").
+bool EstFinDePluriel(std::string_view mot, std::string_view fin) {
+    if (fin.empty())
+        return true;
+    if (mot.ends_with('s') || mot.ends_with('x') || mot.ends_with('z'))
+        return false;
+    if (fin == "s")
+        return true;
+    if (mot.ends_with('o') || mot.ends_with("ch") || mot.ends_with("sh"))
+        return fin == "es";
+    return fin == "x";
+}
+
+// Whether `mot` is a whole word of `nom`, or its plural: "pomme" in "tarte aux pommes", not in
+// "pommeau" nor "petit-pomme".
+bool EstMotEntier(std::string_view nom, std::string_view mot) {
+    for (std::size_t p = nom.find(mot); p != std::string_view::npos; p = nom.find(mot, p + 1)) {
+        if (p > 0 && DansUnMot(nom[p - 1]))
+            continue;
+        if (!DansUnMot(mot.back()))
+            return true;
+        std::size_t fin = p + mot.size();
+        while (fin < nom.size() && DansUnMot(nom[fin]))
+            ++fin;
+        if (EstFinDePluriel(mot, nom.substr(p + mot.size(), fin - p - mot.size())))
+            return true;
+    }
+    return false;
+}
+
+// Words that make a name a dish made of the food it names rather than the food itself, in both
+// languages, folded, singular: "Apple pie", "Butter cookies", "Tarte aux pommes".
+constexpr std::array<std::string_view, 57> kMotsDePlats = {
+    "bar",     "barre",   "beignet",   "biscuit",   "bonbon",     "burger",    "cake",
+    "candy",   "chip",    "chocolat",  "chocolate", "compote",    "confiture", "cookie",
+    "cracker", "crepe",   "custard",   "danish",    "danoise",    "dressing",  "flan",
+    "frite",   "fry",     "gateau",    "gelee",     "gratin",     "jam",       "jelly",
+    "lasagna", "lasagne", "marmalade", "marmelade", "muffin",     "noodle",    "nouille",
+    "pastry",  "pie",     "pizza",     "pudding",   "puff",       "quiche",    "ragout",
+    "ring",    "roll",    "salad",     "salade",    "sandwich",   "sauce",     "soda",
+    "soup",    "soupe",   "stew",      "tarte",     "tartelette", "veloute",   "viennoiserie",
+    "wafer"};
+static_assert(std::is_sorted(kMotsDePlats.begin(), kMotsDePlats.end()), "looked up by halves");
+
+// The lengths a dish word starting with each letter may have, singular or plural: most words
+// of a name are told apart by these alone.
+struct LongueursDesPlats {
+    std::array<std::uint32_t, 26> bits{}; // bit n: n letters
+
+    LongueursDesPlats() {
+        for (const std::string_view mot : kMotsDePlats)
+            for (std::size_t n = mot.size(); n <= mot.size() + 2; ++n)
+                bits[static_cast<std::size_t>(mot[0] - 'a')] |= 1u << n;
+    }
+};
+
+bool EstMotDePlat(std::string_view mot) {
+    static const LongueursDesPlats longueurs;
+    if (mot.empty() || mot[0] < 'a' || mot[0] > 'z' || mot.size() > 31 ||
+        !(longueurs.bits[static_cast<std::size_t>(mot[0] - 'a')] >> mot.size() & 1))
+        return false;
+    const auto dans = [](std::string_view m) {
+        return std::binary_search(kMotsDePlats.begin(), kMotsDePlats.end(), m);
+    };
+    if (dans(mot))
+        return true;
+    for (const std::string_view fin : {"s", "x", "es"})
+        if (mot.size() > fin.size() && mot.ends_with(fin) &&
+            dans(mot.substr(0, mot.size() - fin.size())))
+            return true;
+    // "fries", "pastries".
+    return mot.size() > 3 && mot.ends_with("ies") &&
+           dans(std::string(mot.substr(0, mot.size() - 3)) + 'y');
+}
+
+// Whether a word of the name other than those the user types makes it a dish: typing "pie",
+// every pie is the food. With no words typed, whether the name holds a dish word at all.
+bool EstUnPlat(std::string_view nom, const std::vector<std::string> &mots) {
+    std::size_t debut = 0;
+    while (debut < nom.size()) {
+        while (debut < nom.size() && !EstLettreOuChiffre(nom[debut]))
+            ++debut;
+        std::size_t fin = debut;
+        while (fin < nom.size() && EstLettreOuChiffre(nom[fin]))
+            ++fin;
+        const std::string_view mot = nom.substr(debut, fin - debut);
+        if (!mot.empty() && EstMotDePlat(mot) &&
+            std::none_of(mots.begin(), mots.end(), [mot](const std::string &tape) {
+                return mot.find(tape) != std::string_view::npos;
+            }))
+            return true;
+        debut = fin;
+    }
+    return false;
+}
+
+// 0 the name itself; then how the words match: each a whole word of the name or its plural
+// (1), a word starts with the text or with each of its words (2), it holds every word (3). In
+// each, the food before a dish of it, then a name that starts with the text.
+std::uint64_t Rang(std::string_view nom, bool plat, std::string_view cle,
                    const std::vector<std::string> &mots) {
     if (nom == cle)
         return 0;
-    if (nom.starts_with(cle))
-        return 1;
-    if (AuDebutDUnMot(nom, cle))
-        return 2;
-    if (mots.size() > 1 && std::all_of(mots.begin(), mots.end(), [nom](const std::string &mot) {
-            return AuDebutDUnMot(nom, mot);
-        }))
-        return 2;
-    return 3;
+    std::uint64_t accord = 3;
+    if (std::all_of(mots.begin(), mots.end(),
+                    [nom](const std::string &mot) { return EstMotEntier(nom, mot); }))
+        accord = 1;
+    else if (AuDebutDUnMot(nom, cle) ||
+             (mots.size() > 1 &&
+              std::all_of(mots.begin(), mots.end(),
+                          [nom](const std::string &mot) { return AuDebutDUnMot(nom, mot); })))
+        accord = 2;
+    return accord * 4 + (plat && EstUnPlat(nom, mots) ? 2 : 0) + (nom.starts_with(cle) ? 0 : 1);
 }
 
 // Whether every name holding the new words holds the old ones: each old word is in a new one.
@@ -175,6 +280,9 @@ void TChercheurAliments::Construit(std::vector<std::string> nouveaux) {
         cles += kSeparateur;
     }
     debuts.push_back(static_cast<std::uint32_t>(cles.size()));
+    plats.assign(noms.size(), false);
+    for (std::uint32_t i = 0; i < noms.size(); ++i)
+        plats[i] = EstUnPlat(Cle(i), {});
     valide = false;
 }
 
@@ -221,7 +329,7 @@ std::vector<std::uint32_t> TChercheurAliments::Cherche(std::string_view texte,
     ordres.reserve(trouves.size());
     for (const std::uint32_t i : trouves) {
         const std::uint64_t longueur = std::min<std::size_t>(noms[i].size(), 0xFFFFFF);
-        ordres.push_back(Rang(Cle(i), cle, mots) << 56 | longueur << 32 | i);
+        ordres.push_back(Rang(Cle(i), plats[i], cle, mots) << 56 | longueur << 32 | i);
     }
     derniersMots = std::move(mots);
     derniersTrouves = std::move(trouves);

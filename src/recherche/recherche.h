@@ -17,11 +17,14 @@ std::string Replie(std::string_view cp1252);
 // A name answers a text when it holds every word of the text, folded, in any order ("blanc
 // pain" finds "Pain blanc"). Answers come best first:
 //   1. the name itself;
-//   2. names that start with the text;
+//   2. names in which each word of the text is a whole word, or its plural ("pomme" in "Pomme
+//      crue" and "Tarte aux pommes"; a hyphen joins a word: not in "Petit-beurre");
 //   3. names with a word that starts with the text, or in which every word of the text starts a
 //      word;
 //   4. names that merely hold every word;
-// within each, shorter names first, then the list's order.
+// within each, the food before a dish made of it (a word such as pie, cake, cookie, sauce, tarte,
+// gateau, biscuit, soupe that the text does not hold: "Apple, raw" before "Apple pie"), then
+// names that start with the text, then shorter names, then the list's order.
 class TChercheurAliments {
 public:
     void Construit(std::vector<std::string> noms);
@@ -45,6 +48,7 @@ private:
     // The folded names, each after kSeparateur, spaces run together: "\1pain blanc\1sucre\1".
     std::string cles;
     std::vector<std::uint32_t> debuts; // where each folded name starts in `cles`, then the end + 1
+    std::vector<bool> plats;           // whether each name holds a word of a dish ("pie", "tarte")
     std::vector<std::string> derniersMots;      // words of the last search
     std::vector<std::uint32_t> derniersTrouves; // every name answering them, in list order
     bool valide = false;                        // whether derniersTrouves answers derniersMots

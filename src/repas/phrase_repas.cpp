@@ -39,7 +39,8 @@ std::string Joint(const std::vector<std::string> &mots, std::size_t debut, std::
 
 struct TNombre {
     double valeur = 0;
-    bool grammes = false; // "100g": the unit came glued to it
+    bool grammes = false;  // "100g": the unit came glued to it
+    bool fraction = false; // written as one: "½", "1½", "1/2"
 };
 
 // "½", "¼", "¾" in Windows-1252.
@@ -61,14 +62,51 @@ bool Chiffres(const std::string &texte) {
            std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Whether `mot` is digits grouped by thousands as English writes them: "1,000", "12,500.5".
+bool GroupeParMilliers(std::string_view mot) {
+    const std::size_t point = std::min(mot.find('.'), mot.size());
+    const std::string_view entier = mot.substr(0, point), decimales = mot.substr(point);
+    const std::size_t tete = entier.find(',');
+    if (tete == std::string_view::npos || tete == 0 || tete > 3 || entier[0] == '0' ||
+        (entier.size() - tete) % 4 != 0)
+        return false;
+    for (std::size_t i = 0; i < entier.size(); ++i) {
+        const bool virgule = i >= tete && (i - tete) % 4 == 0;
+        if (virgule ? entier[i] != ',' : !(entier[i] >= '0' && entier[i] <= '9'))
+            return false;
+    }
+    return decimales.find(',') == std::string_view::npos;
+}
+
+// The number with a point as its decimal separator, or nothing. A point is always a decimal
+// point, whatever the locale says. Where the point is the locale's, a comma is one too, unless
+// it groups thousands: "12,5" is 12.5, "1,000" is 1000.
+std::optional<std::string> AvecUnPoint(std::string mot, char separateur) {
+    if (separateur != '.') {
+        std::replace(mot.begin(), mot.end(), separateur, '.');
+        return mot;
+    }
+    const std::size_t virgule = mot.find(',');
+    if (virgule == std::string::npos)
+        return mot;
+    if (GroupeParMilliers(mot)) {
+        std::erase(mot, ',');
+        return mot;
+    }
+    if (mot.find_first_of(",.", virgule + 1) != std::string::npos ||
+        mot.find('.') != std::string::npos)
+        return std::nullopt;
+    mot[virgule] = '.';
+    return mot;
+}
+
 std::optional<TNombre> LitNombre(std::string mot, char separateur) {
     TNombre nombre;
     const std::string replie = Replie(mot);
     for (const char *unite : {"grammes", "gramme", "grams", "gram", "gr", "g"}) {
         const std::string u(unite);
-        if (replie.size() > u.size() && replie.ends_with(u) &&
-            replie[replie.size() - u.size() - 1] >= '0' &&
-            replie[replie.size() - u.size() - 1] <= '9') {
+        const char avant = replie.size() > u.size() ? replie[replie.size() - u.size() - 1] : ' ';
+        if (replie.ends_with(u) && ((avant >= '0' && avant <= '9') || Fraction(avant))) {
             mot.resize(mot.size() - u.size());
             nombre.grammes = true;
             break;
@@ -83,6 +121,7 @@ std::optional<TNombre> LitNombre(std::string mot, char separateur) {
         if (entier.size() > 6)
             return std::nullopt;
         nombre.valeur = (entier.empty() ? 0 : std::stod(entier)) + *f;
+        nombre.fraction = true;
         return nombre;
     }
     if (const auto barre = mot.find('/'); barre != std::string::npos) {
@@ -91,12 +130,11 @@ std::optional<TNombre> LitNombre(std::string mot, char separateur) {
             std::stod(bas) == 0)
             return std::nullopt;
         nombre.valeur = std::stod(haut) / std::stod(bas);
+        nombre.fraction = true;
         return nombre;
     }
-    // A point is always a decimal point here, whatever the locale says.
-    if (separateur != '.')
-        std::replace(mot.begin(), mot.end(), '.', separateur);
-    const auto grammes = LitGrammes(mot, separateur);
+    const auto texte = AvecUnPoint(std::move(mot), separateur);
+    const auto grammes = texte ? LitGrammes(*texte, '.') : std::nullopt;
     if (!grammes)
         return std::nullopt;
     nombre.valeur = *grammes;
@@ -201,6 +239,19 @@ TPhraseRepas ComprendPhraseRepas(const std::string &texte, TChercheurAliments &c
         comprise(*position, nombre * portion->grammes, portion, nombre, texteAliment);
         return true;
     };
+    // A fraction without a unit, "½ pomme": that share of what the name alone adds.
+    const auto enPart = [&](double part, const std::string &texteAliment) -> bool {
+        const auto position = resout(texteAliment);
+        if (!position)
+            return false;
+        const auto &portions = portionsDe(*position);
+        if (portions.empty())
+            comprise(*position, part * 100, nullptr, 0, texteAliment);
+        else
+            comprise(*position, part * portions.front().grammes, &portions.front(), part,
+                     texteAliment);
+        return true;
+    };
     const auto enGrammes = [&](double grammes, const std::string &texteAliment) -> bool {
         const auto position = resout(texteAliment);
         if (!position)
@@ -222,14 +273,17 @@ TPhraseRepas ComprendPhraseRepas(const std::string &texte, TChercheurAliments &c
             for (std::size_t k = std::min<std::size_t>(3, n - 2); k >= 1; --k)
                 if (enPortions(nombre->valeur, Joint(mots, 1, 1 + k), Joint(mots, 1 + k, n)))
                     return phrase;
-            if (enGrammes(nombre->valeur, Joint(mots, 1, n)))
+            if (nombre->fraction ? enPart(nombre->valeur, Joint(mots, 1, n))
+                                 : enGrammes(nombre->valeur, Joint(mots, 1, n)))
                 return phrase;
         }
     }
     // The quantity last: "pain 100", "pain 100g", "pain 100 g", "pain blanc 2 tranches".
     if (n > 1) {
         if (const auto nombre = LitNombre(mots[n - 1], separateur)) {
-            if (enGrammes(nombre->valeur, Joint(mots, 0, n - 1)))
+            const std::string texteAliment = Joint(mots, 0, n - 1);
+            if (nombre->fraction && !nombre->grammes ? enPart(nombre->valeur, texteAliment)
+                                                     : enGrammes(nombre->valeur, texteAliment))
                 return phrase;
         } else if (EstUniteGrammes(mots[n - 1]) && n > 2) {
             const auto grammes = LitNombre(mots[n - 2], separateur);

@@ -33,8 +33,11 @@ struct TPhraseRepas {
 using TPortionsDeLaListe = std::function<const std::vector<TPortion> &(std::uint32_t position)>;
 
 // A food's name alone means one portion (its first) when it has portions, else 100 g. A number
-// alone after or before the name is grams; "g" may follow it, with or without a space. Numbers
-// take a point or `separateur`, and "½", "¼", "¾", "1/2". A text that is a food's whole name is
+// alone after or before the name is grams; "g" may follow it, with or without a space. A
+// fraction alone ("½", "¼", "¾", "1½", "1/2") is that share of what the name alone means: "½
+// pomme" is half its first portion. Numbers take a point or `separateur`; where `separateur` is
+// a point, a comma too, except before groups of three digits, which it parts as English writes
+// thousands ("12,5" is 12.5, "0,125" 0.125, "1,000" 1000). A text that is a food's whole name is
 // that food even when it ends with a number ("Lait 2"). At most `maximumSuggestions` are given.
 TPhraseRepas ComprendPhraseRepas(const std::string &texte, TChercheurAliments &chercheur,
                                  const TPortionsDeLaListe &portionsDe, char separateur,

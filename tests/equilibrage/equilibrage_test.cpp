@@ -275,6 +275,8 @@ TEST(Equilibre, DegenerateMealsAndTargets) {
         const TResultatEquilibre r = Equilibre(repas, c);
         EXPECT_EQ(r.issue, TIssueEquilibre::CibleInvalide);
         EXPECT_FALSE(r.atteint);
+        // No distance: nothing was aimed at.
+        EXPECT_TRUE(std::isnan(r.ecart) && std::isnan(r.ecartEnergie)) << r.ecart;
         EXPECT_EQ(r.grammes, (std::vector<double>{100, 10, 30, 150}));
     }
 
@@ -297,6 +299,32 @@ TEST(Equilibre, DegenerateMealsAndTargets) {
     // Infinite or negative grams read as none (bounds 0 to 0); locked, at most the maximum.
     EXPECT_EQ(std::vector<double>(r.grammes.begin() + 5, r.grammes.end()),
               (std::vector<double>{0, 0, kGrammesMaximum}));
+}
+
+// Out of reach, the closest meal would keep a trace of oil (6e-5 g, 6e-4 g): it goes, proposed
+// at 0 g; a minimum above the trace keeps it.
+TEST(Equilibre, AFoodLeftAtATraceGoes) {
+    const struct {
+        std::vector<TAlimentAEquilibrer> repas;
+        double kcal;
+        double huile; // the oil's grams proposed
+    } cas[] = {
+        {{Aliment(kFromage, 100), Aliment(kHuile, 30), Aliment(kPain, 50)}, 900, 0},
+        {{Aliment(kFromage, 100), Aliment(kHuile, 30), Aliment(kPain, 50)}, 1500, 0},
+        {{Aliment(kFromage, 100), Aliment(kHuile, 30, false, 0.01, 90), Aliment(kPain, 50)}, 900, 0.01},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.kcal << " kcal, oil from " << c.repas[1].minimum);
+        const TResultatEquilibre r = Equilibre(c.repas, A(c.kcal));
+        VerifieResultat(c.repas, r);
+        EXPECT_EQ(r.issue, TIssueEquilibre::Approche);
+        EXPECT_NEAR(r.grammes[1], c.huile, 1e-4);
+        if (c.huile == 0) {
+            EXPECT_EQ(r.grammes[1], 0);
+        }
+        for (const double x : r.grammes)
+            EXPECT_TRUE(x == 0 || x >= std::min(kGrammesNegligeables, c.huile)) << x;
+    }
 }
 
 TEST(Equilibre, DefaultBoundsAndSanitising) {

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
+#include <map>
 
 #include "etat/annulation_repas.h"
 #include "etat/apercu_diagramme.h"
@@ -20,43 +21,9 @@
 #include "fenetre_journee/FenetreJournee.h"
 #include "fenetre_repas/FenetreRepas.h"
 #include "plateforme/dialogue_fichier.h"
-#include "support/fenetres_fixture.h"
+#include "fenetre_equilibre/equilibre_fixture.h"
 
 namespace {
-
-class EquilibreTest : public FenetresTest {
-protected:
-    void SetUp() override {
-        FenetresTest::SetUp();
-        Form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        TTableau_aliments aliments = TableauDisponibles;
-        aliments["Pain blanc"] = {49.2f, 8.9f, 3.3f, 100, feculents};
-        aliments["Beurre doux"] = {0.1f, 0.9f, 81.1f, 100, corps_gras};
-        aliments["Emmental"] = {1.4f, 27, 27.8f, 100, laitages};
-        aliments["Pomme crue"] = {11.4f, 0.3f, 0.2f, 100, crudites};
-        aliments["Sucre"] = {100, 0, 0, 100, sucres};
-        aliments["Huile d'olive"] = {0, 0, 100, 100, corps_gras};
-        aliments["Poulet"] = {0, 27, 3.6f, 100, aliments_protidiques};
-        FixeAliments(aliments);
-        Form1->EnergieEnExecute(Form1); // kcal
-    }
-    static void Repas(std::initializer_list<std::pair<const char *, float>> aliments) {
-        for (const auto &[nom, g] : aliments)
-            ASSERT_TRUE(FixeGrammesDuRepas(nom, g, true)) << nom;
-    }
-    // Opens the dialog from its menu and runs `geste` on it.
-    static void Equilibre(const std::function<void(QWidget *)> &geste) {
-        SurDialogueDe("EquilibreRepas", "DialogueEquilibre", geste);
-    }
-    static float Grammes(const char *nom) {
-        const auto e = TableauRepas.find(nom);
-        return e == TableauRepas.end() ? 0 : e->second.quantite;
-    }
-    static double Kcal(const TAliment &a) {
-        return 4 * a.Glucides() + 4 * a.Protides() + 9 * a.Lipides();
-    }
-};
 
 TEST_F(EquilibreTest, ALunchBalancedAt600KcalLandsOnTheReferenceAndUndoTakesItBack) {
     Repas({{"Pain blanc", 100}, {"Beurre doux", 20}, {"Emmental", 60}, {"Pomme crue", 150}});
@@ -120,6 +87,7 @@ TEST_F(EquilibreTest, ALockedFoodKeepsItsGramsAndCancelChangesNothing) {
 // foods that would help; a click on the first puts it in the proposal.
 TEST_F(EquilibreTest, AnUnreachableTargetSaysWhatWouldHelpAndASuggestionJoinsTheProposal) {
     Repas({{"Sucre", 30}, {"Pomme crue", 200}});
+    std::map<std::string, bool> proposes; // each food, and whether it is proposed above 0 g
     Equilibre([&](QWidget *d) {
         Dans<QDoubleSpinBox>(d, "EnergieVisee")->setValue(500);
         const QString texte = Dans<QLabel>(d, "ResultatEquilibre")->text();
@@ -140,9 +108,15 @@ TEST_F(EquilibreTest, AnUnreachableTargetSaysWhatWouldHelpAndASuggestionJoinsThe
         auto *table = Dans<QTableWidget>(d, "PropositionEquilibre");
         ASSERT_EQ(table->rowCount(), 3);
         EXPECT_TRUE(premier.startsWith(table->item(2, 0)->text())) << premier.toStdString();
+        for (int r = 0; r < table->rowCount(); ++r)
+            proposes[table->item(r, 0)->text().toStdString()] =
+                !table->item(r, 2)->text().startsWith(QStringLiteral("0 ("));
         QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
     });
-    EXPECT_EQ(TableauRepas.size(), 3u);
+    // The suggested food joined the meal; a food proposed at 0 g left it.
+    ASSERT_EQ(proposes.size(), 3u);
+    for (const auto &[nom, garde] : proposes)
+        EXPECT_EQ(TableauRepas.contains(nom), garde) << nom;
     EXPECT_GT(TotalRepas.PourcentageLipides(), 10);
 }
 

@@ -1,9 +1,11 @@
 // The goals dialog through the real windows: applied goals move the reference marker and change
-// the report's reference; Rétablir puts the built-in one back; Annuler changes nothing; grams a
-// day give their shares and their energy; shares that do not make 100 cannot be applied.
+// the report's reference; Rétablir puts the built-in one back in the fields; Annuler changes
+// nothing; grams a day give their shares and their energy, and reopen as grams; shares that do
+// not make 100 cannot be applied.
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -86,6 +88,7 @@ TEST_F(ObjectifsTest, APresetAppliedMovesTheReferenceAndRestoreBringsItBack) {
     Objectifs([&](QWidget *d) {
         EXPECT_EQ(Dans<QComboBox>(d, "PreReglages")->currentIndex(), 1);
         QTest::mouseClick(Dans<QPushButton>(d, "Retablir"), Qt::LeftButton);
+        QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
     });
     EXPECT_FLOAT_EQ(TableauDisponibles.at("Equilibre").glucides, 61.4f);
     EXPECT_FLOAT_EQ(TableauDisponibles.at("Equilibre").lipides, 18.2f);
@@ -169,6 +172,131 @@ TEST_F(ObjectifsTest, BothLanguagesEntriesFollowTheGoals) {
     Form1->FrancaisExecute(Form1);
     EXPECT_EQ(EquilibreAffiche.Nom(), "Equilibre");
     EXPECT_NEAR(EquilibreAffiche.PourcentageProtides(), 25, 0.01);
+}
+
+// Rétablir only fills the fields: reached by Tab from Lipides, Enter on it keeps the dialog open
+// and what was typed elsewhere; Appliquer, the default button, then writes it.
+TEST_F(ObjectifsTest, RestoreOnlyFillsTheFields) {
+    Form1->EnergieEnExecute(Form1); // kcal
+    ASSERT_TRUE(AppliqueParts({40, 25, 35}));
+    Objectifs([&](QWidget *d) {
+        auto *appliquer = Dans<QPushButton>(d, "Appliquer");
+        auto *retablir = Dans<QPushButton>(d, "Retablir");
+        EXPECT_TRUE(appliquer->isDefault());
+        EXPECT_FALSE(retablir->isDefault());
+        auto *energie = Dans<QDoubleSpinBox>(d, "EnergieJour");
+        energie->setFocus();
+        energie->selectAll();
+        QTest::keyClicks(energie, QStringLiteral("1800"));
+        auto *lipides = Dans<QDoubleSpinBox>(d, "PartLipides");
+        EXPECT_DOUBLE_EQ(lipides->value(), 35);
+        lipides->setFocus();
+        QTest::keyClick(lipides, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), retablir);
+        QTest::keyClick(retablir, Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "PartGlucides")->value(), 50);
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "PartProtides")->value(), 16.6);
+        EXPECT_DOUBLE_EQ(lipides->value(), 33.4);
+        EXPECT_DOUBLE_EQ(energie->value(), 1800);
+        EXPECT_EQ(Dans<QComboBox>(d, "PreReglages")->currentIndex(), 0);
+        // Nothing written yet.
+        EXPECT_NEAR(EquilibreAffiche.PourcentageGlucides(), 40, 0.01);
+        EXPECT_DOUBLE_EQ(EnergieJourCible(), 2000);
+        QTest::mouseClick(appliquer, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_FLOAT_EQ(TableauDisponibles.at("Equilibre").glucides, 61.4f);
+    EXPECT_FLOAT_EQ(TableauDisponibles.at("Equilibre").protides, 20.4f);
+    EXPECT_FLOAT_EQ(TableauDisponibles.at("Equilibre").lipides, 18.2f);
+    EXPECT_DOUBLE_EQ(EnergieJourCible(), 1800);
+}
+
+// Goals applied as grams a day reopen as those grams; applied again unchanged, or said as shares
+// with only the day's energy changed, they stay exactly the goals they were.
+TEST_F(ObjectifsTest, GramsADayReopenAsGramsAndStayTheSameGoals) {
+    Form1->EnergieEnExecute(Form1); // kcal
+    const auto tape = [](QDoubleSpinBox *champ, const char *texte) {
+        champ->setFocus();
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(texte));
+    };
+    Objectifs([&](QWidget *d) {
+        QTest::mouseClick(Dans<QRadioButton>(d, "EnGrammes"), Qt::LeftButton);
+        tape(Dans<QDoubleSpinBox>(d, "PartGlucides"), "250");
+        tape(Dans<QDoubleSpinBox>(d, "PartProtides"), "90");
+        tape(Dans<QDoubleSpinBox>(d, "PartLipides"), "70");
+        QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
+    });
+    const TAliment_contenu applique = TableauDisponibles.at("Equilibre");
+    const auto memes = [&] {
+        const TAliment_contenu &e = TableauDisponibles.at("Equilibre");
+        EXPECT_EQ(e.glucides, applique.glucides);
+        EXPECT_EQ(e.protides, applique.protides);
+        EXPECT_EQ(e.lipides, applique.lipides);
+        EXPECT_EQ(e.quantite, applique.quantite);
+    };
+    EXPECT_DOUBLE_EQ(EnergieJourCible(), 1990);
+
+    Objectifs([&](QWidget *d) {
+        EXPECT_TRUE(Dans<QRadioButton>(d, "EnGrammes")->isChecked());
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "PartGlucides")->value(), 250);
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "PartProtides")->value(), 90);
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "PartLipides")->value(), 70);
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "EnergieJour")->value(), 1990);
+        auto *appliquer = Dans<QPushButton>(d, "Appliquer");
+        ASSERT_TRUE(appliquer->isEnabled());
+        QTest::mouseClick(appliquer, Qt::LeftButton);
+    });
+    memes();
+    EXPECT_DOUBLE_EQ(EnergieJourCible(), 1990);
+
+    // Said as shares they make 100 and can be applied; only the day's energy changes.
+    Objectifs([&](QWidget *d) {
+        QTest::mouseClick(Dans<QRadioButton>(d, "EnParts"), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "PartGlucides")->value(), 50.2);
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "PartProtides")->value(), 18.1);
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "PartLipides")->value(), 31.7);
+        const QString total = Dans<QLabel>(d, "SommeParts")->text();
+        EXPECT_EQ(total, QStringLiteral("Total : 100,0 %"));
+        tape(Dans<QDoubleSpinBox>(d, "EnergieJour"), "2200");
+        auto *appliquer = Dans<QPushButton>(d, "Appliquer");
+        ASSERT_TRUE(appliquer->isEnabled()) << total.toStdString();
+        QTest::mouseClick(appliquer, Qt::LeftButton);
+    });
+    memes();
+    EXPECT_DOUBLE_EQ(EnergieJourCible(), 2200);
+    // Applied as shares, they reopen as shares.
+    Objectifs([&](QWidget *d) {
+        EXPECT_TRUE(Dans<QRadioButton>(d, "EnParts")->isChecked());
+        EXPECT_DOUBLE_EQ(Dans<QDoubleSpinBox>(d, "PartGlucides")->value(), 50.2);
+    });
+}
+
+// Applied in English on a table that holds only "Balance", the goals are also "Equilibre": the
+// switch to French shows the same reference.
+TEST_F(ObjectifsTest, ApplyWritesBothLanguagesNames) {
+    Form1->AnglaisExecute(Form1);
+    TTableau_aliments sansFrancais = TableauDisponibles;
+    sansFrancais.erase("Equilibre");
+    FixeAliments(sansFrancais);
+    ASSERT_EQ(TableauDisponibles.count("Equilibre"), 0u);
+    Objectifs([&](QWidget *d) {
+        auto *reglages = Dans<QComboBox>(d, "PreReglages");
+        reglages->setFocus();
+        reglages->setCurrentIndex(2); // "More protein": 45/25/30
+        emit reglages->activated(2);
+        QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
+    });
+    ASSERT_EQ(TableauDisponibles.count("Equilibre"), 1u);
+    EXPECT_EQ(TableauDisponibles.at("Equilibre").protides, TableauDisponibles.at("Balance").protides);
+    const QPointF anglais = CentreRouge();
+    Form1->FrancaisExecute(Form1);
+    EXPECT_EQ(EquilibreAffiche.Nom(), "Equilibre");
+    EXPECT_NEAR(EquilibreAffiche.PourcentageProtides(), 25, 0.01);
+    const QPointF francais = CentreRouge();
+    EXPECT_NEAR(francais.x(), anglais.x(), 0.5);
+    EXPECT_NEAR(francais.y(), anglais.y(), 0.5);
 }
 
 } // namespace

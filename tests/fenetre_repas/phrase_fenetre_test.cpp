@@ -126,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasPhrase{&kFrancais, "emmental 30", "Emmental", 30},
                       CasPhrase{&kFrancais, "pomme crue", "Pomme crue", 182},
                       CasPhrase{&kFrancais, "beurre doux 2,5", "Beurre doux", 2.5f},
+                      // A fraction alone is that share of the food's portion (182 g).
+                      CasPhrase{&kFrancais, "½ pomme crue", "Pomme crue", 91},
+                      CasPhrase{&kFrancais, "1/2 pomme crue", "Pomme crue", 91},
                       CasPhrase{&kFrancais, "beurre 10", nullptr, 0},
                       CasPhrase{&kFrancais, "xyzzy", nullptr, 0},
                       CasPhrase{&kAnglais, "2 slices white bread", "White bread", 56},
@@ -133,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasPhrase{&kAnglais, "olive oil 1/2 tbsp", "Olive oil", 6.75f},
                       CasPhrase{&kAnglais, "swiss cheese 30", "Swiss cheese", 30},
                       CasPhrase{&kAnglais, "unsalted butter 10", "Unsalted butter", 10},
+                      // A comma that cannot group thousands is a decimal comma.
+                      CasPhrase{&kAnglais, "white bread 12,5", "White bread", 12.5f},
+                      CasPhrase{&kAnglais, "unsalted butter 1,000", "Unsalted butter", 1000},
+                      CasPhrase{&kAnglais, "¼ apple, raw", "Apple, raw", 45.5f},
                       CasPhrase{&kAnglais, "1 medium apple", "Apple, raw", 182},
                       CasPhrase{&kAnglais, "White b", nullptr, 0},
                       CasPhrase{&kFrancais, "", nullptr, 0}, CasPhrase{&kAnglais, "", nullptr, 0}),
@@ -173,12 +180,22 @@ TEST_F(PhraseFenetreTest, APickPutsTheNameAndTheNextEnterAdds) {
     Touche(Qt::Key_Return);
     ASSERT_NE(Suggestions(), nullptr);
     EXPECT_FALSE(FenetreRepas->MessageRepas->text().isEmpty());
-    int salted = -1;
-    for (int r = 0; r < Suggestions()->model()->rowCount(); ++r)
-        if (Suggestions()->model()->index(r, 0).data().toString().startsWith(
-                QStringLiteral("Salted butter")))
-            salted = r;
+    // The row of the food named so, -1 when not listed.
+    const auto rangee = [](const char *nom) {
+        for (int r = 0; r < Suggestions()->model()->rowCount(); ++r)
+            if (Suggestions()->model()->index(r, 0).data().toString().startsWith(
+                    QString::fromLatin1(nom)))
+                return r;
+        return -1;
+    };
+    const int salted = rangee("Salted butter");
     ASSERT_GE(salted, 0);
+    // The butters before the foods whose word only starts with "butter" and the cookies.
+    for (const char *beurre : {"Salted butter", "Unsalted butter"})
+        for (const char *autre : {"Buttermilk", "Butter cookies", "Butternut squash"}) {
+            EXPECT_GE(rangee(autre), 0) << autre;
+            EXPECT_LT(rangee(beurre), rangee(autre)) << beurre << " before " << autre;
+        }
     for (int r = 0; r <= salted; ++r)
         Touche(Qt::Key_Down);
     Touche(Qt::Key_Return);

@@ -165,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Pomme de terre four", "Jus de pomme", "Purée de pommes"})},
         Frappe{&kAnglais, "White b", true, nullptr, U({"White beans", "White bread"})},
         Frappe{&kAnglais, "Butter", true, nullptr,
-               U({"Buttermilk", "Butter cookies", "Butternut squash", "Light butter",
-                  "Peanut butter", "Salted butter", "Unsalted butter"})},
+               U({"Light butter", "Peanut butter", "Salted butter", "Unsalted butter",
+                  "Butter cookies", "Buttermilk", "Butternut squash"})},
         Frappe{&kAnglais, "apple", false, nullptr,
-               U({"Apple pie", "Apple, raw", "Applesauce", "Apple juice", "Cooked apple",
+               U({"Apple, raw", "Apple juice", "Cooked apple", "Apple pie", "Applesauce",
                   "Pineapple"})},
         // A name, in any case, with or without accents: chosen at once, the list still open.
         Frappe{&kFrancais, "pain blanc", false, "Pain blanc", U({"Pain blanc"})},

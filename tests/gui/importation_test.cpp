@@ -20,6 +20,7 @@
 #include "fenetre_importation/commandes_importation.h"
 #include "fenetre_importation/dialogue_importation.h"
 #include "importation/importation.h"
+#include "importation/table_nationale_generee.h"
 #include "plateforme/texte_qt.h"
 #include "support/fenetres_fixture.h"
 
@@ -252,8 +253,8 @@ TEST_F(ImportationTest, OverLongFieldsAndTooManyColumnsRefuseTheFileAndSayWhere)
          "1[\\s\u00A0\u202F]000 caractères\\.$"},
         {false, entete + pain + "Pomme,1,1," + QByteArray(1001, '1') + "\n",
          "^This file is not imported: a field of row 3 is longer than 1,000 characters\\.$"},
-        {false, entete + QByteArray("1") + QByteArray(",1").repeated(200) + "\n",
-         "^This file is not imported: row 2 has more than 200 columns\\.$"},
+        {false, entete + QByteArray("1") + QByteArray(",1").repeated(5000) + "\n",
+         "^This file is not imported: row 2 has more than 5,000 columns\\.$"},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.message);
@@ -271,6 +272,41 @@ TEST_F(ImportationTest, OverLongFieldsAndTooManyColumnsRefuseTheFileAndSayWhere)
             << resume.toStdString();
         EXPECT_EQ(TableauDisponibles.size(), avant);
     }
+}
+
+// A national table has one column per nutrient: 421 columns open the column dialog with the
+// name, G, P, L and the group chosen by their headings, and its 542 foods import.
+TEST_F(ImportationTest, ANationalTableOfHundredsOfColumnsOpensTheColumnDialogAndImports) {
+    Ecrit(QStringLiteral("nationale.csv"),
+          QByteArray::fromStdString(table_nationale_generee::Texte()));
+    const std::size_t avant = TableauDisponibles.size();
+    std::vector<int> choisies;
+    int apercu = 0;
+    const QString resume =
+        Resume([&] { ImporteAliments(Form1, Chemin(QStringLiteral("nationale.csv"))); },
+               [&](TDialogueImportation *d) {
+                   for (const char *nom : {"ColonneNom", "ColonneGlucides", "ColonneProtides",
+                                           "ColonneLipides", "ColonneGroupe"}) {
+                       const auto *colonne = d->findChild<QComboBox *>(QString::fromLatin1(nom));
+                       ASSERT_NE(colonne, nullptr);
+                       EXPECT_EQ(colonne->count(), 422); // "(none)" and every column
+                       choisies.push_back(colonne->currentIndex());
+                   }
+                   if (const auto *table = d->findChild<QTableWidget *>(QStringLiteral("Apercu")))
+                       apercu = table->columnCount();
+                   Accepte(d);
+               });
+    EXPECT_EQ(choisies, (std::vector<int>{2, 10, 6, 7, 3}));
+    EXPECT_EQ(apercu, 421);
+    EXPECT_TRUE(
+        resume.startsWith(QString::fromUtf8("Aliments ajoutés : 542 ; déjà présents : 0.\n"
+                                            "Noms répétés dans le fichier, rendus uniques : 2.\n")))
+        << resume.toStdString();
+    EXPECT_TRUE(resume.contains(QString::fromUtf8("Noms trop longs raccourcis : 109.")))
+        << resume.toStdString();
+    EXPECT_EQ(TableauDisponibles.size(), avant + 542);
+    EXPECT_FLOAT_EQ(TableauDisponibles.at("Food 007, raw").protides, 7.25f);
+    EXPECT_TRUE(Form1->TableModifiee);
 }
 
 TEST_F(ImportationTest, ANameWithALineBreakIsSkippedAndShownOnOneLine) {

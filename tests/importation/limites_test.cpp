@@ -4,6 +4,7 @@
 #include <string>
 
 #include "importation/importation.h"
+#include "importation/table_nationale_generee.h"
 
 namespace {
 
@@ -48,19 +49,19 @@ TEST(LimitesCsv, UnChampTropLongOuTropDeColonnesRefusentLeFichierEnDisantOu) {
         {"un million de sauts de ligne entre guillemets",
          entete + "\"Pain" + Fois(1000000, "\n") + "\",1,1,1\n" + pain, TErreurCsv::champ_trop_long,
          2},
-        {"200 colonnes", Colonnes(200) + Colonnes(200), TErreurCsv::aucune, 0},
-        {"201 titres", Colonnes(201) + pain, TErreurCsv::trop_de_colonnes, 1},
-        {"201 champs à la ligne 4", entete + pain + pain + Colonnes(201),
+        {"5 000 colonnes", Colonnes(5000) + Colonnes(5000), TErreurCsv::aucune, 0},
+        {"5 001 titres", Colonnes(5001) + pain, TErreurCsv::trop_de_colonnes, 1},
+        {"5 001 champs à la ligne 4", entete + pain + pain + Colonnes(5001),
          TErreurCsv::trop_de_colonnes, 4},
         // Rows of blanks are not counted, as in the import report.
         {"lignes blanches avant la faute", entete + "\n , , \n" + pain + Fois(1001, "x") + "\n",
          TErreurCsv::champ_trop_long, 3},
         // The first fault is the one told.
-        {"la première faute", entete + Colonnes(201) + Fois(1001, "x") + "\n",
+        {"la première faute", entete + Colonnes(5001) + Fois(1001, "x") + "\n",
          TErreurCsv::trop_de_colonnes, 2},
-        // Row 2 ends just past the first 4 096 bytes, with a long field right after it.
+        // Row 2 ends just past five blocks of 4 096 bytes, with a long field right after it.
         {"la première faute, un long champ à sa suite",
-         entete + Fois(200, Fois(19, "x") + ",") + Fois(89, "z") + "\n" + Fois(5000, "y") + "\n",
+         entete + Fois(5000, "xxx,") + Fois(474, "z") + "\n" + Fois(5000, "y") + "\n",
          TErreurCsv::trop_de_colonnes, 2},
     };
     for (const Cas &c : cas) {
@@ -74,6 +75,40 @@ TEST(LimitesCsv, UnChampTropLongOuTropDeColonnesRefusentLeFichierEnDisantOu) {
         EXPECT_EQ(csv.ligne, c.ligne);
         EXPECT_TRUE(csv.lignes.empty());
     }
+}
+
+// National tables carry one column per nutrient, hundreds of them: such a table reads whole and
+// its foods import, the columns found by their headings.
+TEST(LimitesCsv, UneTableNationaleDeCentainesDeColonnesEstImportee) {
+    namespace t = table_nationale_generee;
+    const TTexteCsv csv = LitCsv(t::Texte());
+    ASSERT_EQ(csv.erreur, TErreurCsv::aucune);
+    EXPECT_EQ(csv.separateur, ',');
+    ASSERT_EQ(csv.lignes.size(), 543u);
+    for (const TLigneCsv &ligne : csv.lignes)
+        ASSERT_EQ(ligne.size(), 421u);
+    EXPECT_EQ(csv.lignes[3][t::kNom], "Food 002, raw");
+
+    const TCorrespondance colonnes = DevineCorrespondance(csv.lignes.front());
+    EXPECT_EQ(colonnes.nom, 1);
+    EXPECT_EQ(colonnes.groupe, 2);
+    EXPECT_EQ(colonnes.protides, 5);
+    EXPECT_EQ(colonnes.lipides, 6);
+    EXPECT_EQ(colonnes.glucides, 9);
+    const TTableau_aliments existant{{"Pomme", {11, 0.3f, 0.2f, 100, crudites}}};
+    const TImportation lu = ConvertitLignes(csv.lignes, colonnes, existant);
+    EXPECT_TRUE(lu.rejets.empty());
+    EXPECT_EQ(lu.aliments.size(), 542u);
+    EXPECT_EQ(lu.raccourcis.size(), 109u);
+    int renommes = 0;
+    for (const TLigneLue &l : lu.lues)
+        renommes += l.changement == TChangementNom::renomme;
+    EXPECT_EQ(renommes, t::kRepetes);
+    const auto &a = lu.aliments.at("Food 007, raw");
+    EXPECT_FLOAT_EQ(a.glucides, 7.5f);
+    EXPECT_FLOAT_EQ(a.protides, 7.25f);
+    EXPECT_FLOAT_EQ(a.lipides, 7.5f);
+    EXPECT_EQ(lu.aliments.at("Food 541, raw").lipides, 1.5f);
 }
 
 TEST(LimitesCsv, UnNomAvecUnSautDeLigneEstExporteMaisRefuseALaRelecture) {

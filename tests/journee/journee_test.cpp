@@ -314,14 +314,24 @@ TEST(Verdict, MealsInWordsInBothLanguages) {
         {Repas(103.5f, 31.5f, 40, 900), "trop de lipides", "too much fat"},
         {Repas(103.5f, 31.5f, 40, 780), "120 kcal au-dessus, trop de lipides",
          "120 kcal above, too much fat"},
-        // Sugar alone: G 50 points over, L 33.4 under, P 16.6 under; the two largest named.
-        {Repas(20, 0, 0, 0), "80 kcal au-dessus, trop de glucides, trop peu de lipides",
-         "80 kcal above, too much carbohydrate, too little fat"},
-        {Repas(5, 0, 0, 0), "trop de glucides, trop peu de lipides",
-         "too much carbohydrate, too little fat"},
-        // Oil alone: L 66.6 over, G 50 under.
-        {Repas(0, 0, 10, 500), "410 kcal en dessous, trop de lipides, trop peu de glucides",
-         "410 kcal below, too much fat, too little carbohydrate"},
+        // Sugar alone: G 50 points over, L 33.4 under, P 16.6 under; each named, farthest first.
+        {Repas(20, 0, 0, 0),
+         "80 kcal au-dessus, trop de glucides, trop peu de lipides, trop peu de protides",
+         "80 kcal above, too much carbohydrate, too little fat, too little protein"},
+        {Repas(5, 0, 0, 0), "trop de glucides, trop peu de lipides, trop peu de protides",
+         "too much carbohydrate, too little fat, too little protein"},
+        // Oil alone: L 66.6 over, G 50 under, P 16.6 under.
+        {Repas(0, 0, 10, 500),
+         "410 kcal en dessous, trop de lipides, trop peu de glucides, trop peu de protides",
+         "410 kcal below, too much fat, too little carbohydrate, too little protein"},
+        // 100 g of Emmental as a snack of 200 kcal: G 5.7 %, P 28.4 %, L 65.9 % of its 379 kcal,
+        // protein 11.8 points over.
+        {Repas(5.38f, 26.93f, 27.8f, 200),
+         "179 kcal au-dessus, trop peu de glucides, trop de lipides, trop de protides",
+         "179 kcal above, too little carbohydrate, too much fat, too much protein"},
+        // Two off, the third within its 5 points: G 58 %, P 20 %, L 22 % (P 3.4 over, L 11.4 under).
+        {Repas(130.5f, 45, 22, 900), "trop peu de lipides, trop de glucides",
+         "too little fat, too much carbohydrate"},
         {Repas(0, 0, 0, 500), "vide", "empty"},
     };
     for (const auto &c : cas) {
@@ -358,7 +368,7 @@ TEST(Verdict, EnergyGapsInKilojoulesAndTheDaysOwnWords) {
     const TTotaux sucre = Repas(20, 0, 0, 80);
     const TAliment_contenu double_{122.8f, 40.8f, 36.4f, 200, tous_les_groupes};
     EXPECT_EQ(VerdictRepas("Snack", sucre, double_, anglais, kUniteKcal),
-              "Snack: too much carbohydrate, too little fat");
+              "Snack: too much carbohydrate, too little fat, too little protein");
     EXPECT_EQ(VerdictRepas("Snack", sucre, TAliment_contenu(), anglais, kUniteKcal),
               "Snack: balanced");
 }

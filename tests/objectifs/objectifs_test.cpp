@@ -79,4 +79,36 @@ TEST(Objectifs, EveryPresetIsValidAndNamedInBothLanguages) {
     }
 }
 
+// Shares shown to one decimal still make 100, so that the goals' own display can be applied:
+// 250/90/70 g a day are 50.25/18.09/31.66 %, which plain rounding makes 100.1 %.
+TEST(Objectifs, SharesRoundedToTenthsStillMakeAHundred) {
+    const auto grammes = PartsDeGrammes(250, 90, 70);
+    ASSERT_TRUE(grammes);
+    const struct {
+        TPartsEnergie parts, attendu;
+    } cas[] = {
+        {*grammes, {50.2, 18.1, 31.7}},
+        {PreReglages().front().parts, {50.0, 16.6, 33.4}},
+        {{40, 25, 35}, {40, 25, 35}},
+        {{100.0 / 3, 100.0 / 3, 100.0 / 3}, {33.4, 33.3, 33.3}}, // a tie: G first
+        {{10.04, 10.04, 79.92}, {10.1, 10.0, 79.9}},
+        {{0.04, 0.04, 99.92}, {0.1, 0.0, 99.9}},
+        {{100, 0, 0}, {100, 0, 0}},
+        // Shares that do not make 100 are just rounded.
+        {{60.04, 20.06, 23.44}, {60.0, 20.1, 23.4}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.parts.glucides << "/" << c.parts.protides << "/"
+                                        << c.parts.lipides);
+        const TPartsEnergie r = PartsArrondies(c.parts);
+        EXPECT_NEAR(r.glucides, c.attendu.glucides, 1e-9);
+        EXPECT_NEAR(r.protides, c.attendu.protides, 1e-9);
+        EXPECT_NEAR(r.lipides, c.attendu.lipides, 1e-9);
+        if (PartsValides(c.parts)) {
+            EXPECT_NEAR(r.Somme(), 100, 1e-9);
+            EXPECT_TRUE(PartsValides(r));
+        }
+    }
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 // text spells.
 #include <gtest/gtest.h>
 
+#include "importation/importation.h"
 #include "recherche/recherche.h"
+#include "systeme/texte.h"
 
 namespace {
 
@@ -48,6 +50,27 @@ std::string NomOuRien(const TChercheurAliments &chercheur, std::string_view text
     return i ? chercheur.Noms().at(*i) : "(none)";
 }
 
+// The finder over a common foods table kept beside the sources (Windows-1252 names).
+TChercheurAliments ChercheurCourant(const char *langue) {
+    const auto table = LitFichierAliments(std::string(NUTRIGON_SOURCES "/data/aliments-courants-") +
+                                          langue + ".ngon");
+    std::vector<std::string> noms;
+    if (table)
+        for (const auto &entree : *table)
+            noms.push_back(entree.first);
+    TChercheurAliments chercheur;
+    chercheur.Construit(std::move(noms));
+    return chercheur;
+}
+
+// Where `nom` (UTF-8) comes among the answers to `texte`; the number of answers when absent.
+std::size_t Place(TChercheurAliments &chercheur, std::string_view texte, const char *nom) {
+    const std::vector<std::string> trouves = Trouves(chercheur, texte, 1000);
+    return static_cast<std::size_t>(
+        std::find(trouves.begin(), trouves.end(), Utf8VersCp1252(nom).value_or("")) -
+        trouves.begin());
+}
+
 } // namespace
 
 TEST(Replie, LowerCaseWithoutAccentsLigaturesSpelledOut) {
@@ -66,8 +89,9 @@ TEST(Replie, LowerCaseWithoutAccentsLigaturesSpelledOut) {
     EXPECT_EQ(Replie("1/2 \xD7 \xF7 %\t\x01"), "1/2 \xD7 \xF7 %  ");
 }
 
-// The name itself, then names starting with the text, then a word starting with it, then names
-// holding it; shorter first, then the table's order.
+// The name itself, then names holding each word whole (or its plural), then a word starting with
+// it, then names holding it; in each, names that start with the text, shorter first, then the
+// table's order.
 TEST(ChercheurAliments, RanksTheAnswers) {
     TChercheurAliments chercheur;
     chercheur.Construit(kNoms);
@@ -119,6 +143,91 @@ TEST(ChercheurAliments, RanksTheAnswers) {
     };
     for (const Cas &c : cas)
         EXPECT_EQ(Trouves(chercheur, c.texte), c.attendus) << '"' << c.texte << '"';
+}
+
+// A word typed whole is the food before names where it only starts a word ("butter" is Salted
+// butter before Buttermilk), and the food before the dishes made of it (Apple pie, Cheesecake,
+// Butter cookies, Tarte aux pommes), in both languages.
+TEST(ChercheurAliments, TheFoodATypedWordNamesComesBeforeLongerWordsAndDishes) {
+    struct Cas {
+        const char *langue;
+        const char *texte;
+        const char *premier;             // UTF-8: the first answer
+        std::vector<const char *> avant; // the first answer and these come before...
+        std::vector<const char *> apres; // ...every one of these
+    };
+    const Cas cas[] = {
+        {"en",
+         "butter",
+         "Light butter",
+         {"Salted butter", "Unsalted butter"},
+         {"Buttermilk", "Butter cookies", "Butternut squash"}},
+        {"en", "apple", "Apple, raw", {"Cooked apple"}, {"Apple pie", "Applesauce", "Pineapple"}},
+        {"en",
+         "cheese",
+         "Blue cheese",
+         {"Swiss cheese", "Cottage cheese", "Cream cheese"},
+         {"Cheesecake", "Cheese danish", "Cheese pizza", "Cheeseburger", "Cheese lasagna"}},
+        {"en",
+         "milk",
+         "Soy milk",
+         {"Whole milk", "Skimmed milk"},
+         {"Milk chocolate", "Chocolate milk", "Buttermilk"}},
+        {"en",
+         "tomato",
+         "Tomato",
+         {"Cooked tomato", "Sun-dried tomatoes"},
+         {"Tomato sauce", "Tomato soup"}},
+        {"en", "egg", "Egg", {"Fried egg", "Scrambled eggs"}, {"Egg noodles", "Egg rolls"}},
+        {"fr",
+         "beurre",
+         "Beurre doux",
+         {"Beurre salé", "Beurre allégé"},
+         {"Petit-beurre", "Babeurre"}},
+        {"fr",
+         "pomme",
+         "Pomme crue",
+         {"Pomme cuite", "Pomme de terre"},
+         {"Tarte aux pommes", "Compote de pommes"}},
+        {"fr",
+         "fromage",
+         "Fromage blanc",
+         {"Fromage fondu", "Fromage à tartiner"},
+         {"Pizza fromage", "Danoise au fromage", "Lasagnes au fromage"}},
+        {"fr",
+         "lait",
+         "Lait entier",
+         {"Lait écrémé", "Lait demi-écrémé"},
+         {"Chocolat au lait", "Lait chocolaté", "Laitue iceberg"}},
+        {"fr",
+         "tomate",
+         "Tomate",
+         {"Tomate cuite", "Tomates séchées"},
+         {"Sauce tomate", "Soupe de tomate"}},
+        {"fr", "oeuf", "Oeuf", {"Oeuf dur", "Oeufs brouillés"}, {"Nouilles aux oeufs"}},
+        // "frais" has no plural of its own: "Fraises" only starts with it.
+        {"fr", "frais", "Thon frais", {"Chèvre frais"}, {"Fraises"}},
+    };
+    TChercheurAliments chercheurs[2] = {ChercheurCourant("fr"), ChercheurCourant("en")};
+    ASSERT_GT(chercheurs[0].Taille(), 500u);
+    ASSERT_EQ(chercheurs[1].Taille(), chercheurs[0].Taille());
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(std::string(c.langue) + " " + c.texte);
+        TChercheurAliments &chercheur = chercheurs[std::string_view(c.langue) == "en"];
+        const std::vector<std::string> trouves = Trouves(chercheur, c.texte, 1000);
+        ASSERT_FALSE(trouves.empty());
+        EXPECT_EQ(Cp1252VersUtf8(trouves.front()), c.premier);
+        std::vector<const char *> avant = c.avant;
+        avant.push_back(c.premier);
+        for (const char *a : avant)
+            for (const char *b : c.apres) {
+                const std::size_t pa = Place(chercheur, c.texte, a),
+                                  pb = Place(chercheur, c.texte, b);
+                EXPECT_LT(pa, trouves.size()) << a;
+                EXPECT_LT(pb, trouves.size()) << b;
+                EXPECT_LT(pa, pb) << a << " before " << b;
+            }
+    }
 }
 
 TEST(ChercheurAliments, KeepsTheBestAnswersUpToTheMaximum) {

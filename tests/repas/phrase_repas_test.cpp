@@ -52,6 +52,8 @@ protected:
 };
 
 TEST_F(PhraseRepasTest, AFoodAndItsQuantityInGramsOrPortions) {
+    const char *const kPieceMoyenne = "pi\xE8"
+                                      "ce moyenne";
     const struct {
         const char *texte;
         const char *nom;
@@ -63,10 +65,7 @@ TEST_F(PhraseRepasTest, AFoodAndItsQuantityInGramsOrPortions) {
         {"Beurre", "Beurre", 100, "", 0},
         {"  beurre ", "Beurre", 100, "", 0},
         {"pain b", "Pain blanc", 28, "tranche", 1}, // alone to start so, "hamburger" holds a b
-        {"Pomme", "Pomme", 180,
-         "pi\xE8"
-         "ce moyenne",
-         1},
+        {"Pomme", "Pomme", 180, kPieceMoyenne, 1},
         {"blanc pain", "Pain blanc", 28, "tranche", 1},
         // Grams after or before, glued or not, with a comma or a point.
         {"Beurre 10", "Beurre", 10, "", 0},
@@ -96,6 +95,24 @@ TEST_F(PhraseRepasTest, AFoodAndItsQuantityInGramsOrPortions) {
         {"apple 2 small", "Apple, raw", 298, "small", 2},
         {"1 cup apple", "Applesauce", 244, "cup", 1},
         {"1,5 tranche pain blanc", "Pain blanc", 42, "tranche", 1.5},
+        // A fraction with no unit is that share of what the name alone adds: of the food's first
+        // portion, or of 100 g; with "g" it is grams, and a whole number alone stays grams.
+        {"\xBD pomme", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"1/2 pomme", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"pomme \xBD", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"pomme 1/2", "Pomme", 90, kPieceMoyenne, 0.5},
+        {"1\xBD pomme", "Pomme", 270, kPieceMoyenne, 1.5},
+        {"\xBC pain blanc", "Pain blanc", 7, "tranche", 0.25},
+        {"\xBE white bread", "White bread", 21, "slice", 0.75},
+        {"3/4 white bread", "White bread", 21, "slice", 0.75},
+        {"\xBD beurre", "Beurre", 50, "", 0}, // no portions: half of 100 g
+        {"beurre 1/2", "Beurre", 50, "", 0},
+        {"\xBD g beurre", "Beurre", 0.5, "", 0},
+        {"\xBDg beurre", "Beurre", 0.5, "", 0},
+        {"beurre \xBD g", "Beurre", 0.5, "", 0},
+        {"beurre \xBDg", "Beurre", 0.5, "", 0},
+        {"2 pomme", "Pomme", 2, "", 0},
+        {"pomme 2", "Pomme", 2, "", 0},
         // A whole name that ends with a number is that food.
         {"Lait 2", "Lait 2", 100, "", 0},
         {"Lait 2 250", "Lait 2", 250, "", 0},
@@ -138,7 +155,8 @@ TEST_F(PhraseRepasTest, WhatIsNotUnderstoodSaysWhy) {
          TPhraseRepas::Ambigue,
          {"Huile d'olive", "Huile de tournesol"},
          "huile"},
-        {"apple", TPhraseRepas::Ambigue, {"Apple, raw", "Applesauce", "Apple juice"}, "apple"},
+        // "apple" whole in "Apple juice", only the start of "Applesauce".
+        {"apple", TPhraseRepas::Ambigue, {"Apple, raw", "Apple juice", "Applesauce"}, "apple"},
         {"Caviar 10", TPhraseRepas::Inconnue, {}, ""},
         {"Beurre dix", TPhraseRepas::Inconnue, {}, ""},
         {"10", TPhraseRepas::Inconnue, {}, ""},
@@ -160,11 +178,37 @@ TEST_F(PhraseRepasTest, WhatIsNotUnderstoodSaysWhy) {
     }
 }
 
-TEST_F(PhraseRepasTest, APointSeparatorTakesNoComma) {
-    const TPhraseRepas p = Comprend("Beurre 2.5", '.');
-    ASSERT_EQ(p.etat, TPhraseRepas::Comprise);
-    EXPECT_DOUBLE_EQ(p.grammes, 2.5);
-    EXPECT_EQ(Comprend("Beurre 2,5", '.').etat, TPhraseRepas::Inconnue);
+// A point is a decimal point in either locale. Where the locale's is a point, a comma is a
+// decimal comma too, unless it parts groups of three digits as English writes thousands.
+TEST_F(PhraseRepasTest, NumbersTakeAPointAndACommaThatCannotGroupThousands) {
+    const struct {
+        char separateur;
+        const char *texte;
+        double grammes; // -1: not understood
+    } cas[] = {
+        {',', "Beurre 2,5", 2.5},          {',', "Beurre 2.5", 2.5},
+        {',', "Beurre 1,000", 1},          {',', "Beurre 1.000", 1},
+        {',', "Beurre 1.000,5", -1},       {'.', "Beurre 2.5", 2.5},
+        {'.', "White bread 12,5", 12.5},   {'.', "12,5 g white bread", 12.5},
+        {'.', "white bread 12,5g", 12.5},  {'.', "Butter 0,125", 0.125},
+        {'.', "Butter 1,5", 1.5},          {'.', "Butter 1,50", 1.5},
+        {'.', "Butter 1234,5", 1234.5},    {'.', "Butter 1,000", 1000},
+        {'.', "Butter 12,500.5", 12500.5}, {'.', "Butter 1,000 g", 1000},
+        {'.', "1,000 g butter", 1000},     {'.', "Butter 1,2,3", -1},
+        {'.', "Butter 1,00,000", -1},      {'.', "Butter 1.000,5", -1},
+        {'.', "Butter 1,5.5", -1},         {'.', "Butter ,5", 0.5},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(std::string(c.texte) + " / " + c.separateur);
+        const TPhraseRepas p = Comprend(c.texte, c.separateur);
+        if (c.grammes < 0) {
+            EXPECT_NE(p.etat, TPhraseRepas::Comprise);
+            continue;
+        }
+        ASSERT_EQ(p.etat, TPhraseRepas::Comprise);
+        EXPECT_NEAR(p.grammes, c.grammes, 1e-4);
+        EXPECT_EQ(p.portion, nullptr);
+    }
 }
 
 } // namespace
