@@ -155,6 +155,21 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
             return Touche(objet, static_cast<QKeyEvent *>(event));
+        case QEvent::FocusIn:
+            // The field's focus goes to the box: a click that brings it selects the whole text
+            // once the click is over, so that what is typed then replaces it.
+            if (objet == boite)
+                selectionneAuRelache =
+                    static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+            break;
+        case QEvent::MouseButtonRelease:
+            // Also when the box already had the keys (at start-up, after a dialog) but shows
+            // the food chosen rather than text being typed: a click there means a new search.
+            if (objet == boite->lineEdit() && !boite->lineEdit()->hasSelectedText() &&
+                (selectionneAuRelache || MontreLeChoix()))
+                boite->lineEdit()->selectAll();
+            selectionneAuRelache = false; // a text dragged over stays as selected
+            break;
         case QEvent::FocusOut:
             // Opening the list or leaving the window keeps the box where it was.
             if (objet == boite) {
@@ -185,6 +200,11 @@ public:
 
 private:
     QAbstractItemView *Liste() const { return completeur->popup(); }
+    bool MontreLeChoix() const {
+        const int courant = boite->currentIndex();
+        return courant >= 0 && !Liste()->isVisible() &&
+               boite->currentText() == boite->itemText(courant);
+    }
 
     bool Touche(QObject *objet, QKeyEvent *touche) {
         if (touche->key() == Qt::Key_Escape) {
@@ -214,6 +234,7 @@ private:
     QComboBox *boite;
     TModeleRecherche *modele;
     QCompleter *completeur;
+    bool selectionneAuRelache = false;
 };
 
 TModeleRecherche *Modele(QComboBox *boite) {
