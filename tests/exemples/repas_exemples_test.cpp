@@ -132,7 +132,7 @@ const Inscrit verdict("verdict", [](ExemplesTest &t, const Exemple &e) {
         t.Ligne(ligne);
     const int c = Colonne(FenetreJournee->TableJournee, QStringLiteral("Verdict"));
     ASSERT_GE(c, 0);
-    QTest::qWaitFor([&] { return FenetreJournee->TableJournee->item(0, c)->text() == attendu; });
+    (void)QTest::qWaitFor([&] { return FenetreJournee->TableJournee->item(0, c)->text() == attendu; });
     EXPECT_EQ(FenetreJournee->TableJournee->item(0, c)->text(), attendu) << Ou(e);
 });
 
