@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,10 +21,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs `action` on the next modal dialog that opens (then the dialog is closed if still open).
+    // Runs `action` on the next modal dialog that opens, from that dialog's event loop (then
+    // the dialog is closed if still open). Set before the gesture that opens it.
     static void SurProchainDialogue(std::function<void(QWidget *)> action);
     // Forgets the dialogs still awaited (none opened).
     static void ArreteAttentes();
+    // Some dialog awaited has not opened yet.
+    static bool DialoguesAttendus();
     // The questions `commande` asked, answered in turn: a file dialog gets `fichier`, a
     // message box the button named or given.
     struct Reponse {
