@@ -53,16 +53,7 @@ protected:
 
     // The meal window active, once the activations still queued from clicks in the main window
     // have gone through.
-    static void Active() {
-        for (int essai = 0; essai < 3; ++essai) {
-            FenetreRepas->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(FenetreRepas));
-            QTest::qWait(30);
-            if (FenetreRepas->isActiveWindow())
-                return;
-        }
-        FAIL() << "the meal window does not stay active";
-    }
+    static void Active() { ASSERT_TRUE(RendActive(FenetreRepas)); }
 
     // Opens the meal window with its tool-bar button, as the user does.
     static void Ouvre() {

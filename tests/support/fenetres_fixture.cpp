@@ -104,6 +104,18 @@ bool FenetresTest::DialoguesAttendus() {
     return !Attentes::Instance().actions.empty();
 }
 
+::testing::AssertionResult RendActive(QWidget *fenetre) {
+    for (int essai = 0; essai < 3; ++essai) {
+        fenetre->activateWindow();
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == fenetre; }))
+            continue;
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() == fenetre)
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << fenetre->objectName().toStdString() << " not active";
+}
+
 QPoint PlaceDansFenetre(const QWidget *w) {
     return w->mapTo(w->window(), QPoint(0, 0));
 }

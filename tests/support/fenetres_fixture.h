@@ -58,6 +58,11 @@ protected:
     QString Chemin(const QString &nom) const { return dossier->filePath(nom); }
 };
 
+// Makes `fenetre` the application's active window, as the window manager does when it is
+// clicked, and waits until it is and stays so once the activations already queued have gone
+// through (the platform calls a window active before the application has made it so).
+::testing::AssertionResult RendActive(QWidget *fenetre);
+
 // Global position of a widget's top-left corner in the client area of its window.
 QPoint PlaceDansFenetre(const QWidget *w);
 
