@@ -133,24 +133,23 @@ TEST_F(JourneeTest, ATwoMealDaySavedAndReopenedAfterARestartGivesTheSameTotals) 
 TEST_F(JourneeTest, NamesAndSharesTypedInTheTable) {
     Ouvre();
     QTableWidget *table = FenetreJournee->TableJournee;
+    // The table shows what a change made once its refresh, queued by the edit, has run.
+    const auto message = [] { return FenetreJournee->MessageJournee->text(); };
     table->item(0, 1)->setText(QStringLiteral("Matin"));
-    QTest::qWait(10);
     EXPECT_EQ(JourneeCourante().repas[0].nom, "Matin");
     // A name another meal has is refused, and said.
     table->item(1, 1)->setText(QStringLiteral("Matin"));
-    QTest::qWait(10);
     EXPECT_NE(JourneeCourante().repas[1].nom, "Matin");
-    EXPECT_FALSE(FenetreJournee->MessageJournee->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !message().isEmpty(); }));
     // A share of 40 % for breakfast: the shares make 115 %, which is said.
     table->item(0, 2)->setText(QStringLiteral("40"));
-    QTest::qWait(10);
     EXPECT_FLOAT_EQ(JourneeCourante().repas[0].part, 40);
-    EXPECT_TRUE(FenetreJournee->MessageJournee->text().contains(QStringLiteral("115")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return message().contains(QStringLiteral("115")); }))
+        << message().toStdString();
     EXPECT_EQ(Cellule(0, 4), QStringLiteral("800"));
     // Back to 25 %: the message goes.
     table->item(0, 2)->setText(QStringLiteral("25"));
-    QTest::qWait(10);
-    EXPECT_TRUE(FenetreJournee->MessageJournee->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return message().isEmpty(); })) << message().toStdString();
     // The day's energy typed: the targets follow.
     FenetreJournee->EnergieJour->setValue(2400);
     EXPECT_EQ(Cellule(1, 4), QStringLiteral("840"));

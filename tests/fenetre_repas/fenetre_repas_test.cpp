@@ -141,7 +141,6 @@ protected:
                 message = boite->text();
         });
         commande();
-        QTest::qWait(20);
         ArreteAttentes();
         return message;
     }
