@@ -53,6 +53,24 @@ TEST_F(RepasCourantTest, StepsMoveTheSelectedFoodByTheStepAndTheTotalFollows) {
     ExpectTotalCoherent();
 }
 
+// Grams typed for the selected food, then a step: it goes on from the typed grams.
+TEST_F(RepasCourantTest, AStepAfterTypedGramsGoesOnFromThem) {
+    Choisit("Pain");
+    PasIncrement = 50;
+    AugmenteQuantite();
+    TableauRepas["Pain"] = AlimentChoisi.Contenu();
+    ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, false));
+    ASSERT_TRUE(FixeGrammesDuRepas("Pain", 30, false));
+    PasIncrement = 5;
+    AugmenteQuantite();
+    // 35 g of bread (55/8.5/1.2 per 100 g) and the 10 g of butter.
+    EXPECT_NEAR(AlimentChoisi.Quantite(), 35, kPres);
+    EXPECT_NEAR(AlimentChoisi.Glucides(), 19.25f, kPres);
+    EXPECT_NEAR(TotalRepas.Quantite(), 45, kPres);
+    EXPECT_NEAR(TotalRepas.Lipides(), 0.42f + 8.2f, kPres);
+    ExpectTotalCoherent();
+}
+
 TEST_F(RepasCourantTest, GramsSetForAnotherFoodMoveTheRestOfTheMeal) {
     Choisit("Pain");
     PasIncrement = 50;
