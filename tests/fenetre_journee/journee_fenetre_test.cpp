@@ -84,13 +84,13 @@ TEST_F(JourneeTest, ChoosingAnotherMealSwapsTheMealAndItsTotals) {
     EXPECT_NEAR(TotalAvantChoix.Quantite(), somme.Quantite(), 1e-3);
     // The report and the main window follow: the energy bar shows breakfast.
     EXPECT_EQ(Form1->PoidsRepas->value(), static_cast<int>(TotalRepas.ValeurEnergetique()));
-    // The day's rows: breakfast 60 g bread + 10 g butter; lunch 120 g steak + 200 g rice.
-    const double petitDejeuner =
-        0.6 * (4 * 49 + 4 * 9 + 9 * 3.2) + 0.1 * (4 * 0.6 + 4 * 0.9 + 9 * 81);
-    const double dejeuner = 1.2 * (4 * 26 + 9 * 10) + 2 * (4 * 28 + 4 * 2.7 + 9 * 0.3);
-    EXPECT_EQ(Cellule(0, 3), QString::number(std::lround(petitDejeuner)));
-    EXPECT_EQ(Cellule(1, 3), QString::number(std::lround(dejeuner)));
-    EXPECT_EQ(Cellule(4, 3), QString::number(std::lround(petitDejeuner + dejeuner)));
+    // The day's rows, worked by hand. Breakfast: 60 g of bread (100 g: 196 + 36 + 28.8 = 260.8
+    // kcal) 156.48 kcal and 10 g of butter (100 g: 2.4 + 3.6 + 729 = 735) 73.5: 229.98. Lunch:
+    // 120 g of steak (100 g: 104 + 90 = 194) 232.8 and 200 g of rice (100 g: 112 + 10.8 + 2.7 =
+    // 125.5) 251: 483.8. The day: 713.78.
+    EXPECT_EQ(Cellule(0, 3), QStringLiteral("230"));
+    EXPECT_EQ(Cellule(1, 3), QStringLiteral("484"));
+    EXPECT_EQ(Cellule(4, 3), QStringLiteral("714"));
     // Targets: 25 % and 35 % of 2000 kcal.
     EXPECT_EQ(Cellule(0, 4), QStringLiteral("500"));
     EXPECT_EQ(Cellule(1, 4), QStringLiteral("700"));
