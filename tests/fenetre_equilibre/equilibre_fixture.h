@@ -7,6 +7,7 @@
 
 #include "etat/etat_module.h"
 #include "etat/repas_courant.h"
+#include "model/nutriments.h"
 #include "support/fenetres_fixture.h"
 
 class EquilibreTest : public FenetresTest {
@@ -39,7 +40,8 @@ protected:
         const auto e = TableauRepas.find(nom);
         return e == TableauRepas.end() ? 0 : e->second.quantite;
     }
+    // The meal's energy in kcal, in the program's vocabulary (the dialog's aim, not its figure).
     static double Kcal(const TAliment &a) {
-        return 4 * a.Glucides() + 4 * a.Protides() + 9 * a.Lipides();
+        return EnergieKcal(::Grammes<double>(a.Glucides(), a.Protides(), a.Lipides()));
     }
 };
