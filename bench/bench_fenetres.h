@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ inline TTableau_aliments TableGeneree(int nombre) {
                                   "\xE9"
                                   "cr\xE9"
                                   "m\xE9"};
-    TTableau_aliments t;
+    std::map<std::string, TAliment_contenu> t; // made in random order, then put in the table at once
     for (int i = 0; static_cast<int>(t.size()) < nombre; ++i) {
         std::string nom =
             std::string(mots[alea() % 12]) + ' ' + sortes[alea() % 7] + ' ' + std::to_string(i);
@@ -62,7 +63,9 @@ inline TTableau_aliments TableGeneree(int nombre) {
                     l = static_cast<float>(alea() % 150) / 10;
         t[nom] = TAliment_contenu(g, p, l, 100, static_cast<groupe_d_aliment>(alea() % 7));
     }
-    return t;
+    TTableau_aliments tableau;
+    tableau.insert(t.begin(), t.end());
+    return tableau;
 }
 
 template <class F> double Mediane(int fois, F &&f) {

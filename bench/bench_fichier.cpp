@@ -49,7 +49,7 @@ Donnees &D() {
 // included; random values.
 TTableau_aliments TableauDeTest() {
     std::mt19937 alea(42);
-    TTableau_aliments t;
+    std::map<std::string, TAliment_contenu> t; // made in random order, then put in the table at once
     const std::string lettres = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ \xE9\xE8\xE0";
     for (std::size_t i = 0; t.size() < kNombre; ++i) {
         std::string nom;
@@ -62,7 +62,9 @@ TTableau_aliments TableauDeTest() {
         t.emplace(std::move(nom), TAliment_contenu(f(), f(), f(), 100.0f,
                                                    static_cast<groupe_d_aliment>(alea() % 8)));
     }
-    return t;
+    TTableau_aliments tableau;
+    tableau.insert(t.begin(), t.end());
+    return tableau;
 }
 
 // ---- Baseline: one read or write call, plain decoding and encoding in memory. ----
