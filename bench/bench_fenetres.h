@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -14,6 +15,7 @@
 #include "app/fenetres.h"
 #include "etat/etat_module.h"
 #include "langues/traducteur.h"
+#include "plateforme/application.h"
 #include "saisie/saisie.h"
 
 namespace banc {
@@ -91,6 +93,19 @@ inline void Arrete() {
     ReinitialiseEtatSaisie();
     TAliment::UnitesParDefaut();
     Traducteur::LangueCourante() = francais;
+}
+
+// The benchmarks of a window program run on Qt's offscreen platform unless told otherwise.
+inline int Lance(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace banc
