@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,8 +12,11 @@
 #include "model/aliment.h"
 
 // An ordered map's operations over the entries kept side by side in key order: no allocation
-// per entry beyond its name's, a lookup is a binary search, and an insertion or a removal moves
-// the entries after it. Iterators and references last until the next insertion or removal.
+// per entry beyond its name's, a lookup is a binary search, and a removal moves the entries after
+// it. Insertions in a row out of key order go to a short sorted run at the end, merged in when it
+// grows or at the next access in order, so that many of them cost far less than a move of the
+// whole table each. Iterators and references last until the next insertion or removal; a table
+// just inserted into is not to be read from two threads at once (the merge is done by a read).
 // std::string compares through char_traits<char>, i.e. as unsigned bytes, with no case folding.
 class TTableau_aliments {
 public:
@@ -27,18 +31,24 @@ public:
     // As insertions one by one: the first entry of a name wins.
     TTableau_aliments(std::initializer_list<value_type> entrees);
 
-    iterator begin() { return entrees.begin(); }
-    iterator end() { return entrees.end(); }
-    const_iterator begin() const { return entrees.begin(); }
-    const_iterator end() const { return entrees.end(); }
-    const_iterator cbegin() const { return entrees.begin(); }
-    const_iterator cend() const { return entrees.end(); }
+    iterator begin() { return Rangees().begin(); }
+    iterator end() { return Rangees().end(); }
+    const_iterator begin() const { return Rangees().begin(); }
+    const_iterator end() const { return Rangees().end(); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
 
     size_type size() const { return entrees.size(); }
     bool empty() const { return entrees.empty(); }
-    void clear() { entrees.clear(); }
+    void clear() {
+        entrees.clear();
+        enOrdre = 0;
+    }
     void reserve(size_type n) { entrees.reserve(n); }
-    void swap(TTableau_aliments &autre) noexcept { entrees.swap(autre.entrees); }
+    void swap(TTableau_aliments &autre) noexcept {
+        entrees.swap(autre.entrees);
+        std::swap(enOrdre, autre.enOrdre);
+    }
     friend void swap(TTableau_aliments &a, TTableau_aliments &b) noexcept { a.swap(b); }
 
     iterator lower_bound(std::string_view nom);
@@ -79,21 +89,26 @@ public:
     }
 
     size_type erase(std::string_view nom);
-    iterator erase(const_iterator position) { return entrees.erase(position); }
-    iterator erase(const_iterator debut, const_iterator fin) { return entrees.erase(debut, fin); }
+    iterator erase(const_iterator position) { return erase(position, position + 1); }
+    iterator erase(const_iterator debut, const_iterator fin);
 
     // Additions in bulk, as insertions one by one would make them (the entry already there, or
     // the first of a name, wins): AjouteALaSuite appends without looking, RangeAjouts then puts
     // the entries from `debut` on in their places, at once when they came in key order.
     void AjouteALaSuite(std::string_view nom, const TAliment_contenu &contenu) {
-        entrees.emplace_back(std::string(nom), contenu);
+        Rangees().emplace_back(std::string(nom), contenu);
+        enOrdre = entrees.size();
     }
     void RangeAjouts(size_type debut);
 
 private:
     template <class Nom> std::pair<iterator, bool> Insere(Nom &&nom, TAliment_contenu contenu);
+    // The entries all in key order, the run at the end merged in.
+    std::vector<value_type> &Rangees() const;
 
-    std::vector<value_type> entrees; // in key order, names unique
+    // Names unique; the first `enOrdre` in key order, the others too, among themselves.
+    mutable std::vector<value_type> entrees;
+    mutable size_type enOrdre = 0;
 };
 
 // Sum of G, P, L and quantity of the entries of group g (of every entry when g is 7).
@@ -108,12 +123,25 @@ std::pair<TTableau_aliments::iterator, bool> TTableau_aliments::Insere(Nom &&nom
                                                                        TAliment_contenu contenu) {
     // Entries mostly come in key order (a file read, a meal made line by line): the end first.
     const std::string_view cle(nom);
-    if (entrees.empty() || entrees.back().first < cle) {
+    if (enOrdre == entrees.size() && (entrees.empty() || entrees.back().first < cle)) {
         entrees.emplace_back(std::string(std::forward<Nom>(nom)), contenu);
+        enOrdre = entrees.size();
         return {entrees.end() - 1, true};
     }
-    const iterator place = lower_bound(cle);
+    const auto avant = [](const value_type &e, std::string_view n) { return e.first < n; };
+    const auto premiers = entrees.begin() + static_cast<std::ptrdiff_t>(enOrdre);
+    const iterator dedans = std::lower_bound(entrees.begin(), premiers, cle, avant);
+    if (dedans != premiers && dedans->first == cle)
+        return {dedans, false};
+    const iterator place = std::lower_bound(premiers, entrees.end(), cle, avant);
     if (place != entrees.end() && place->first == cle)
         return {place, false};
-    return {entrees.emplace(place, std::string(std::forward<Nom>(nom)), contenu), true};
+    const iterator mis = entrees.emplace(place, std::string(std::forward<Nom>(nom)), contenu);
+    // The run at the end stays short beside the table: about its square root.
+    const size_type run = entrees.size() - enOrdre;
+    if (run * run <= entrees.size() || run <= 32)
+        return {mis, true};
+    const std::string mise = mis->first; // `nom` may have been moved into the table
+    Rangees();
+    return {lower_bound(mise), true};
 }
