@@ -107,3 +107,24 @@ TEST(ArgumentsJournee, ADayFileOpensBesideTheFoodFile) {
     EXPECT_EQ(analyse({"lundi.jour", "mardi.jour"}).quoi, TArguments::Erreur);
     EXPECT_TRUE(analyse({"--help"}).texte.contains(QStringLiteral(".jour")));
 }
+
+// A meal file is told by its name too, never taken for the food file.
+TEST(ArgumentsRepas, AMealFileOpensAsAMeal) {
+    const auto analyse = [](std::initializer_list<const char *> l) {
+        QStringList r{QStringLiteral("nutrigon")};
+        for (const char *a : l)
+            r << QString::fromUtf8(a);
+        return AnalyseArguments(r);
+    };
+    const QDir ici = QDir::current();
+    TArguments a = analyse({"lunch.repas"});
+    EXPECT_EQ(a.quoi, TArguments::Lancer);
+    EXPECT_EQ(a.repas, ici.absoluteFilePath(QStringLiteral("lunch.repas")));
+    EXPECT_TRUE(a.fichier.isEmpty());
+    a = analyse({"table.ngon", "LUNCH.REPAS"});
+    EXPECT_EQ(a.repas, ici.absoluteFilePath(QStringLiteral("LUNCH.REPAS")));
+    EXPECT_EQ(a.fichier, ici.absoluteFilePath(QStringLiteral("table.ngon")));
+    EXPECT_EQ(analyse({"a.repas", "b.repas"}).quoi, TArguments::Erreur);
+    EXPECT_EQ(analyse({"lundi.jour", "b.repas"}).quoi, TArguments::Erreur);
+    EXPECT_TRUE(analyse({"--help"}).texte.contains(QStringLiteral(".repas")));
+}
