@@ -48,10 +48,6 @@ bool EstUnLien(const QString &nom) {
     return ::lstat(CheminSysteme(nom).c_str(), &etat) == 0 && S_ISLNK(etat.st_mode);
 }
 
-QString Titre() {
-    return VersQString(Traducteur().Traduit("Nutrigon"));
-}
-
 bool EcritDans(const QString &nom, const TTableau_aliments &tableau, TRemplacement &remplacement) {
     // The content replaced stays as "<name>~", so that a bad save can be undone by hand.
     remplacement.garderCopie = true;
@@ -66,7 +62,7 @@ bool EcritDans(const QString &nom, const TTableau_aliments &tableau, TRemplaceme
                                "The file \u201c%1\u201d is saved, but the system could not "
                                "confirm that its folder entry is written to the disk.")
                        .arg(QDir::toNativeSeparators(nom)),
-                   Titre(), MB_OK);
+                   TitreDesMessages(), MB_OK);
     return ecrit;
 }
 
@@ -74,7 +70,7 @@ bool EcritDans(const QString &nom, const TTableau_aliments &tableau, TRemplaceme
 // name), or open it anyway. True for read-only.
 bool OuvreEnLectureSeule(QWidget *parent, const QString &nom) {
     QMessageBox question(
-        QMessageBox::Question, Titre(),
+        QMessageBox::Question, TitreDesMessages(),
         SelonLangue("Le fichier « %1 » est déjà ouvert dans une autre copie de Nutrigon.\n"
                     "Si les deux l'enregistrent, l'une remplacera les modifications de l'autre.",
                     "The file \u201c%1\u201d is already open in another copy of Nutrigon.\n"
@@ -102,7 +98,7 @@ enum class ReponseFichierChange { Remplacer, Recharger, EnregistrerSous, Annuler
 // The file on disk is no longer the one read or saved here: ask before writing over it.
 ReponseFichierChange DemandeFichierChange(QWidget *parent, const QString &nom) {
     QMessageBox question(
-        QMessageBox::Warning, Titre(),
+        QMessageBox::Warning, TitreDesMessages(),
         SelonLangue("Le fichier « %1 » a changé sur le disque depuis que Nutrigon l'a lu ou "
                     "enregistré (une autre copie de Nutrigon ou un autre programme l'a "
                     "modifié).\nL'enregistrer maintenant remplacerait ces modifications.",
@@ -160,7 +156,7 @@ bool OuvreQuandMemeUnAutreFichier(QWidget *parent, const QString &nom,
         raisons << SelonLangue("il est plus court qu'un aliment (40 octets)",
                                "it is shorter than one food (40 bytes)");
     QMessageBox question(
-        QMessageBox::Warning, Titre(),
+        QMessageBox::Warning, TitreDesMessages(),
         SelonLangue("Le fichier « %1 » ne peut pas être un fichier d'aliments : %2.",
                     "The file \u201c%1\u201d cannot be a food file: %2.")
             .arg(QDir::toNativeSeparators(nom), raisons.join(QStringLiteral("; "))),
@@ -218,7 +214,7 @@ void TForm1::ChargeExecute(QObject *Sender) {
     // Tells the user something about the file, in the interface language.
     const auto avertit = [&](const char *francais, const char *anglais) {
         MessageBox(isVisible() ? this : nullptr,
-                   SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(nom)), Titre(),
+                   SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(nom)), TitreDesMessages(),
                    MB_OK);
     };
     RetireTemporairesPerimes(chemin);

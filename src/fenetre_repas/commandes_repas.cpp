@@ -74,7 +74,7 @@ QString Nombre(qsizetype n) {
 }
 
 void Message(const QString &texte) {
-    MessageBox(QApplication::activeWindow(), texte, QCoreApplication::applicationName(), MB_OK);
+    MessageBox(QApplication::activeWindow(), texte, TitreDesMessages(), MB_OK);
 }
 
 QString PourquoiAbime(const TLectureRepas &lecture) {
