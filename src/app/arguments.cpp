@@ -86,14 +86,13 @@ TArguments AnalyseArguments(const QStringList &arguments) {
     };
     TArguments lancer;
     if (!prend(QStringLiteral(".jour"), lancer.journee))
-        return Erreur(SelonLangue("Une seule journée à la fois.", "One day at a time."),
-                      programme);
+        return Erreur(SelonLangue("Une seule journée à la fois.", "One day at a time."), programme);
     if (!prend(QStringLiteral(".repas"), lancer.repas))
         return Erreur(SelonLangue("Un seul repas à la fois.", "One meal at a time."), programme);
     if (!lancer.journee.isEmpty() && !lancer.repas.isEmpty())
-        return Erreur(SelonLangue("Une journée ou un repas, pas les deux.",
-                                  "A day or a meal, not both."),
-                      programme);
+        return Erreur(
+            SelonLangue("Une journée ou un repas, pas les deux.", "A day or a meal, not both."),
+            programme);
     if (fichiers.size() > 1)
         return Erreur(
             SelonLangue("Un seul fichier d'aliments à la fois.", "One food file at a time."),

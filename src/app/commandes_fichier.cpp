@@ -171,8 +171,8 @@ bool OuvreQuandMemeUnAutreFichier(QWidget *parent, const QString &nom,
     QPushButton *quandMeme = question.addButton(SelonLangue("Ouvrir &quand même", "Open &anyway"),
                                                 QMessageBox::DestructiveRole);
     quandMeme->setObjectName(QStringLiteral("QuandMeme"));
-    QPushButton *annuler = question.addButton(SelonLangue("Annuler", "Cancel"),
-                                              QMessageBox::RejectRole);
+    QPushButton *annuler =
+        question.addButton(SelonLangue("Annuler", "Cancel"), QMessageBox::RejectRole);
     annuler->setObjectName(QStringLiteral("Annuler"));
     question.setDefaultButton(annuler);
     question.setEscapeButton(annuler);
@@ -214,8 +214,8 @@ void TForm1::ChargeExecute(QObject *Sender) {
     // Tells the user something about the file, in the interface language.
     const auto avertit = [&](const char *francais, const char *anglais) {
         MessageBox(isVisible() ? this : nullptr,
-                   SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(nom)), TitreDesMessages(),
-                   MB_OK);
+                   SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(nom)),
+                   TitreDesMessages(), MB_OK);
     };
     RetireTemporairesPerimes(chemin);
     const int handle = FichierOuvre(chemin, kFichierLecture);

@@ -27,8 +27,7 @@ const QString &FichierDemande() {
 bool ExecuteDialogueAjout(TDialogueFichier &dialogue, const QString &nomPropose) {
     const QFileInfo propose(nomPropose);
     // A document's own path is proposed where it is; a bare name goes to the last folder used.
-    const QString dossier = !nomPropose.isEmpty() && propose.isAbsolute()
-                                ? propose.absolutePath()
+    const QString dossier = !nomPropose.isEmpty() && propose.isAbsolute() ? propose.absolutePath()
                             : !FichierCourant.dernierDossier.isEmpty()
                                 ? FichierCourant.dernierDossier
                                 : QFileInfo(FichierCourant.NomFichier).absolutePath();

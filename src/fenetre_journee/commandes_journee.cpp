@@ -198,10 +198,10 @@ bool OuvreJournee(const QString &chemin) {
 bool EnregistreJournee(const QString &chemin) {
     const std::string systeme = QFile::encodeName(chemin).toStdString();
     const auto demande = [&](const char *nom, const char *francais, const char *anglais) {
-        return QuestionRemplacer(QApplication::activeWindow(), QString::fromLatin1(nom),
-                                 SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(chemin)),
-                                 SelonLangue("&Remplacer", "&Replace"),
-                                 SelonLangue("Annuler", "Cancel"));
+        return QuestionRemplacer(
+            QApplication::activeWindow(), QString::fromLatin1(nom),
+            SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(chemin)),
+            SelonLangue("&Remplacer", "&Replace"), SelonLangue("Annuler", "Cancel"));
     };
     TRemplacement remplacement;
     switch (CibleEnregistrement(chemin, Fichier().chemin, Fichier().empreinte)) {

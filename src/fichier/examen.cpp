@@ -21,8 +21,8 @@ bool ValeursImpossibles(const TAliment_contenu &c) {
     const double limite = static_cast<double>(c.quantite) * kPartMaximale;
     const double somme = static_cast<double>(c.glucides) + c.protides + c.lipides;
     // A quantity of 0 g holds nothing; anything in it is more than 100 g per 100 g.
-    return c.glucides > limite || c.protides > limite || c.lipides > limite ||
-           somme > limite || (c.quantite == 0 && somme > 0);
+    return c.glucides > limite || c.protides > limite || c.lipides > limite || somme > limite ||
+           (c.quantite == 0 && somme > 0);
 }
 
 } // namespace

@@ -27,8 +27,7 @@ void SignaleEchec(QWidget *parent, const QPrinter &imprimante, const QString &ec
                                     ? imprimante.outputFileName()
                                     : imprimante.printerName();
     const QString texte = QString(echec).arg(destination);
-    QMessageBox boite(QMessageBox::Warning, TitreDesMessages(), texte,
-                      QMessageBox::Ok, parent);
+    QMessageBox boite(QMessageBox::Warning, TitreDesMessages(), texte, QMessageBox::Ok, parent);
     boite.setObjectName(QStringLiteral("BoiteImpression"));
     boite.exec();
 }

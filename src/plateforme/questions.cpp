@@ -20,8 +20,8 @@ QMessageBox::StandardButton QuestionEnregistrer(QWidget *parent, const QString &
 
 bool QuestionRemplacer(QWidget *parent, const QString &nom, const QString &texte,
                        const QString &remplacer, const QString &annuler) {
-    QMessageBox question(QMessageBox::Warning, TitreDesMessages(), texte,
-                         QMessageBox::NoButton, parent);
+    QMessageBox question(QMessageBox::Warning, TitreDesMessages(), texte, QMessageBox::NoButton,
+                         parent);
     question.setObjectName(nom);
     QPushButton *oui = question.addButton(remplacer, QMessageBox::DestructiveRole);
     oui->setObjectName(QStringLiteral("Remplacer"));

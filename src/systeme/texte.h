@@ -25,6 +25,6 @@ std::optional<char> Cp1252DeUnicode(char32_t unicode);
 // and its two upper-case hex digits: "Pain\tbis" is "Pain␛09bis". The empty name (all spaces in
 // the food file) is the escape symbol alone, so that an empty text stays a fault.
 std::string NomVersTexte(std::string_view cp1252);
-// Back to the name; nothing when the text is empty, not UTF-8, holds a character Windows-1252 lacks or
-// one of those bytes plainly, or an escape symbol not followed by the hex digits of one of them.
+// Back to the name; nothing when the text is empty, not UTF-8, holds a character Windows-1252 lacks
+// or one of those bytes plainly, or an escape symbol not followed by the hex digits of one of them.
 std::optional<std::string> NomDepuisTexte(std::string_view utf8);

@@ -118,8 +118,8 @@ TEST_F(LigneCommandeTest, AFileThatIsNoFoodTableIsNeverTheCurrentFoodFile) {
         << message.toStdString();
     EXPECT_TRUE(Form1->Initialise);
     EXPECT_TRUE(Form1->NomFichier.isEmpty());
-    const QStringList questions =
-        Questions([] { Form1->Enregistre->trigger(); }, {{{}, {}, Chemin(QStringLiteral("n.ngon"))}});
+    const QStringList questions = Questions([] { Form1->Enregistre->trigger(); },
+                                            {{{}, {}, Chemin(QStringLiteral("n.ngon"))}});
     ASSERT_FALSE(questions.isEmpty());
     EXPECT_EQ(questions.front(), QStringLiteral("fichier"));
     EXPECT_EQ(LitFichier(lunch), repas);

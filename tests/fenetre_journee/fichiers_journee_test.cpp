@@ -88,7 +88,8 @@ TEST_F(FichiersJourneeTest, SaveProposesTheDaysOwnFileAndAsksBeforeAnother) {
     EXPECT_EQ(LitFichier(p), dansP);
 
     // An export into P, then Save…: still Q's file.
-    RepondDialogue([] { FenetreJournee->ExporteJournee->click(); }, Chemin(QStringLiteral("x.csv")));
+    RepondDialogue([] { FenetreJournee->ExporteJournee->click(); },
+                   Chemin(QStringLiteral("x.csv")));
     ASSERT_TRUE(QFile::exists(Chemin(QStringLiteral("x.csv"))));
     ASSERT_TRUE(FixeGrammesDuRepas("Steak", 100, true));
     vu = RepondDialogue([] { FenetreJournee->EnregistreJournee->click(); });

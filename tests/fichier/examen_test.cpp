@@ -79,8 +79,8 @@ TEST(ExamenTableau, AnOddTableWithAFewOddRecordsIsATable) {
     EXPECT_FALSE(examen.PasUnTableau());
     // Most records like those: not a table.
     for (int i = 0; i < 12; ++i)
-        table["Trop " + std::to_string(i)] = {
-            std::numeric_limits<float>::infinity(), 1, 1, 100, crudites};
+        table["Trop " + std::to_string(i)] = {std::numeric_limits<float>::infinity(), 1, 1, 100,
+                                              crudites};
     EXPECT_TRUE(ExamineTableau(table, false).PasUnTableau());
 }
 

@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         AlimentsTest::SetUp();
         csv = Chemin(QStringLiteral("aliments.ngon"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(NUTRIGON_SOURCES "/data/aliments-courants.csv"),
-                                csv));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(NUTRIGON_SOURCES "/data/aliments-courants.csv"), csv));
         octetsCsv = LitFichier(csv);
     }
     // The Open command on `chemin`; the question it asked (its text, and the name of its default

@@ -39,7 +39,8 @@ std::vector<CasNom> Cas() {
     cas.push_back({"every escaped byte", std::string("\x01\x7F\x81\x8D\x8F\x90\x9D\x1F")});
     cas.push_back({"a ';' and leading spaces", "  Pain;complet"});
     cas.push_back({"Windows-1252 letters", "\x80 cr\xE8me \x9C"});
-    cas.push_back({"an escape's own text", "Pain\xE2\x90\x9B" "09"});
+    cas.push_back({"an escape's own text", "Pain\xE2\x90\x9B"
+                                           "09"});
     return cas;
 }
 
@@ -110,16 +111,28 @@ TEST(NomsAllerRetour, TheEscapeIsVisibleAndFilesWithoutItReadAsBefore) {
 }
 
 TEST(NomsAllerRetour, BadEscapesAndPlainControlsStayFaults) {
-    for (const std::string &texte :
-         {std::string(), std::string("Pain\t"), std::string("Pain\xC2\x81"),
-          std::string("Pain\xE2\x90\x9B"), std::string("Pain\xE2\x90\x9B" "0"),
-          std::string("Pain\xE2\x90\x9B" "41"), std::string("Pain\xE2\x90\x9B" "0g"),
-          std::string("Pain\xE2\x90\x9B" "1f"), std::string("\xE2\x90\x9B\xE2\x90\x9B")})
+    for (const std::string &texte : {std::string(), std::string("Pain\t"),
+                                     std::string("Pain\xC2\x81"), std::string("Pain\xE2\x90\x9B"),
+                                     std::string("Pain\xE2\x90\x9B"
+                                                 "0"),
+                                     std::string("Pain\xE2\x90\x9B"
+                                                 "41"),
+                                     std::string("Pain\xE2\x90\x9B"
+                                                 "0g"),
+                                     std::string("Pain\xE2\x90\x9B"
+                                                 "1f"),
+                                     std::string("\xE2\x90\x9B\xE2\x90\x9B")})
         EXPECT_FALSE(NomDepuisTexte(texte)) << ::testing::PrintToString(texte);
     const std::string debut = "Nutrigon repas 1\nnom;grammes\n";
-    EXPECT_EQ(LitRepas(debut + "Pain\xE2\x90\x9B" "41;10\n").erreur, TErreurRepas::Nom);
+    EXPECT_EQ(LitRepas(debut + "Pain\xE2\x90\x9B"
+                               "41;10\n")
+                  .erreur,
+              TErreurRepas::Nom);
     // Twenty-one bytes once unescaped: too long for the food file.
-    EXPECT_EQ(LitRepas(debut + std::string(20, 'a') + "\xE2\x90\x9B" "01;10\n").erreur,
+    EXPECT_EQ(LitRepas(debut + std::string(20, 'a') +
+                       "\xE2\x90\x9B"
+                       "01;10\n")
+                  .erreur,
               TErreurRepas::Nom);
 }
 
@@ -129,15 +142,15 @@ struct CasNombre {
 };
 
 TEST(NomsAllerRetour, NumbersAreWrittenPlainly) {
-    const CasNombre cas[] = {{-0.0f, "0"}, {0, "0"},        {100000, "100000"}, {1e6f, "1000000"},
-                             {0.5f, "0.5"}, {56, "56"},     {10.1f, "10.1"},    {1e-7f, "0.0000001"},
-                             {25, "25"},   {33.3f, "33.3"}};
+    const CasNombre cas[] = {
+        {-0.0f, "0"}, {0, "0"},        {100000, "100000"},   {1e6f, "1000000"}, {0.5f, "0.5"},
+        {56, "56"},   {10.1f, "10.1"}, {1e-7f, "0.0000001"}, {25, "25"},        {33.3f, "33.3"}};
     for (const CasNombre &c : cas) {
         SCOPED_TRACE(c.texte);
         TTableau_aliments repas;
         repas["Pain"].quantite = c.valeur;
-        EXPECT_EQ(EcritRepas(repas), std::string("Nutrigon repas 1\nnom;grammes\nPain;") +
-                                         c.texte + "\n");
+        EXPECT_EQ(EcritRepas(repas),
+                  std::string("Nutrigon repas 1\nnom;grammes\nPain;") + c.texte + "\n");
         TJournee journee;
         journee.energieCible = 2000;
         // A share is at most 100 %.
