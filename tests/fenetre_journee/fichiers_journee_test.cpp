@@ -41,6 +41,8 @@ protected:
             ASSERT_NE(dialogue, nullptr);
             auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             vu = {dialogue->directory().absolutePath(), nom->text()};
+            if (!tape.isEmpty())
+                TapeNomDeFichier(dialogue, tape);
             // A question after the dialog: answered with `boutonQuestion`; any other is a fault,
             // and both are closed.
             SurProchainDialogue([boutonQuestion, dialogue](QWidget *question) {
@@ -51,12 +53,11 @@ protected:
                     b->click();
                     return;
                 }
-                ADD_FAILURE() << "unexpected question: "
-                              << qobject_cast<QMessageBox *>(question)->text().toStdString();
+                auto *boite = qobject_cast<QMessageBox *>(question);
+                ADD_FAILURE() << "unexpected: "
+                              << (boite ? boite->text() : question->objectName()).toStdString();
                 QTimer::singleShot(0, dialogue, &QDialog::reject);
             });
-            if (!tape.isEmpty())
-                nom->setText(tape);
             QTest::keyClick(nom, Qt::Key_Return);
         });
         commande();

@@ -3,6 +3,8 @@
 // real table with a few odd records opens as before.
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -68,10 +70,15 @@ TEST_F(PasUnTableauTest, OpenedAnywayItIsNeverTheCurrentFile) {
     EXPECT_TRUE(Form1->NomFichier.isEmpty()) << Form1->NomFichier.toStdString();
     // Ctrl+S asks for a name; the CSV is never written over with records.
     const QString ailleurs = Chemin(QStringLiteral("sauve.ngon"));
-    const QStringList questions =
-        Questions([] { Form1->Enregistre->trigger(); }, {{{}, {}, ailleurs}});
-    ASSERT_FALSE(questions.isEmpty());
-    EXPECT_EQ(questions.front(), QStringLiteral("fichier"));
+    bool dialogue = false;
+    SurProchainDialogue([&](QWidget *w) {
+        dialogue = qobject_cast<QFileDialog *>(w) != nullptr;
+        TapeNomDeFichier(w, ailleurs);
+        QTest::keyClick(w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    Form1->Enregistre->trigger();
+    ArreteAttentes();
+    EXPECT_TRUE(dialogue);
     EXPECT_EQ(LitFichier(csv), octetsCsv);
     EXPECT_FALSE(QFile::exists(csv + QLatin1Char('~')));
     EXPECT_TRUE(QFile::exists(ailleurs));
