@@ -142,7 +142,7 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
         if (isVisible())
             Rafraichit();
     });
-    Rafraichit();
+    // Its rows and texts come when it is first shown.
 }
 
 TFenetreRepas::~TFenetreRepas() {
@@ -198,6 +198,13 @@ void TFenetreRepas::Rafraichit() {
     const int ligneCourante = TableRepas->currentRow();
     const int colonneCourante = TableRepas->currentColumn();
     const QSignalBlocker bloque(TableRepas);
+    // Columns sized to their contents would be measured again at each cell written: they are
+    // measured once, when the last one is in.
+    QHeaderView *entete = TableRepas->horizontalHeader();
+    for (int c = 1; c < kColonnes; ++c)
+        entete->setSectionResizeMode(c, QHeaderView::Fixed);
+    QFont gras = font();
+    gras.setBold(true);
     TableRepas->setRowCount(static_cast<int>(lignes.size()));
     for (int r = 0; r < static_cast<int>(lignes.size()); ++r) {
         const auto &l = lignes[static_cast<std::size_t>(r)];
@@ -205,7 +212,7 @@ void TFenetreRepas::Rafraichit() {
         const std::string *textes[] = {&l.nom,      &l.grammes,  &l.energie,
                                        &l.glucides, &l.protides, &l.lipides};
         for (int c = 0; c < kColonnes; ++c) {
-            auto *cellule = new QTableWidgetItem(VersQString(*textes[c]));
+            QString texte = VersQString(*textes[c]);
             // Grams that make a whole number of one of the food's portions say so too.
             if (c == 0 && !total) {
                 const auto repas = TableauRepas.find(l.nom);
@@ -214,24 +221,38 @@ void TFenetreRepas::Rafraichit() {
                         ? std::nullopt
                         : CompteEnPortions(PortionsDe(l.nom), repas->second.quantite);
                 if (compte)
-                    cellule->setText(VersQString(l.nom + " (" + TexteCompte(*compte) + ")"));
+                    texte = VersQString(l.nom + " (" + TexteCompte(*compte) + ")");
             }
             Qt::ItemFlags drapeaux = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (c == kColonneGrammes && !total)
                 drapeaux |= Qt::ItemIsEditable;
-            cellule->setFlags(drapeaux);
-            if (c > 0)
-                cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (total) {
-                QFont gras = font();
-                gras.setBold(true);
-                cellule->setFont(gras);
+            const QVariant police = total ? QVariant::fromValue(gras) : QVariant();
+            const QVariant nom = c == 0 && !total
+                                     ? QVariant(QByteArray::fromStdString(l.nom))
+                                     : QVariant();
+            // A cell already there is written in place, and only where it differs: each write
+            // tells the view.
+            QTableWidgetItem *cellule = TableRepas->item(r, c);
+            const bool nouvelle = !cellule;
+            if (nouvelle) {
+                cellule = new QTableWidgetItem;
+                if (c > 0)
+                    cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            if (c == 0 && !total)
-                cellule->setData(Qt::UserRole, QByteArray::fromStdString(l.nom));
-            TableRepas->setItem(r, c, cellule);
+            if (cellule->text() != texte)
+                cellule->setText(texte);
+            if (cellule->flags() != drapeaux)
+                cellule->setFlags(drapeaux);
+            if (cellule->data(Qt::FontRole) != police)
+                cellule->setData(Qt::FontRole, police);
+            if (c == 0 && cellule->data(Qt::UserRole) != nom)
+                cellule->setData(Qt::UserRole, nom);
+            if (nouvelle)
+                TableRepas->setItem(r, c, cellule);
         }
     }
+    for (int c = 1; c < kColonnes; ++c)
+        entete->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     if (ligneCourante >= 0 && TableRepas->rowCount() > 1)
         TableRepas->setCurrentCell(std::min(ligneCourante, TableRepas->rowCount() - 2),
                                    std::max(colonneCourante, 0));
