@@ -212,10 +212,10 @@ void FenetresTest::TapeNomDeFichier(QWidget *dialogue, const QString &nom) {
     bool liste = false;
     QObject::connect(modele, &QFileSystemModel::directoryLoaded, fichiers,
                      [&](const QString &charge) { liste = liste || charge == dossier; });
-    // Listed already (its entries are there), or once the model says so.
-    for (int i = 0; i < 1000 && !liste && modele->rowCount(modele->index(dossier)) == 0; ++i)
-        QTest::qWait(5);
-    QTest::qWait(0);
+    // Listed already (its entries are there), or once the model says so (some listings are
+    // never told: the name is typed after the wait then).
+    (void)QTest::qWaitFor([&] { return liste || modele->rowCount(modele->index(dossier)) > 0; });
+    QCoreApplication::processEvents();
     auto *ligne = fichiers->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     ligne->setText(nom);
     // The completion list the text may open would take the Enter meant for the dialog.
