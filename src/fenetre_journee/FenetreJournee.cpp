@@ -17,6 +17,7 @@
 #include "etat/journee_courante.h"
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
+#include "fenetre_journee/accessibles_journee.h"
 #include "fenetre_journee/commandes_journee.h"
 #include "plateforme/application.h"
 #include "plateforme/locale.h"
@@ -223,6 +224,7 @@ void TFenetreJournee::Rafraichit() {
     remplit = true;
     const QString unite = VersQString(TAliment::UniteEnergie());
     setWindowTitle(SelonLangue("Journée", "Day"));
+    AppliqueAccessibles(this, AccessiblesJournee());
     etiquetteEnergie->setText(SelonLangue("Énergie de la &journée :", "The &day's energy:"));
     EnergieJour->setLocale(LocaleDesNombres());
     EnergieJour->setRange(1, kEnergieJourMax * UnitesParKcal());
