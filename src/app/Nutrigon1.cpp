@@ -141,14 +141,19 @@ void TForm1::Relie() {
     // either list, or a name typed (boite_recherche.h). The diagram shows the new choice at once.
     connect(BoitChoixAlim, &QComboBox::activated, this, [this] {
         ChoixAlimentExecute(BoitChoixAlim);
+        ChoixDeLUtilisateur = true;
         RafraichitEtape2Execute(this);
     });
     Ecran1->FixeDessinateur([this] {
         // The day's meals and a proposal's preview, when there are any, over the usual picture.
         const std::vector<TAjoutDiagramme> ajouts = AjoutsDuDiagramme();
+        // A food the program selected and no one has eaten yet has no point worth a segment, nor
+        // has the placeholder that stands for no choice.
+        const bool segment = (ChoixDeLUtilisateur && AlimentChoisiEstUnChoix()) ||
+                             Dessin::EstDessine(AlimentChoisi);
         Dessin::DessineDiagramme(Ecran1->Image(), Ecran1->PoliceDuDessin(),
                                  {TableauRepas, TotalAvantChoix, AlimentChoisi, TotalRepas,
-                                  EquilibreAffiche, ajouts.empty() ? nullptr : &ajouts});
+                                  EquilibreAffiche, ajouts.empty() ? nullptr : &ajouts, segment});
     });
     // In modify mode + and - change the quantity whichever control has the focus.
     qApp->installEventFilter(this);

@@ -94,6 +94,9 @@ public:
 
     // The meal.
     void ChoixAlimentExecute(QObject *Sender);
+    // The selected food was picked by the user in the box, not by a refill of the program (load,
+    // purge, a meal opened or a day's meal edited): only such a choice at no grams has its segment.
+    bool ChoixDeLUtilisateur = false;
     void ActiveChoisitExecute(QObject *Sender);
     void ActiveModifieExecute(QObject *Sender);
     void AjouteEnleve(QObject *Sender, char &Key);

@@ -251,6 +251,9 @@ void TForm1::ChargeExecute(QObject *Sender) {
     TableModifiee = false;
     ++ChargementsDeTable;
     InsereEquilibre(TableauDisponibles, EquilibreAffiche, EquilibreReference);
+    // A new table, a new choice: as after a purge, the refill shows item 0 and the choice
+    // handler makes it the selected food (the meal keeps its grams).
+    AlimentChoisi = TAliment();
     AppliqueLangue(this, Traducteur::LangueCourante());
     ChoixAlimentExecute(Sender);
     if (fragment)

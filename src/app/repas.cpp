@@ -44,6 +44,7 @@ void MontreRepasChange(TForm1 *fenetre) {
 }
 
 void TForm1::ChoixAlimentExecute(QObject *) {
+    ChoixDeLUtilisateur = false; // the box's own signal says otherwise after this
     const int index = Form1->BoitChoixAlim->currentIndex();
     if (index >= 0) {
         const std::string nom = DepuisQStringApprox(Form1->BoitChoixAlim->itemText(index));
@@ -70,7 +71,9 @@ void TForm1::ActiveChoisitExecute(QObject *) {
     Boutplus->hide();
     Boutmoins->hide();
     Increment->hide();
-    LaisseLeClavierALaFenetre(this);
+    // The box takes the keys at once, its text selected: what is typed replaces it.
+    BoitChoixAlim->setFocus(Qt::OtherFocusReason);
+    BoitChoixAlim->lineEdit()->selectAll();
 }
 
 void TForm1::ActiveModifieExecute(QObject *) {

@@ -47,12 +47,16 @@ void DessineMarqueur(Canevas &canevas, std::int8_t sorte, TPoint p) {
     }
 }
 
+bool EstDessine(const TAliment &aliment) {
+    // The stored single-precision quantity against the number 0.1 itself: the float nearest
+    // 0.1 lies just above it.
+    return aliment.Quantite() > 0.1;
+}
+
 void DessineAliment(Canevas &canevas, std::int8_t sorte, const TAliment &aliment,
                     const Triangle &triangle) {
     const Marqueur marqueur(sorte, PointAliment(aliment, triangle));
-    // The stored single-precision quantity against the number 0.1 itself: the float nearest
-    // 0.1 lies just above it.
-    if (aliment.Quantite() > 0.1)
+    if (EstDessine(aliment))
         marqueur.Dessine(canevas);
 }
 
@@ -89,9 +93,11 @@ void DessineDiagramme(QImage &image, const QFont &police, const EtatDiagramme &e
         if (aliment.Quantite() > 0)
             DessineAliment(canevas, 1, aliment, triangle);
     }
-    canevas.CouleurCrayon(kGris);
-    canevas.DeplaceVers(PointAliment(etat.avantChoix, triangle));
-    canevas.LigneVers(PointAliment(etat.choisi, triangle));
+    if (etat.segment) {
+        canevas.CouleurCrayon(kGris);
+        canevas.DeplaceVers(PointAliment(etat.avantChoix, triangle));
+        canevas.LigneVers(PointAliment(etat.choisi, triangle));
+    }
     DessineAliment(canevas, 3, etat.total, triangle);
     DessineAliment(canevas, 4, etat.choisi, triangle);
     DessineAliment(canevas, 2, etat.avantChoix, triangle);

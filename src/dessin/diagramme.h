@@ -26,7 +26,12 @@ struct EtatDiagramme {
     const TAliment &equilibre;
     // Drawn over the usual markers when given (the day, a preview); none: the usual picture.
     const std::vector<TAjoutDiagramme> *ajouts = nullptr;
+    // The gray segment from the meal before the choice to the selected food.
+    bool segment = true;
 };
+
+// Whether a food's marker is drawn: it holds more than 0.1 g.
+bool EstDessine(const TAliment &aliment);
 
 // Paints the whole diagram into `image` (the paint box's), its texts in `police`.
 void DessineDiagramme(QImage &image, const QFont &police, const EtatDiagramme &etat);

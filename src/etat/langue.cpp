@@ -1,6 +1,8 @@
 // Setting the interface language from the locale, and our texts in the current language.
 #include "etat/langue.h"
 
+#include <QLocale>
+
 #include "plateforme/locale.h"
 #include "plateforme/texte_qt.h"
 #include "plateforme/traductions_qt.h"
@@ -16,6 +18,17 @@ QString Tr(const Traducteur &traducteur, const std::string &cle) {
 
 QString SelonLangue(const char *enFrancais, const char *enAnglais) {
     return QString::fromUtf8(Traducteur::LangueCourante() == francais ? enFrancais : enAnglais);
+}
+
+QString NombreSelonLangue(qsizetype n) {
+    return QLocale(Traducteur::LangueCourante() == francais ? QLocale::French : QLocale::English)
+        .toString(static_cast<qlonglong>(n));
+}
+
+QString EtAutres(qsizetype n) {
+    return (n == 1 ? SelonLangue("… et %1 autre", "… and %1 more")
+                   : SelonLangue("… et %1 autres", "… and %1 more"))
+        .arg(NombreSelonLangue(n));
 }
 
 TLibellesEnregistrer LibellesEnregistrer() {

@@ -16,5 +16,10 @@ void DetecteLangue();
 QString Tr(const Traducteur &traducteur, const std::string &cle);
 // Texts of our own that the translation table does not hold (UTF-8), in the current language.
 QString SelonLangue(const char *enFrancais, const char *enAnglais);
+// A count as the interface language writes it ("499 980", "499,980").
+QString NombreSelonLangue(qsizetype n);
+// The last line of a list cut short, `n` more not shown: "… et 1 autre", "… et 1 234 autres",
+// "… and 3 more".
+QString EtAutres(qsizetype n);
 // Save, Don't save, Cancel.
 TLibellesEnregistrer LibellesEnregistrer();

@@ -182,7 +182,7 @@ bool OuvreJournee(const QString &chemin) {
         for (std::size_t i = 0; i < manquants.size() && i < 20; ++i)
             noms << VersQString(manquants[i]);
         if (manquants.size() > 20)
-            noms << SelonLangue("… et %1 autres", "… and %1 more").arg(manquants.size() - 20);
+            noms << EtAutres(static_cast<qsizetype>(manquants.size() - 20));
         ShowMessage(
             SelonLangue("Ces aliments de la journée « %1 » manquent dans la table d'aliments "
                         "et comptent pour rien :\n%2",

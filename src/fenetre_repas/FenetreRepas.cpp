@@ -156,6 +156,9 @@ void TFenetreRepas::showEvent(QShowEvent *event) {
     // open for typing.
     if (event->spontaneous())
         return;
+    // Opened again, the window starts afresh: a text refused before and its message are gone.
+    AlimentAjoute->clear();
+    MessageRepas->clear();
     Rafraichit();
     AlimentAjoute->setFocus();
 }

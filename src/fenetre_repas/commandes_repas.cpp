@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -65,12 +64,6 @@ bool RemplaceRepasChange(const QString &chemin) {
                     "Saving it now would replace those changes.")
             .arg(QDir::toNativeSeparators(chemin)),
         SelonLangue("&Remplacer", "&Replace"), SelonLangue("Annuler", "Cancel"));
-}
-
-// A count as the interface language writes it ("499 980", "499,980").
-QString Nombre(qsizetype n) {
-    return QLocale(Traducteur::LangueCourante() == francais ? QLocale::French : QLocale::English)
-        .toString(static_cast<qlonglong>(n));
 }
 
 void Message(const QString &texte) {
@@ -228,10 +221,8 @@ bool OuvreRepas(const QString &chemin) {
     EmpreinteRepas() = fichier.empreinte;
     RemplaceRepasCourant(std::move(repas));
     RetientRepasEnregistre();
-    if (autres == 1)
-        manquants << SelonLangue("… et 1 autre", "… and 1 more");
-    else if (autres > 1)
-        manquants << SelonLangue("… et %1 autres", "… and %1 more").arg(Nombre(autres));
+    if (autres > 0)
+        manquants << EtAutres(autres);
     if (!manquants.isEmpty())
         Message(SelonLangue("Ces aliments du repas « %1 » manquent dans la table d'aliments et "
                             "n'ont pas été repris :\n%2",

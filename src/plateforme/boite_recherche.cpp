@@ -155,6 +155,19 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
             return Touche(objet, static_cast<QKeyEvent *>(event));
+        case QEvent::FocusIn:
+            // The field's focus goes to the box: a click that brings it selects the whole text
+            // once the click is over, so that what is typed then replaces it.
+            if (objet == boite)
+                selectionneAuRelache =
+                    static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (objet == boite->lineEdit() && selectionneAuRelache &&
+                !boite->lineEdit()->hasSelectedText())
+                boite->lineEdit()->selectAll();
+            selectionneAuRelache = false; // a text dragged over stays as selected
+            break;
         case QEvent::FocusOut:
             // Opening the list or leaving the window keeps the box where it was.
             if (objet == boite) {
@@ -214,6 +227,7 @@ private:
     QComboBox *boite;
     TModeleRecherche *modele;
     QCompleter *completeur;
+    bool selectionneAuRelache = false;
 };
 
 TModeleRecherche *Modele(QComboBox *boite) {

@@ -18,6 +18,7 @@ class QComboBox;
 //   - leaving the box, closing its list or disabling the box with a text that spells a name
 //     chooses it, with any other text shows the current item again; Escape always shows the
 //     current item again.
+//   - a click that gives the box the focus selects its text, so that typing replaces it.
 // So the box never keeps showing a text that is not its current item once the user is done.
 void InstalleRecherche(QComboBox *boite);
 

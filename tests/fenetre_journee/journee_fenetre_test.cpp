@@ -21,6 +21,7 @@
 #include "journee/format_journee.h"
 #include "support/enregistrements.h"
 #include "support/fenetres_fixture.h"
+#include "support/manquants.h"
 
 namespace {
 
@@ -276,6 +277,25 @@ TEST_F(JourneeTest, ADayFileChangedOnTheDiskIsNotReplacedUnasked) {
     // Its own save is no change from elsewhere: no question the next time.
     EXPECT_TRUE(Questions([&] { ecrit = EnregistreJournee(fichier); }, {}).isEmpty());
     EXPECT_TRUE(ecrit);
+}
+
+// Beyond twenty missing foods the others are counted, as the meal window counts them: one
+// "autre", the digits grouped in the interface language.
+TEST_F(JourneeTest, MissingFoodsBeyondTwentyAreCountedInWords) {
+    for (const CasManquants &c : kCasManquants) {
+        SCOPED_TRACE(c.manquants);
+        Traducteur::LangueCourante() = c.langue;
+        const QString fichier = Chemin(QStringLiteral("inconnus.jour"));
+        ASSERT_TRUE(EcritFichier(fichier, "Nutrigon journ\xC3\xA9"
+                                          "e 1\nenergie;2000\ncourant;0\nrepas;100;" +
+                                              QByteArray::number(c.manquants + 1) +
+                                              ";Matin\nPain;60\n" +
+                                              LignesManquantes(c.manquants)));
+        const QStringList messages =
+            Questions([&] { EXPECT_TRUE(OuvreJournee(fichier)); }, {{QMessageBox::Ok, {}, {}}});
+        ASSERT_EQ(messages.size(), 1);
+        VerifieMessageManquants(messages.front(), c);
+    }
 }
 
 // A food of the day that the food table lacks (another table is open) is not in the meal state,

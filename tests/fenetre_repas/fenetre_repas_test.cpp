@@ -27,6 +27,7 @@
 #include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"
 #include "support/fenetres_fixture.h"
+#include "support/manquants.h"
 
 namespace {
 
@@ -337,6 +338,28 @@ TEST_F(FenetreRepasTest, EscapeClosesTheMealWindowTheReportAndTheEditor) {
     EXPECT_TRUE(ferme);
 }
 
+// Closed and opened again, the window starts afresh: the text it refused and why are gone, and
+// the field adds as before.
+TEST_F(FenetreRepasTest, OpenedAgainTheWindowForgetsARefusedText) {
+    Ouvre();
+    ASSERT_EQ(QApplication::focusWidget(), FenetreRepas->AlimentAjoute);
+    Tape(QStringLiteral("zzz 10"));
+    Touche(Qt::Key_Return);
+    ASSERT_EQ(FenetreRepas->AlimentAjoute->text(), QStringLiteral("zzz 10"));
+    ASSERT_FALSE(FenetreRepas->MessageRepas->text().isEmpty());
+    QTest::keyClick(FenetreRepas, Qt::Key_Escape);
+    ASSERT_FALSE(FenetreRepas->isVisible());
+
+    Ouvre();
+    EXPECT_TRUE(FenetreRepas->AlimentAjoute->text().isEmpty());
+    EXPECT_TRUE(FenetreRepas->MessageRepas->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), FenetreRepas->AlimentAjoute);
+    Tape(QStringLiteral("pomme 30"));
+    Touche(Qt::Key_Return);
+    EXPECT_FLOAT_EQ(Grammes("Pomme"), 30);
+    EXPECT_TRUE(FenetreRepas->MessageRepas->text().isEmpty());
+}
+
 TEST_F(FenetreRepasTest, ShortcutsOnTheDescribedCommandsLeaveCaptionsAndHints) {
     EXPECT_EQ(Form1->Enregistre->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(Form1->FileSaveAs1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
@@ -425,39 +448,14 @@ TEST_F(FenetreRepasTest, MissingFoodsAreListedAndTheOthersKept) {
 }
 
 TEST_F(FenetreRepasTest, MissingFoodsBeyondTwentyAreCountedNotListed) {
-    struct Cas {
-        int manquants;
-        langues langue;
-        const char *reste; // UTF-8 regular expression of the last line; nullptr: none
-    };
-    const Cas cas[] = {
-        {20, francais, nullptr},
-        {21, francais, "^… et 1 autre$"},
-        {1234, francais, "^… et 1[\\s\u00A0\u202F]214 autres$"},
-        {1234, anglais, "^… and 1,214 more$"},
-    };
-    for (const Cas &c : cas) {
+    for (const CasManquants &c : kCasManquants) {
         SCOPED_TRACE(c.manquants);
         Traducteur::LangueCourante() = c.langue;
-        QByteArray octets("Nutrigon repas 1\nnom;grammes\nPain;80\n");
-        for (int k = 1; k <= c.manquants; ++k)
-            octets += QStringLiteral("Inconnu %1;10\n").arg(k, 4, 10, QLatin1Char('0')).toUtf8();
         const QString chemin = Chemin(QStringLiteral("inconnus.repas"));
-        EcritFichier(chemin, octets);
+        EcritFichier(chemin, "Nutrigon repas 1\nnom;grammes\nPain;80\n" +
+                                 LignesManquantes(c.manquants));
         const QString message = MessageSuivant([&] { EXPECT_TRUE(OuvreRepas(chemin)); });
-        // The heading line, the names in file order, then the count of the others.
-        QStringList lignes = message.split(QLatin1Char('\n'));
-        ASSERT_FALSE(lignes.isEmpty()) << message.toStdString();
-        lignes.removeFirst();
-        QStringList attendus;
-        for (int k = 1; k <= 20; ++k)
-            attendus << QStringLiteral("Inconnu %1").arg(k, 4, 10, QLatin1Char('0'));
-        if (c.reste) {
-            ASSERT_FALSE(lignes.isEmpty());
-            EXPECT_TRUE(QRegularExpression(U(c.reste)).match(lignes.takeLast()).hasMatch())
-                << message.toStdString();
-        }
-        EXPECT_EQ(lignes, attendus);
+        VerifieMessageManquants(message, c);
         EXPECT_EQ(TableauRepas.size(), 1u);
         EXPECT_FLOAT_EQ(Grammes("Pain"), 80);
     }

@@ -45,7 +45,8 @@ protected:
     }
 };
 
-// Clicking a mode button disables it; Qt would hand its focus to Purge, which Space presses.
+// Clicking a mode button disables it; Qt would hand its focus to Purge, which Space presses:
+// after Modifie no control keeps it, after Choisit the choice box takes it.
 TEST_F(ClavierTest, ASpaceAfterModifieOrChoisitLeavesTheMeal) {
     Choisit("Pain");
     Clic(Form1->Modif);
@@ -55,8 +56,8 @@ TEST_F(ClavierTest, ASpaceAfterModifieOrChoisitLeavesTheMeal) {
     ASSERT_FLOAT_EQ(Grammes("Pain"), 10.001f);
 
     Clic(Form1->Choisir);
-    EXPECT_EQ(Form1->focusWidget(), nullptr);
-    Touche(Qt::Key_Space); // choose mode: nothing happens
+    EXPECT_EQ(Form1->focusWidget(), Form1->BoitChoixAlim); // to type the next food's name
+    Touche(Qt::Key_Space); // choose mode: nothing happens to the meal
     EXPECT_FLOAT_EQ(Grammes("Pain"), 10.001f);
     EXPECT_EQ(TableauRepas.size(), 1u);
 

@@ -2,11 +2,17 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <cmath>
 
 #include "dessin/diagramme.h"
+#include "etat/repas_courant.h"
+#include "fenetre_journee/FenetreJournee.h"
+#include "fenetre_journee/commandes_journee.h"
 #include "plateforme/canevas_image.h"
+#include "plateforme/dialogue_fichier.h"
+#include "support/enregistrements.h"
 #include "support/fenetres_fixture.h"
 
 namespace {
@@ -57,6 +63,9 @@ protected:
                            {Dessin::VersPixel(30.0 * u), Dessin::VersPixel(32.0 * u)}, "", "", "");
         return t.Point(g, l);
     }
+
+public:
+    // The user eats `fois` steps of a food.
     static void Mange(const std::string &nom, int fois) {
         QTest::mouseClick(Form1->Choisir, Qt::LeftButton);
         Choisit(nom);
@@ -165,6 +174,69 @@ TEST_F(DiagrammeTest, TwiceTheWidthScalesTheDiagram) {
     EXPECT_EQ(haut.x, grand.x);
     EXPECT_EQ(haut.y, grand.y);
 }
+
+// The meal of pure sugar replaced or kept while the program, not the user, selects the table's
+// first food (butter) at no grams.
+struct CasSelection {
+    const char *quoi;
+    void (*fait)(const QString &dossier);
+};
+void PrintTo(const CasSelection &c, std::ostream *os) {
+    *os << c.quoi;
+}
+
+class SelectionTest : public DiagrammeTest, public ::testing::WithParamInterface<CasSelection> {};
+
+// Only a food the user picked has its segment while it has no grams; the program's own choice
+// draws no line to an empty spot. The two pictures differ by the segment alone.
+TEST_P(SelectionTest, AFoodTheProgramSelectedHasNoSegment) {
+    GetParam().fait(dossier->path());
+    ASSERT_FALSE(TableauRepas.empty());
+    ASSERT_EQ(AlimentChoisi.Nom(), "Beurre");
+    ASSERT_LE(AlimentChoisi.Quantite(), 0.1);
+    ASSERT_TRUE(Form1->Modif->isEnabled()); // choose mode
+    const QImage programme = Image();
+
+    Choisit("Beurre");
+    const QImage utilisateur = Image();
+    int segment = 0, autres = 0;
+    for (int y = 0; y < programme.height(); ++y)
+        for (int x = 0; x < programme.width(); ++x)
+            if (programme.pixel(x, y) != utilisateur.pixel(x, y))
+                ++((utilisateur.pixel(x, y) & 0xFFFFFF) == (kGris & 0xFFFFFF) ? segment : autres);
+    EXPECT_GT(segment, 50);
+    EXPECT_EQ(autres, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SelectionTest,
+    ::testing::Values(
+        CasSelection{"a_meal_of_the_day_edited",
+                     [](const QString &) {
+                         MontreFenetreJournee(Form1);
+                         ASSERT_TRUE(FixeGrammesDuRepas("Sucre", 20, true));
+                         FenetreJournee->Choisit(1);
+                         ASSERT_TRUE(FixeGrammesDuRepas("Steak", 50, true));
+                         FenetreJournee->TableJournee->setCurrentCell(0, 1);
+                         QTest::mouseClick(FenetreJournee->ChoisitRepasJour, Qt::LeftButton);
+                     }},
+        CasSelection{"a_day_reopened",
+                     [](const QString &dossier) {
+                         const QString f = dossier + QStringLiteral("/jour.jour");
+                         ASSERT_TRUE(EcritFichier(f, "Nutrigon journ\xC3\xA9"
+                                                     "e 1\nenergie;2000\ncourant;0\n"
+                                                     "repas;100;1;Matin\nSucre;20\n"));
+                         ASSERT_TRUE(OuvreJournee(f));
+                     }},
+        CasSelection{"a_food_file_opened", [](const QString &dossier) {
+                         DiagrammeTest::Mange("Sucre", 4);
+                         QTest::mouseClick(Form1->Choisir, Qt::LeftButton);
+                         const QString f = dossier + QStringLiteral("/autre.ngon");
+                         ASSERT_TRUE(EcritFichier(f, Enregistrement("Beurre", 0.5f, 0.7f, 82, 100, 3) +
+                                                         Enregistrement("Sucre", 100, 0, 0, 100, 5)));
+                         Form1->DialogueOuvrir->FileName = f;
+                         Form1->ChargeExecute(Form1->FileOpen1);
+                     }}));
 
 TEST_F(DiagrammeTest, LabelsFollowTheLanguage) {
     const QImage francais = Image();

@@ -1,5 +1,6 @@
 #include "support/fenetres_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDialog>
 #include <QFileDialog>
@@ -120,6 +121,10 @@ QStringList FenetresTest::Questions(const std::function<void()> &commande,
             const Reponse &r = reponses[i];
             if (auto *dialogue = qobject_cast<QFileDialog *>(w)) {
                 questions << QStringLiteral("fichier");
+                // The file proposed may be selected in the list once the folder is read, which
+                // would win over the name typed.
+                for (auto *vue : dialogue->findChildren<QAbstractItemView *>())
+                    vue->clearSelection();
                 dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
                     ->setText(r.fichier);
                 static_cast<QDialog *>(dialogue)->accept();
