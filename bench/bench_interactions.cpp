@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -387,7 +387,8 @@ void BM_PartTapee(benchmark::State &etat) {
     Donnees &d = DemarreJournee(etat);
     int n = 0;
     Mesure(etat, d, Rien, [&] {
-        FenetreJournee->TableJournee->item(2, 2)->setText(QString::number(20 + n++ % 10));
+        QAbstractItemModel *modele = FenetreJournee->TableJournee->model();
+        modele->setData(modele->index(2, 2), QString::number(20 + n++ % 10));
     });
     Arrete();
 }
