@@ -46,17 +46,24 @@ TAlimentAEquilibrer Assaini(const TAlimentAEquilibrer &aliment) {
     return a;
 }
 
+std::array<double, 3> ApportsEnergetiques(double glucides, double protides, double lipides) {
+    const auto a = ApportsKcal(Grammes(glucides, protides, lipides));
+    return {a[Indice(TNutriment::glucides)], a[Indice(TNutriment::protides)],
+            a[Indice(TNutriment::lipides)]};
+}
+
 std::optional<std::array<double, 3>> PartsCible(const TCibleEquilibre &cible) {
-    std::array<double, 3> e = {4 * cible.glucides, 4 * cible.protides, 9 * cible.lipides};
-    for (const double v : e)
+    for (const double v : ApportsEnergetiques(cible.glucides, cible.protides, cible.lipides))
         if (!(v >= 0) || !std::isfinite(v))
             return std::nullopt;
-    const double total = e[0] + e[1] + e[2];
+    const auto grammes = Grammes(cible.glucides, cible.protides, cible.lipides);
+    const double total = EnergieKcal(grammes);
     if (!(total > 0) || !std::isfinite(total))
         return std::nullopt;
-    for (double &v : e)
-        v /= total;
-    return e;
+    const auto parts = PartsEnergie(grammes);
+    return std::array<double, 3>{parts[Indice(TNutriment::glucides)] / 100,
+                                 parts[Indice(TNutriment::protides)] / 100,
+                                 parts[Indice(TNutriment::lipides)] / 100};
 }
 
 double EcartTotal(const TResultatEquilibre &resultat) {

@@ -14,7 +14,6 @@ namespace {
 using T3 = std::array<double, 3>;
 using T4 = std::array<double, 4>; // G, P and L share gaps, then the energy gap (fractions)
 
-constexpr T3 kFacteurs = {4, 4, 9}; // kcal per gram of G, P, L
 // A food's moves count relative to its grams, but grams of a small food not as whole ones.
 constexpr double kEchelleMinimum = 10;
 // What the solver aims for: well inside the tolerances, so that roundoff never crosses them.
@@ -275,20 +274,22 @@ std::vector<double> MoinsDeplace(const TProbleme &pb, const std::vector<double> 
 TResultatEquilibre Decrit(const std::vector<TAlimentAEquilibrer> &repas, std::vector<double> x,
                           const std::optional<T3> &parts, double cible, TIssueEquilibre issue) {
     TResultatEquilibre r;
-    T3 a{};
+    TParNutriment<double> grammes{};
     for (std::size_t i = 0; i < repas.size(); ++i) {
-        a[0] += kFacteurs[0] * repas[i].glucides * x[i];
-        a[1] += kFacteurs[1] * repas[i].protides * x[i];
-        a[2] += kFacteurs[2] * repas[i].lipides * x[i];
+        grammes[Indice(TNutriment::glucides)] += repas[i].glucides * x[i];
+        grammes[Indice(TNutriment::protides)] += repas[i].protides * x[i];
+        grammes[Indice(TNutriment::lipides)] += repas[i].lipides * x[i];
     }
     r.grammes = std::move(x);
-    const double e = Somme(a);
+    const T3 a = ApportsEnergetiques(grammes[Indice(TNutriment::glucides)],
+                                     grammes[Indice(TNutriment::protides)],
+                                     grammes[Indice(TNutriment::lipides)]);
+    const double e = EnergieKcal(grammes);
     r.energieKcal = e;
-    if (e > 0) {
-        r.partGlucides = 100 * a[0] / e;
-        r.partProtides = 100 * a[1] / e;
-        r.partLipides = 100 * a[2] / e;
-    }
+    const auto siennes = PartsEnergie(grammes);
+    r.partGlucides = siennes[Indice(TNutriment::glucides)];
+    r.partProtides = siennes[Indice(TNutriment::protides)];
+    r.partLipides = siennes[Indice(TNutriment::lipides)];
     r.issue = issue;
     if (!parts || !(cible > 0)) {
         r.ecart = r.ecartEnergie = std::numeric_limits<double>::quiet_NaN();
@@ -354,8 +355,7 @@ TResultatEquilibre Resout(const std::vector<TAlimentAEquilibrer> &repas,
     double trace = 0;
     for (const std::size_t i : ordre) {
         const TAlimentAEquilibrer &a = repas[i];
-        const T3 kcal = {kFacteurs[0] * a.glucides, kFacteurs[1] * a.protides,
-                         kFacteurs[2] * a.lipides};
+        const T3 kcal = ApportsEnergetiques(a.glucides, a.protides, a.lipides);
         if (a.verrouille || a.minimum == a.maximum || Somme(kcal) <= 0) {
             for (int k = 0; k < 3; ++k)
                 pb.fixe[k] += kcal[k] * x[i];

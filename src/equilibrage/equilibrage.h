@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/nutriments.h"
+
 // No food is ever proposed above this many grams; a target above this many kcal is none.
 inline constexpr double kGrammesMaximum = 1000;
 inline constexpr double kEnergieMaximum = 1e6;
@@ -48,8 +50,11 @@ struct TCibleEquilibre {
     double energieKcal = 0;
 };
 
-// The target's shares of energy (4 kcal/g G and P, 9 kcal/g L) as fractions summing to 1;
-// nothing when a proportion is negative or not finite, or all are 0.
+// The kcal that the G, P and L of a composition bring (ApportsKcal), in that order.
+std::array<double, 3> ApportsEnergetiques(double glucides, double protides, double lipides);
+
+// The target's shares of energy (PartsEnergie) as fractions summing to 1; nothing when a
+// proportion is negative or not finite, or all are 0.
 std::optional<std::array<double, 3>> PartsCible(const TCibleEquilibre &cible);
 
 enum class TIssueEquilibre {

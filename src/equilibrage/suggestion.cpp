@@ -36,8 +36,8 @@ double Part(double v) {
 // sum over its foods of this times their grams, less (0, 0, 1). Where the energy is λ times the
 // target's, the true share gaps are the first two coordinates divided by λ.
 T3 Colonne(double g, double p, double l, const T3 &parts, double cible) {
-    const T3 kcal = {4 * Part(g), 4 * Part(p), 9 * Part(l)};
-    const double e = kcal[0] + kcal[1] + kcal[2];
+    const T3 kcal = ApportsEnergetiques(Part(g), Part(p), Part(l));
+    const double e = EnergieKcal(Grammes(Part(g), Part(p), Part(l)));
     T3 r;
     for (int k = 0; k < 3; ++k)
         r[k] = (kcal[k] - parts[k] * e) / cible;
@@ -336,7 +336,7 @@ std::vector<TSuggestion> Suggere(const std::vector<TAlimentAEquilibrer> &repas,
     cribles.reserve(candidats.size());
     for (std::size_t i = 0; i < candidats.size(); ++i) {
         const TCandidat &c = candidats[i];
-        if (4 * Part(c.glucides) + 4 * Part(c.protides) + 9 * Part(c.lipides) <= 0)
+        if (EnergieKcal(Grammes(Part(c.glucides), Part(c.protides), Part(c.lipides))) <= 0)
             continue;
         cribles.push_back(cribleur.Juge(c, i));
     }
@@ -363,8 +363,9 @@ std::vector<TSuggestion> Suggere(const std::vector<TAlimentAEquilibrer> &repas,
             continue;
         }
         const auto [g, p, l] = composition;
-        const double e = 4 * g + 4 * p + 9 * l;
-        std::size_t &n = parSorte[{std::lround(800 * g / e), std::lround(800 * p / e)}];
+        const auto sorte = PartsEnergie(Grammes(g, p, l));
+        std::size_t &n = parSorte[{std::lround(2 * sorte[Indice(TNutriment::glucides)]),
+                                   std::lround(2 * sorte[Indice(TNutriment::protides)])}];
         if (n >= nombre || finalistes >= std::max(kFinalistes, nombre))
             continue;
         ++n;

@@ -17,7 +17,7 @@ struct TEcriture {
 
     std::string Unite() const { return kj ? kUniteKJ : kUniteKcal; }
     std::string Energie(double kcal) const {
-        return FormatMotif(kcal * (kj ? kKjParKcal : 1.0), "0", separateur);
+        return FormatMotif(kcal * (kj ? KjParKcal() : 1.0), "0", separateur);
     }
     std::string Dixieme(double x) const { return FormatMotif(x, "0.0", separateur); }
     std::string Grammes(double g) const { return TexteGrammes(static_cast<float>(g), separateur); }

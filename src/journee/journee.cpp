@@ -41,21 +41,23 @@ void Ajoute(TTotaux &total, const TTotaux &t) {
 
 // Energy and its shares from the grams.
 void Complete(TTotaux &t) {
-    t.energieKcal = 4 * t.glucides + 4 * t.protides + 9 * t.lipides;
-    const bool energie = t.energieKcal > 0;
-    t.partGlucides = energie ? 100 * 4 * t.glucides / t.energieKcal : 0;
-    t.partProtides = energie ? 100 * 4 * t.protides / t.energieKcal : 0;
-    t.partLipides = energie ? 100 * 9 * t.lipides / t.energieKcal : 0;
+    const auto grammes = Grammes(t.glucides, t.protides, t.lipides);
+    t.energieKcal = EnergieKcal(grammes);
+    const auto parts = PartsEnergie(grammes);
+    t.partGlucides = parts[Indice(TNutriment::glucides)];
+    t.partProtides = parts[Indice(TNutriment::protides)];
+    t.partLipides = parts[Indice(TNutriment::lipides)];
 }
 
-std::optional<std::array<double, 3>> PartsReference(const TAliment_contenu &reference) {
-    const double g = 4.0 * reference.glucides;
-    const double p = 4.0 * reference.protides;
-    const double l = 9.0 * reference.lipides;
-    const double energie = g + p + l;
-    if (!std::isfinite(energie) || !(energie > 0) || g < 0 || p < 0 || l < 0)
+std::optional<TParNutriment<double>> PartsReference(const TAliment_contenu &reference) {
+    const auto grammes = Grammes<double>(reference.glucides, reference.protides, reference.lipides);
+    const double energie = EnergieKcal(grammes);
+    for (const double apport : ApportsKcal(grammes))
+        if (apport < 0)
+            return std::nullopt;
+    if (!std::isfinite(energie) || !(energie > 0))
         return std::nullopt;
-    return std::array<double, 3>{100 * g / energie, 100 * p / energie, 100 * l / energie};
+    return PartsEnergie(grammes);
 }
 
 // French sets a space before the colon.
@@ -239,7 +241,7 @@ std::string TexteVerdict(const TVerdict &verdict, langues langue, const std::str
     std::vector<std::string> morceaux;
     if (!verdict.energieJuste) {
         const bool kj = unite == kUniteKJ;
-        const double ecart = std::abs(verdict.ecartKcal) * (kj ? kKjParKcal : 1.0);
+        const double ecart = std::abs(verdict.ecartKcal) * (kj ? KjParKcal() : 1.0);
         const bool dessus = verdict.ecartKcal > 0;
         const char *sens =
             fr ? (dessus ? "au-dessus" : "en dessous") : (dessus ? "above" : "below");

@@ -68,8 +68,8 @@ std::vector<TLigneRepas> LignesDuRepas(const TTableau_aliments &repas);
 TTableau_aliments TableauDuRepas(const std::vector<TLigneRepas> &lignes,
                                  const TTableau_aliments &disponibles);
 
-// Totals of foods: grams, G, P and L grams, energy (4, 4 and 9 kcal a gram), the shares of that
-// energy in percent (0 without energy), and the energy target.
+// Totals of foods: grams, G, P and L grams, energy (EnergieKcal), the shares of that energy in
+// percent (PartsEnergie: 0 without energy), and the energy target.
 struct TTotaux {
     double grammes = 0;
     double glucides = 0;
@@ -102,8 +102,6 @@ inline constexpr double kMargeEnergie = 0.05;
 inline constexpr double kMargeEnergieKcal = 25;
 inline constexpr double kMargePart = 5;
 
-enum class TNutriment { glucides, protides, lipides };
-
 struct TEcartPart {
     TNutriment nutriment = TNutriment::glucides;
     double points = 0; // the share minus the reference's
@@ -120,8 +118,8 @@ struct TVerdict {
 // at any quantity. Reference proportions that give no energy judge the energy only.
 TVerdict Juge(const TTotaux &totaux, const TAliment_contenu &reference);
 
-// All texts below are Windows-1252. Energies are in kJ when `unite` is kUniteKJ (1 kcal =
-// 4.18 kJ), in kcal otherwise.
+// All texts below are Windows-1252. Energies are in kJ when `unite` is kUniteKJ (KjParKcal()
+// kJ a kcal), in kcal otherwise.
 // The words alone: "120 kcal au-dessus, trop peu de protides", "équilibré", "vide" ("120 kcal
 // above, too little protein", "balanced", "empty"); `feminin` agrees "équilibrée" with journée.
 std::string TexteVerdict(const TVerdict &verdict, langues langue, const std::string &unite,

@@ -47,13 +47,13 @@ static bool EnKiloJoules() {
 }
 
 double UnitesParKcal() {
-    return EnKiloJoules() ? kKjParKcal : 1;
+    return EnKiloJoules() ? KjParKcal() : 1;
 }
 
 double TAliment::ValeurEnergetique() const {
-    float e = 4 * Glucides() + 4 * Protides() + 9 * Lipides();
+    float e = EnergieKcal(Grammes(Glucides(), Protides(), Lipides()));
     if (EnKiloJoules())
-        e = VersFloat(static_cast<double>(e) * kKjParKcal);
+        e = VersFloat(static_cast<double>(e) * KjParKcal());
     return static_cast<double>(e) + 0.01;
 }
 
@@ -61,22 +61,24 @@ float TAliment::Masse() const {
     return Glucides() + Protides() + Lipides() + 0.01f;
 }
 
-double TAliment::Pourcentage(float valeur, float facteur) const {
+double TAliment::Pourcentage(float valeur, TNutriment nutriment) const {
     if (BasePourcentage() == kBaseMasse)
         return 100.0 * valeur / Masse();
+    // The factor in the unit of the energy, as a 32-bit float.
+    float facteur = KcalParGramme(nutriment);
     if (EnKiloJoules())
-        facteur = static_cast<float>(facteur * kKjParKcal);
-    return 100.0 * valeur * facteur / ValeurEnergetique();
+        facteur = static_cast<float>(facteur * KjParKcal());
+    return PartEnergie(valeur, facteur, ValeurEnergetique());
 }
 
 double TAliment::PourcentageGlucides() const {
-    return Pourcentage(Glucides(), 4);
+    return Pourcentage(Glucides(), TNutriment::glucides);
 }
 double TAliment::PourcentageProtides() const {
-    return Pourcentage(Protides(), 4);
+    return Pourcentage(Protides(), TNutriment::protides);
 }
 double TAliment::PourcentageLipides() const {
-    return Pourcentage(Lipides(), 9);
+    return Pourcentage(Lipides(), TNutriment::lipides);
 }
 
 std::string &TAliment::UniteEnergie() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "model/nutriments.h"
+
 // One byte; 0 to 6 are the seven food groups, 7 is "all groups" (filter) and the default group.
 enum groupe_d_aliment : std::uint8_t {
     aliments_protidiques = 0,
@@ -85,14 +87,12 @@ public:
     static void UnitesParDefaut();
 
 private:
-    double Pourcentage(float valeur, float facteur) const;
+    double Pourcentage(float valeur, TNutriment nutriment) const;
 
     TAliment_nomme aliment;
 };
 
-// Kilojoules in a kilocalorie.
-inline constexpr double kKjParKcal = 4.18;
-// How many of the current energy unit make one kcal: kKjParKcal in kJ, 1 in kcal.
+// How many of the current energy unit make one kcal: KjParKcal() in kJ, 1 in kcal.
 double UnitesParKcal();
 
 // Narrows to a 32-bit float; values beyond its range become infinities (never undefined).

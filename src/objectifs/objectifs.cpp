@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double kKcalGlucides = 4, kKcalProtides = 4, kKcalLipides = 9;
-
 bool PartValide(double v) {
     return std::isfinite(v) && v >= 0 && v <= 100;
 }
@@ -59,33 +57,36 @@ std::optional<TPartsEnergie> PartsDe(const TAliment_contenu &c) {
 }
 
 double EnergieDeGrammes(double glucides, double protides, double lipides) {
-    return kKcalGlucides * glucides + kKcalProtides * protides + kKcalLipides * lipides;
+    return EnergieKcal(Grammes(glucides, protides, lipides));
 }
 
 std::optional<TPartsEnergie> PartsDeGrammes(double glucides, double protides, double lipides) {
     for (double v : {glucides, protides, lipides})
         if (!std::isfinite(v) || v < 0)
             return std::nullopt;
-    const double e = EnergieDeGrammes(glucides, protides, lipides);
+    const auto grammes = Grammes(glucides, protides, lipides);
+    const double e = EnergieKcal(grammes);
     if (!(e > 0) || !std::isfinite(e))
         return std::nullopt;
-    return TPartsEnergie{100 * kKcalGlucides * glucides / e, 100 * kKcalProtides * protides / e,
-                         100 * kKcalLipides * lipides / e};
+    const auto parts = PartsEnergie(grammes);
+    return TPartsEnergie{parts[Indice(TNutriment::glucides)], parts[Indice(TNutriment::protides)],
+                         parts[Indice(TNutriment::lipides)]};
 }
 
 void GrammesPourParts(const TPartsEnergie &p, double energieKcal, double &glucides,
                       double &protides, double &lipides) {
-    glucides = energieKcal * p.glucides / 100 / kKcalGlucides;
-    protides = energieKcal * p.protides / 100 / kKcalProtides;
-    lipides = energieKcal * p.lipides / 100 / kKcalLipides;
+    glucides = energieKcal * p.glucides / 100 / KcalParGramme(TNutriment::glucides);
+    protides = energieKcal * p.protides / 100 / KcalParGramme(TNutriment::protides);
+    lipides = energieKcal * p.lipides / 100 / KcalParGramme(TNutriment::lipides);
 }
 
 std::optional<TAliment_contenu> ReferencePourParts(const TPartsEnergie &parts) {
     if (!PartsValides(parts))
         return std::nullopt;
     // Grams per kcal of each nutrient, scaled so that the three make 100 g.
-    const double g = parts.glucides / kKcalGlucides, p = parts.protides / kKcalProtides,
-                 l = parts.lipides / kKcalLipides;
+    const double g = parts.glucides / KcalParGramme(TNutriment::glucides),
+                 p = parts.protides / KcalParGramme(TNutriment::protides),
+                 l = parts.lipides / KcalParGramme(TNutriment::lipides);
     const double k = 100 / (g + p + l);
     return TAliment_contenu(static_cast<float>(g * k), static_cast<float>(p * k),
                             static_cast<float>(l * k), 100, laitages);

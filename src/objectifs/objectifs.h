@@ -26,8 +26,7 @@ bool PartsValides(const TPartsEnergie &parts);
 // tenths left over go to the largest remainders, G, P, L on a tie); others are just rounded.
 TPartsEnergie PartsArrondies(const TPartsEnergie &parts);
 
-// The shares of the energy of a record, by 4, 4 and 9 kcal a gram (none for a record without
-// energy).
+// The shares of the energy of a record (PartsEnergie; none for a record without energy).
 std::optional<TPartsEnergie> PartsDe(const TAliment_contenu &contenu);
 
 // The 100 g of food whose energy comes in these shares, group 1 like the built-in reference:

@@ -163,8 +163,10 @@ public:
                     static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
             break;
         case QEvent::MouseButtonRelease:
-            if (objet == boite->lineEdit() && selectionneAuRelache &&
-                !boite->lineEdit()->hasSelectedText())
+            // Also when the box already had the keys (at start-up, after a dialog) but shows
+            // the food chosen rather than text being typed: a click there means a new search.
+            if (objet == boite->lineEdit() && !boite->lineEdit()->hasSelectedText() &&
+                (selectionneAuRelache || MontreLeChoix()))
                 boite->lineEdit()->selectAll();
             selectionneAuRelache = false; // a text dragged over stays as selected
             break;
@@ -198,6 +200,11 @@ public:
 
 private:
     QAbstractItemView *Liste() const { return completeur->popup(); }
+    bool MontreLeChoix() const {
+        const int courant = boite->currentIndex();
+        return courant >= 0 && !Liste()->isVisible() &&
+               boite->currentText() == boite->itemText(courant);
+    }
 
     bool Touche(QObject *objet, QKeyEvent *touche) {
         if (touche->key() == Qt::Key_Escape) {

@@ -107,4 +107,17 @@ TEST_F(ChoixBoiteTest, AClickOnTheBoxSelectsItsText) {
     EXPECT_EQ(Champ()->text().size(), 7);
 }
 
+// The box has the keys but shows the food chosen, its text not selected (at start-up, after a
+// dialog): a click there still begins a new search.
+TEST_F(ChoixBoiteTest, AClickOnTheChosenFoodSelectsItEvenWithTheKeys) {
+    Choisit("Pain");
+    Champ()->setFocus(Qt::OtherFocusReason);
+    Champ()->deselect();
+    ASSERT_EQ(QApplication::focusWidget(), Form1->BoitChoixAlim);
+    QTest::mouseClick(Champ(), Qt::LeftButton, {}, QPoint(4, Champ()->height() / 2));
+    EXPECT_EQ(Champ()->selectedText(), QStringLiteral("Pain"));
+    Tape("pain b");
+    EXPECT_EQ(Champ()->text(), QStringLiteral("pain b"));
+}
+
 } // namespace
