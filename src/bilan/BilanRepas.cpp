@@ -21,8 +21,8 @@
 #include "etat/rafraichissement.h"
 #include "model/groupes.h"
 #include "plateforme/application.h"
-#include "plateforme/locale.h"
 #include "plateforme/controles.h"
+#include "plateforme/locale.h"
 #include "plateforme/placement.h"
 #include "plateforme/texte_qt.h"
 

@@ -66,13 +66,13 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
     for (int c = 0; c < kColonnes; ++c)
         if (c != Nom && c != Verdict)
             ModeleJournee->FixeAlignement(c, Qt::AlignRight | Qt::AlignVCenter);
-    ModeleJournee->FixeModification([this](int ligne, int colonne, const QString &texte,
-                                           bool change) {
-        // As a cell left as it was: nothing to take.
-        if (change)
-            Change(ligne, colonne, texte);
-        return true;
-    });
+    ModeleJournee->FixeModification(
+        [this](int ligne, int colonne, const QString &texte, bool change) {
+            // As a cell left as it was: nothing to take.
+            if (change)
+                Change(ligne, colonne, texte);
+            return true;
+        });
     TableJournee->setModel(ModeleJournee);
     TableJournee->setSelectionBehavior(QAbstractItemView::SelectRows);
     TableJournee->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -129,8 +129,7 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
         if (index.column() == Numero)
             Choisit(index.row());
     });
-    connect(ChoisitRepasJour, &QPushButton::clicked, this,
-            [this] { Choisit(LigneCourante()); });
+    connect(ChoisitRepasJour, &QPushButton::clicked, this, [this] { Choisit(LigneCourante()); });
     connect(AjouteRepasJour, &QPushButton::clicked, this, [this] {
         const std::size_t i = AjouteRepas(JourneeCourante(), Traducteur::LangueCourante());
         Rafraichit();
@@ -259,9 +258,8 @@ void TFenetreJournee::Rafraichit() {
 
     RangeRepasCourant();
     const TJournee &j = JourneeCourante();
-    const auto lignes =
-        LignesJournee(j, TableauDisponibles, EquilibreAffiche.Contenu(),
-                      Traducteur::LangueCourante(), TAliment::UniteEnergie());
+    const auto lignes = LignesJournee(j, TableauDisponibles, EquilibreAffiche.Contenu(),
+                                      Traducteur::LangueCourante(), TAliment::UniteEnergie());
     std::vector<TLigneAffichee> affichees;
     affichees.reserve(lignes.size());
     for (std::size_t i = 0; i < lignes.size(); ++i) {

@@ -109,8 +109,7 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
     // The message of a refusal goes at the next key.
     connect(AlimentAjoute, &QLineEdit::textEdited, MessageRepas, &QLabel::clear);
     connect(BoutonAjoute, &QPushButton::clicked, this, [this] { Ajoute(AlimentAjoute->text()); });
-    connect(BoutonRetire, &QPushButton::clicked, this,
-            [this] { RetireLigne(LigneCourante()); });
+    connect(BoutonRetire, &QPushButton::clicked, this, [this] { RetireLigne(LigneCourante()); });
     connect(BoutonDefait, &QPushButton::clicked, this, [this] { Defait(); });
     connect(BoutonEquilibre, &QPushButton::clicked, this, [this] { DemandeEquilibreRepas(this); });
     // The table follows every repaint of the main window while it is shown.
@@ -156,10 +155,9 @@ void TFenetreRepas::Rafraichit() {
                     "ou 100 g)",
                     "unsalted butter 10, 2 slices white bread… then Enter (name alone: 1 "
                     "portion or 100 g)"));
-    ModeleRepas->FixeEntetes(
-        {SelonLangue("Aliment", "Food"), SelonLangue("Grammes", "Grams"),
-         VersQString(TAliment::UniteEnergie()), QStringLiteral("G"), QStringLiteral("P"),
-         QStringLiteral("L")});
+    ModeleRepas->FixeEntetes({SelonLangue("Aliment", "Food"), SelonLangue("Grammes", "Grams"),
+                              VersQString(TAliment::UniteEnergie()), QStringLiteral("G"),
+                              QStringLiteral("P"), QStringLiteral("L")});
 
     std::vector<std::string> noms;
     noms.reserve(TableauDisponibles.size());
@@ -168,26 +166,25 @@ void TFenetreRepas::Rafraichit() {
     champAjout->FixeNoms(std::move(noms));
 
     // The total of the rows shown, summed as the report sums them.
-    const auto lignes =
-        LignesTable(TableauRepas, TotalGroupe(TableauRepas, tous_les_groupes),
-                    DepuisQStringApprox(SelonLangue("Total", "Total")), SeparateurDecimalLocal(),
-                    PortionsDe);
+    const auto lignes = LignesTable(TableauRepas, TotalGroupe(TableauRepas, tous_les_groupes),
+                                    DepuisQStringApprox(SelonLangue("Total", "Total")),
+                                    SeparateurDecimalLocal(), PortionsDe);
     std::vector<TLigneAffichee> affichees;
     affichees.reserve(lignes.size());
     for (const TLigneTable &l : lignes)
-        affichees.push_back({{VersQString(l.libelle), VersQString(l.grammes),
-                              VersQString(l.energie), VersQString(l.glucides),
-                              VersQString(l.protides), VersQString(l.lipides)},
-                             l.total,
-                             l.total ? 0u : 1u << kColonneGrammes,
-                             l.total ? QVariant() : QVariant(QByteArray::fromStdString(l.nom))});
+        affichees.push_back(
+            {{VersQString(l.libelle), VersQString(l.grammes), VersQString(l.energie),
+              VersQString(l.glucides), VersQString(l.protides), VersQString(l.lipides)},
+             l.total,
+             l.total ? 0u : 1u << kColonneGrammes,
+             l.total ? QVariant() : QVariant(QByteArray::fromStdString(l.nom))});
     const int ligneCourante = LigneCourante();
     const int colonneCourante = TableRepas->currentIndex().column();
     ModeleRepas->FixeLignes(std::move(affichees));
     const int nombre = ModeleRepas->rowCount();
     if (ligneCourante >= 0 && nombre > 1)
-        TableRepas->setCurrentIndex(ModeleRepas->index(std::min(ligneCourante, nombre - 2),
-                                                       std::max(colonneCourante, 0)));
+        TableRepas->setCurrentIndex(
+            ModeleRepas->index(std::min(ligneCourante, nombre - 2), std::max(colonneCourante, 0)));
 }
 
 std::string TFenetreRepas::NomDeLigne(int ligne) const {

@@ -83,7 +83,8 @@ std::vector<std::vector<std::string>> LignesCsvJournee(const TJournee &journee,
                                                        langues langue, const std::string &unite,
                                                        char separateur) {
     const TEcriture e{langue != anglais, unite == kUniteKJ, separateur};
-    const std::vector<TLigneJournee> rangs = LignesJournee(journee, table, reference, langue, unite);
+    const std::vector<TLigneJournee> rangs =
+        LignesJournee(journee, table, reference, langue, unite);
     std::vector<TLigne> lignes;
     lignes.push_back(e.Entetes());
     for (std::size_t i = 0; i < journee.repas.size(); ++i) {

@@ -8,9 +8,9 @@
 #include "journee/journee.h"
 
 struct TLigneJournee {
-    std::string nom;  // Windows-1252; the day's name on the total row
-    double part = 0;  // percent of the day's energy; the sum of the shares on the total row
-    TTotaux totaux;   // its target included
+    std::string nom; // Windows-1252; the day's name on the total row
+    double part = 0; // percent of the day's energy; the sum of the shares on the total row
+    TTotaux totaux;  // its target included
     std::string verdict;
     bool courant = false; // the meal shown
     bool journee = false; // the day's total, the last row

@@ -32,9 +32,9 @@ void TModeleLignes::SignaleDifferences(int ligne, const TLigneAffichee &avant) {
     }
     int debut = -1;
     for (int c = 0; c <= colonnes; ++c) {
-        const bool change = c < colonnes && Texte(ligne, c) != (c < avant.cellules.size()
-                                                                    ? avant.cellules[c]
-                                                                    : QString());
+        const bool change =
+            c < colonnes &&
+            Texte(ligne, c) != (c < avant.cellules.size() ? avant.cellules[c] : QString());
         if (change && debut < 0)
             debut = c;
         if (!change && debut >= 0) {

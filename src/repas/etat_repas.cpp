@@ -86,9 +86,9 @@ std::vector<TLigneTable> LignesTable(const TTableau_aliments &repas, const TAlim
     for (const auto &entree : repas) {
         lignes.push_back(ligne(entree.first, TAliment(entree)));
         // Grams that make a whole number of one of the food's portions say so too.
-        if (const auto compte = portions ? CompteEnPortions(portions(entree.first),
-                                                            entree.second.quantite)
-                                         : std::nullopt)
+        if (const auto compte =
+                portions ? CompteEnPortions(portions(entree.first), entree.second.quantite)
+                         : std::nullopt)
             lignes.back().libelle += " (" + TexteCompte(*compte) + ")";
     }
     lignes.push_back(ligne(libelleTotal, total));

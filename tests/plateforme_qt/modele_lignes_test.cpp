@@ -15,10 +15,8 @@ namespace {
 // A meal's row: name, grams (which may be typed into) and energy; the key is the name.
 TLigneAffichee Ligne(const char *nom, const char *grammes, bool gras = false) {
     const QString g = QString::fromLatin1(grammes);
-    return {{QString::fromLatin1(nom), g, g + QStringLiteral(" kcal")},
-            gras,
-            1u << 1,
-            QByteArray(nom)};
+    return {
+        {QString::fromLatin1(nom), g, g + QStringLiteral(" kcal")}, gras, 1u << 1, QByteArray(nom)};
 }
 
 struct Modification {

@@ -9,9 +9,9 @@ namespace {
 TEST(LignesRepas, NamesSayTheirPortionsAndTheTotalComesLast) {
     TAliment::UnitesParDefaut();
     TTableau_aliments repas;
-    repas["Pain"] = {55, 8.5f, 1.2f, 60, feculents};    // two slices of 30 g
+    repas["Pain"] = {55, 8.5f, 1.2f, 60, feculents};       // two slices of 30 g
     repas["Beurre"] = {0.05f, 0.07f, 8.2f, 7, corps_gras}; // no whole count of 10 g
-    repas["Pomme"] = {12, 0.3f, 0.3f, 150, crudites};   // no portions
+    repas["Pomme"] = {12, 0.3f, 0.3f, 150, crudites};      // no portions
     const std::vector<TPortion> tranche{{"tranche", "tranches", 30}};
     const std::vector<TPortion> noisette{{"noisette", "noisettes", 10}};
     const std::vector<TPortion> aucune;
