@@ -32,6 +32,7 @@
 #include "bilan/BilanRepas.h"
 #include "etat/apercu_diagramme.h"
 #include "fenetre_journee/FenetreJournee.h"
+#include "fenetre_repas/FenetreRepas.h"
 #include "fichier/format.h"
 #include "langues/traducteur.h"
 #include "plateforme/application.h"
@@ -402,6 +403,44 @@ void BM_Ajoute(benchmark::State &etat) {
     Arrete();
 }
 
+// Every food of the table in the meal, the meal window filled through its table model: opened
+// the first time, then shown in the other energy unit (every row's energy changes).
+void RepasDeToutLeTableau() {
+    for (const auto &[nom, contenu] : TableauDisponibles) {
+        TAliment_contenu c = contenu;
+        c.quantite = 50;
+        TableauRepas[nom] = c;
+    }
+    Form1->RafraichitExecute(Form1);
+}
+
+void BM_FenetreRepasRemplie(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    RepasDeToutLeTableau();
+    Mesure(
+        etat, d,
+        [] {
+            delete FenetreRepas;
+            Traite();
+        },
+        [] { MontreFenetreRepas(Form1); });
+    Arrete();
+}
+
+void BM_FenetreRepasChangeDUnite(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    RepasDeToutLeTableau();
+    MontreFenetreRepas(Form1);
+    Traite();
+    Mesure(etat, d, Rien, [] {
+        TAliment::UniteEnergie() = TAliment::UniteEnergie() == kUniteKJ ? kUniteKcal : kUniteKJ;
+        FenetreRepas->Rafraichit();
+    });
+    Arrete();
+}
+
 void Tailles(benchmark::internal::Benchmark *b) {
     b->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -421,6 +460,16 @@ BENCHMARK(BM_ChoisitRepasDuJour)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_JourneeSurLeTriangle)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_PartTapee)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_Ajoute)->Apply(Tailles)->Iterations(20);
+BENCHMARK(BM_FenetreRepasRemplie)
+    ->Arg(10'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_FenetreRepasChangeDUnite)
+    ->Arg(10'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 
