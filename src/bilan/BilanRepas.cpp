@@ -241,7 +241,7 @@ const TTableau_aliments &TBilan::TableAffichee() {
     return TableauBilan ? *TableauBilan : vide;
 }
 
-TLignesBilan TBilan::Lignes() const {
+TRangsBilan TBilan::Lignes() const {
     return LignesBilan(TableAffichee(), OctetGroupe(GroupeChoisi()));
 }
 
@@ -263,7 +263,7 @@ void TBilan::RemplitListe(bool pourImpression) {
         return;
     }
     const char separateur = SeparateurDecimalLocal();
-    auto lignes = std::make_shared<const std::vector<TLigneBilan>>(
+    auto lignes = std::make_shared<const std::vector<TRangBilan>>(
         LignesAlimentsBilan(TableAffichee(), OctetGroupe(GroupeChoisi())));
     if (lignesDonnees && separateur == separateurDonne && ListeAliments->Intacte() &&
         *lignesDonnees == *lignes) {

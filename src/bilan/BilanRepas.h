@@ -72,7 +72,7 @@ private:
     // The table shown, or an empty one before any is.
     static const TTableau_aliments &TableAffichee();
     // Every row of the report of the chosen group.
-    TLignesBilan Lignes() const;
+    TRangsBilan Lignes() const;
     void RemplitListe(bool pourImpression);
     // The printed list: header, foods, title and totals, given to the printer or the PDF file.
     void ImprimeListe();
@@ -85,7 +85,7 @@ private:
 
     // The screen list last given (shared with the list, which writes its lines from it; none
     // while the list holds a printed one) and the decimal separator it is written with.
-    std::shared_ptr<const std::vector<TLigneBilan>> lignesDonnees;
+    std::shared_ptr<const std::vector<TRangBilan>> lignesDonnees;
     char separateurDonne = 0;
     // The controls under the list, with their design heights: they go down as the list grows.
     std::vector<std::pair<QWidget *, int>> sousLaListe;

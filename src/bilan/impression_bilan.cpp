@@ -57,7 +57,7 @@ bool TBilan::ExportePdf(const QString &fichier) {
 }
 
 void TBilan::ImprimeListe() {
-    const TLignesBilan lignes = Lignes();
+    const TRangsBilan lignes = Lignes();
     const std::string &titre = lignes.titre;
     ListeAliments->DonneTexte(VersQString(TexteImprimeBilan(lignes, SeparateurDecimalLocal())),
                               FormatTabule());

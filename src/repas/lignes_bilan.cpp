@@ -16,10 +16,10 @@ std::string Premiers3(const std::string &texte) {
 }
 
 // The pattern of each value of a row: a unit follows the last value after a space.
-std::string_view Motif(TGenreLigneBilan genre, std::size_t i) {
-    if (genre != TGenreLigneBilan::aliment && i == 3)
+std::string_view Motif(TGenreRangBilan genre, std::size_t i) {
+    if (genre != TGenreRangBilan::aliment && i == 3)
         return "000.0 ";
-    return genre == TGenreLigneBilan::pourcentages ? "00.0" : "000.0";
+    return genre == TGenreRangBilan::pourcentages ? "00.0" : "000.0";
 }
 
 } // namespace
@@ -32,7 +32,7 @@ bool EstListe(const TAliment_contenu &contenu, groupe_d_aliment g) {
     return contenu.quantite > 0.1f && (contenu.groupe == g || g == tous_les_groupes);
 }
 
-bool TLigneBilan::operator==(const TLigneBilan &autre) const {
+bool TRangBilan::operator==(const TRangBilan &autre) const {
     if (genre != autre.genre || libelle != autre.libelle || unite != autre.unite)
         return false;
     for (std::size_t i = 0; i < valeurs.size(); ++i)
@@ -48,38 +48,38 @@ std::array<std::string, 5> EnteteBilan() {
             Premiers3(t.Traduit("Lipides")), t.Traduit("Qt\xE9")};
 }
 
-std::vector<TLigneBilan> LignesAlimentsBilan(const TTableau_aliments &table, groupe_d_aliment g) {
-    std::vector<TLigneBilan> lignes;
+std::vector<TRangBilan> LignesAlimentsBilan(const TTableau_aliments &table, groupe_d_aliment g) {
+    std::vector<TRangBilan> lignes;
     for (const auto &[nom, c] : table)
         if (EstListe(c, g))
-            lignes.push_back({TGenreLigneBilan::aliment,
+            lignes.push_back({TGenreRangBilan::aliment,
                               nom,
                               {c.glucides, c.protides, c.lipides, c.quantite},
                               {}});
     return lignes;
 }
 
-TLigneBilan LigneMassesBilan(const TAliment &T) {
+TRangBilan LigneMassesBilan(const TAliment &T) {
     const Traducteur t;
-    return {TGenreLigneBilan::masses,
+    return {TGenreRangBilan::masses,
             t.Traduit("masse"),
             {T.Glucides(), T.Protides(), T.Lipides(), T.Quantite()},
             "gr"};
 }
 
-TLigneBilan LignePourcentagesBilan(const TAliment &T) {
+TRangBilan LignePourcentagesBilan(const TAliment &T) {
     const Traducteur t;
-    return {TGenreLigneBilan::pourcentages,
+    return {TGenreRangBilan::pourcentages,
             t.Traduit("Pourcentage de ") + t.Traduit(TAliment::BasePourcentage()),
             {T.PourcentageGlucides(), T.PourcentageProtides(), T.PourcentageLipides(),
              T.ValeurEnergetique()},
             TAliment::UniteEnergie()};
 }
 
-TLignesBilan LignesBilan(const TTableau_aliments &table, groupe_d_aliment g) {
+TRangsBilan LignesBilan(const TTableau_aliments &table, groupe_d_aliment g) {
     const Traducteur t;
     Tgroupes groupes;
-    TLignesBilan lignes;
+    TRangsBilan lignes;
     lignes.entete = EnteteBilan();
     lignes.aliments = LignesAlimentsBilan(table, g);
     const TAliment total = TotalGroupe(table, g);
@@ -108,10 +108,10 @@ std::string TexteEnteteBilan(const std::array<std::string, 5> &entete, int tabul
     return texte;
 }
 
-std::string TexteLigneBilan(const TLigneBilan &ligne, char separateur, bool avecLibelle) {
+std::string TexteLigneBilan(const TRangBilan &ligne, char separateur, bool avecLibelle) {
     std::string texte;
     if (avecLibelle)
-        texte = (ligne.genre == TGenreLigneBilan::aliment ? NomAfficheBilan(ligne.libelle)
+        texte = (ligne.genre == TGenreRangBilan::aliment ? NomAfficheBilan(ligne.libelle)
                                                           : ligne.libelle) +
                 kTab;
     for (std::size_t i = 0; i < ligne.valeurs.size(); ++i) {
@@ -122,19 +122,19 @@ std::string TexteLigneBilan(const TLigneBilan &ligne, char separateur, bool avec
     return texte + ligne.unite;
 }
 
-std::string TexteImprimeBilan(const TLignesBilan &lignes, char separateur) {
+std::string TexteImprimeBilan(const TRangsBilan &lignes, char separateur) {
     std::string texte = "\n" + TexteEnteteBilan(lignes.entete, 1);
-    for (const TLigneBilan &aliment : lignes.aliments)
+    for (const TRangBilan &aliment : lignes.aliments)
         texte += "\n" + TexteLigneBilan(aliment, separateur);
     texte += "\n\n" + lignes.titre + "\n\n";
     texte += TexteLigneBilan(lignes.masses, separateur) + "\n";
     return texte + TexteLigneBilan(lignes.pourcentages, separateur);
 }
 
-std::vector<std::vector<std::string>> ChampsCsvBilan(const TLignesBilan &lignes, char separateur) {
+std::vector<std::vector<std::string>> ChampsCsvBilan(const TRangsBilan &lignes, char separateur) {
     std::vector<std::vector<std::string>> champs;
     champs.emplace_back(lignes.entete.begin(), lignes.entete.end());
-    const auto ajoute = [&](const TLigneBilan &ligne) {
+    const auto ajoute = [&](const TRangBilan &ligne) {
         std::vector<std::string> rang{ligne.libelle};
         for (const double v : ligne.valeurs)
             rang.push_back(FormatMotif(v, "0.0", separateur));
@@ -142,7 +142,7 @@ std::vector<std::vector<std::string>> ChampsCsvBilan(const TLignesBilan &lignes,
             rang.push_back(ligne.unite);
         champs.push_back(std::move(rang));
     };
-    for (const TLigneBilan &aliment : lignes.aliments)
+    for (const TRangBilan &aliment : lignes.aliments)
         ajoute(aliment);
     ajoute(lignes.masses);
     ajoute(lignes.pourcentages);

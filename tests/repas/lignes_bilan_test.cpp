@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(LignesBilanTest, TheRowsOfAGroupGiveItsScreenLinesAndTotals) {
-    const TLignesBilan lignes = LignesBilan(Table(), feculents);
+    const TRangsBilan lignes = LignesBilan(Table(), feculents);
     EXPECT_EQ(TexteEnteteBilan(lignes.entete, 1), "nom\tGlu\tPro\tLip\tQt\xE9");
     EXPECT_EQ(TexteEnteteBilan(lignes.entete, 3), "nom\t\t\tGlu\tPro\tLip\tQt\xE9");
     ASSERT_EQ(lignes.aliments.size(), 1u); // the 0.1 g food is not listed
@@ -44,7 +44,7 @@ TEST_F(LignesBilanTest, TheRowsOfAGroupGiveItsScreenLinesAndTotals) {
 }
 
 TEST_F(LignesBilanTest, ThePrintedPageAndTheCsvHoldTheSameRows) {
-    const TLignesBilan lignes = LignesBilan(Table(), tous_les_groupes);
+    const TRangsBilan lignes = LignesBilan(Table(), tous_les_groupes);
     EXPECT_EQ(TexteImprimeBilan(lignes, ','),
               "\nnom\tGlu\tPro\tLip\tQt\xE9\n"
               "Be?urre\t000,5\t000,7\t082,0\t010,0\n"
@@ -66,7 +66,7 @@ TEST_F(LignesBilanTest, ThePrintedPageAndTheCsvHoldTheSameRows) {
 TEST_F(LignesBilanTest, EnglishCaptionsAndTheEnergyBasis) {
     Traducteur::LangueCourante() = anglais;
     TAliment::BasePourcentage() = kBaseEnergie;
-    const TLignesBilan lignes = LignesBilan(Table(), feculents);
+    const TRangsBilan lignes = LignesBilan(Table(), feculents);
     EXPECT_EQ(TexteEnteteBilan(lignes.entete, 1), "name\tCar\tPro\tFat\tQty");
     EXPECT_EQ(lignes.pourcentages.libelle, "percent of energy");
     EXPECT_EQ(lignes.titre, "Meal balance for the group Grain, bread & cereals");
@@ -81,8 +81,8 @@ TEST_F(LignesBilanTest, RowsAreTheSameOnlyWhenWrittenTheSame) {
     EXPECT_EQ(LignesAlimentsBilan(t, tous_les_groupes), avant);
     t["Pain"].lipides = 25.01f;
     EXPECT_NE(LignesAlimentsBilan(t, tous_les_groupes), avant);
-    TLigneBilan zero{TGenreLigneBilan::aliment, "Eau", {0, 0, 0, 100}, {}};
-    TLigneBilan moinsZero = zero;
+    TRangBilan zero{TGenreRangBilan::aliment, "Eau", {0, 0, 0, 100}, {}};
+    TRangBilan moinsZero = zero;
     moinsZero.valeurs[0] = -0.0;
     EXPECT_NE(zero, moinsZero);
 }
