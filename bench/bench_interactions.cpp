@@ -441,6 +441,11 @@ void BM_FenetreRepasChangeDUnite(benchmark::State &etat) {
     Arrete();
 }
 
+// A meal of every food of a table of 10,000.
+void DixMille(benchmark::internal::Benchmark *b) {
+    b->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 void Tailles(benchmark::internal::Benchmark *b) {
     b->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -460,16 +465,8 @@ BENCHMARK(BM_ChoisitRepasDuJour)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_JourneeSurLeTriangle)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_PartTapee)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_Ajoute)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_FenetreRepasRemplie)
-    ->Arg(10'000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-BENCHMARK(BM_FenetreRepasChangeDUnite)
-    ->Arg(10'000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+BENCHMARK(BM_FenetreRepasRemplie)->Apply(DixMille)->Iterations(5);
+BENCHMARK(BM_FenetreRepasChangeDUnite)->Apply(DixMille)->Iterations(5);
 
 } // namespace
 
