@@ -1,6 +1,7 @@
 // Reading and writing a food file of 1,000,000 records with LitTableau and EcritTableau, against a
-// baseline that moves the same bytes in one system call and builds the same table the same way.
-// Prints our time divided by the baseline's, for reading and for writing.
+// baseline that moves the same bytes in one system call and builds the same table the same way,
+// and against the raw input and output alone: one read of the bytes, one write of them + fsync.
+// Prints our time divided by each, for reading and for writing.
 //
 // The files go to /dev/shm when it exists (NUTRIGON_BENCH_DOSSIER chooses another folder), so that
 // the comparison is about our code rather than the disk; both writers fsync before closing.
@@ -48,7 +49,7 @@ Donnees &D() {
 // included; random values.
 TTableau_aliments TableauDeTest() {
     std::mt19937 alea(42);
-    TTableau_aliments t;
+    std::map<std::string, TAliment_contenu> t; // made in random order, then put in the table at once
     const std::string lettres = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ \xE9\xE8\xE0";
     for (std::size_t i = 0; t.size() < kNombre; ++i) {
         std::string nom;
@@ -61,7 +62,9 @@ TTableau_aliments TableauDeTest() {
         t.emplace(std::move(nom), TAliment_contenu(f(), f(), f(), 100.0f,
                                                    static_cast<groupe_d_aliment>(alea() % 8)));
     }
-    return t;
+    TTableau_aliments tableau;
+    tableau.insert(t.begin(), t.end());
+    return tableau;
 }
 
 // ---- Baseline: one read or write call, plain decoding and encoding in memory. ----
@@ -123,6 +126,22 @@ bool EcritureReference(const TTableau_aliments &tableau, const std::string &chem
     return (::close(fd) == 0) && ecrit && durable;
 }
 
+// ---- Raw input and output: the same bytes, no table. ----
+
+bool LectureBrute(const std::string &chemin) {
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool lu = LitToutUneFois(fd, D().tampon.data(), kOctets) ==
+                    static_cast<std::int64_t>(kOctets);
+    return (::close(fd) == 0) && lu;
+}
+
+bool EcritureBrute(const std::string &chemin) {
+    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const bool ecrit = ::write(fd, D().tampon.data(), kOctets) == static_cast<ssize_t>(kOctets);
+    const bool durable = ::fsync(fd) == 0;
+    return (::close(fd) == 0) && ecrit && durable;
+}
+
 // ---- Ours: the program's own load and save sequence. ----
 
 LectureTableau LectureNutrigon(TTableau_aliments &tableau, const std::string &chemin) {
@@ -172,6 +191,18 @@ void Ecriture_Nutrigon(benchmark::State &s) {
 }
 void Ecriture_Reference(benchmark::State &s) {
     MesureEcriture(s, EcritureReference);
+}
+void Lecture_Brute(benchmark::State &s) {
+    for (auto _ : s)
+        if (!LectureBrute(D().lecture))
+            s.SkipWithError("read failed");
+    s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * kOctets));
+}
+void Ecriture_Brute(benchmark::State &s) {
+    for (auto _ : s)
+        if (!EcritureBrute(D().ecriture))
+            s.SkipWithError("write failed");
+    s.SetBytesProcessed(static_cast<std::int64_t>(s.iterations() * kOctets));
 }
 
 // Keeps the wall-clock and CPU times per iteration of every repetition, by benchmark name.
@@ -255,7 +286,9 @@ int main(int argc, char **argv) {
     for (auto *b : {benchmark::RegisterBenchmark("Lecture_Nutrigon", Lecture_Nutrigon),
                     benchmark::RegisterBenchmark("Lecture_Reference", Lecture_Reference),
                     benchmark::RegisterBenchmark("Ecriture_Nutrigon", Ecriture_Nutrigon),
-                    benchmark::RegisterBenchmark("Ecriture_Reference", Ecriture_Reference)})
+                    benchmark::RegisterBenchmark("Ecriture_Reference", Ecriture_Reference),
+                    benchmark::RegisterBenchmark("Lecture_Brute", Lecture_Brute),
+                    benchmark::RegisterBenchmark("Ecriture_Brute", Ecriture_Brute)})
         b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->Iterations(2);
 
     Collecteur collecteur;
@@ -266,24 +299,27 @@ int main(int argc, char **argv) {
     fs::remove_all(D().dossier, ignore);
 
     bool complet = true;
-    std::printf("\n%lu records (%lu bytes): ours / baseline, time per run, best and median of the "
+    std::printf("\n%lu records (%lu bytes): ours / the baseline that builds the same table, and "
+                "ours / the raw read or write + fsync; time per run, best and median of the "
                 "repetitions\n",
                 static_cast<unsigned long>(kNombre), static_cast<unsigned long>(kOctets));
-    for (const char *sens : {"Lecture", "Ecriture"}) {
-        const std::string nous = std::string(sens) + "_Nutrigon";
-        const std::string base = std::string(sens) + "_Reference";
-        for (auto *temps : {&collecteur.reel, &collecteur.cpu}) {
-            const auto &a = (*temps)[nous];
-            const auto &b = (*temps)[base];
-            if (a.empty() || b.empty()) {
-                complet = false;
-                continue;
+    for (const char *sens : {"Lecture", "Ecriture"})
+        for (const char *plancher : {"Reference", "Brute"}) {
+            const std::string nous = std::string(sens) + "_Nutrigon";
+            const std::string base = std::string(sens) + "_" + plancher;
+            for (auto *temps : {&collecteur.reel, &collecteur.cpu}) {
+                const auto &a = (*temps)[nous];
+                const auto &b = (*temps)[base];
+                if (a.empty() || b.empty()) {
+                    complet = false;
+                    continue;
+                }
+                std::printf("%-8s %-4s  ours %7.1f ms, %-9s %7.1f ms: ratio %.3f best, %.3f "
+                            "median\n",
+                            sens, temps == &collecteur.reel ? "real" : "cpu", Minimum(a),
+                            plancher, Minimum(b), Minimum(a) / Minimum(b),
+                            Mediane(a) / Mediane(b));
             }
-            std::printf("%-8s %-4s  ours %7.1f ms, baseline %7.1f ms: ratio %.3f best, %.3f "
-                        "median\n",
-                        sens, temps == &collecteur.reel ? "real" : "cpu", Minimum(a), Minimum(b),
-                        Minimum(a) / Minimum(b), Mediane(a) / Mediane(b));
         }
-    }
     return complet ? 0 : 1;
 }

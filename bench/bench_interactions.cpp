@@ -4,7 +4,8 @@
 // floors measured in the same run on the same data:
 //   xAddItems   a bare QComboBox::addItems of the same names,
 //   xPlainText  a bare QTextDocument::setPlainText of the same report text,
-//   xFenetre    a bare window holding a combo box given the same names, shown (start-up only).
+//   xFenetre    a bare window with a menu bar and an editable combo box given the same names at a
+//               fixed geometry, as the main window places its own, shown (start-up only).
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -20,75 +22,24 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <random>
 #include <vector>
 
-#include "app/Nutrigon1.h"
-#include "app/fenetres.h"
+#include "bench_fenetres.h"
 #include "bilan/BilanRepas.h"
 #include "etat/apercu_diagramme.h"
 #include "fenetre_journee/FenetreJournee.h"
 #include "fenetre_repas/FenetreRepas.h"
 #include "fichier/format.h"
-#include "langues/traducteur.h"
 #include "plateforme/application.h"
 #include "plateforme/texte_qt.h"
-#include "saisie/saisie.h"
 #include "systeme/fichiers.h"
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
-
-double Secondes(Horloge::time_point depuis) {
-    return std::chrono::duration<double>(Horloge::now() - depuis).count();
-}
-
-void Traite() {
-    QCoreApplication::processEvents();
-}
-
-// Distinct names of 8 to 20 bytes, some accented, in words as real tables have them.
-TTableau_aliments TableGeneree(int nombre) {
-    std::mt19937 alea(7);
-    const char *const mots[] = {"Pomme",
-                                "Pain",
-                                "Fromage",
-                                "Lait",
-                                "Cr\xE8me",
-                                "B\x9C"
-                                "uf",
-                                "Riz",
-                                "Haricot",
-                                "P\xE2t\xE9",
-                                "Yaourt",
-                                "Jambon",
-                                "Poire"};
-    const char *const sortes[] = {"crue",
-                                  "cuit",
-                                  "sec",
-                                  "frais",
-                                  "doux",
-                                  "entier",
-                                  "\xE9"
-                                  "cr\xE9"
-                                  "m\xE9"};
-    TTableau_aliments t;
-    for (int i = 0; static_cast<int>(t.size()) < nombre; ++i) {
-        std::string nom =
-            std::string(mots[alea() % 12]) + ' ' + sortes[alea() % 7] + ' ' + std::to_string(i);
-        nom.resize(std::min<std::size_t>(nom.size(), 20));
-        const float g = static_cast<float>(alea() % 600) / 10,
-                    p = static_cast<float>(alea() % 250) / 10,
-                    l = static_cast<float>(alea() % 150) / 10;
-        t[nom] = TAliment_contenu(g, p, l, 100, static_cast<groupe_d_aliment>(alea() % 7));
-    }
-    return t;
-}
+using namespace banc;
 
 struct Donnees {
     std::unique_ptr<QTemporaryDir> dossier;
@@ -97,31 +48,6 @@ struct Donnees {
     QString texteRapport;
     double plancherAddItems = 0, plancherPlainText = 0, plancherFenetre = 0;
 };
-
-template <class F> double Mediane(int fois, F &&f) {
-    std::vector<double> t;
-    for (int i = 0; i < fois; ++i) {
-        const auto debut = Horloge::now();
-        f();
-        t.push_back(Secondes(debut));
-    }
-    std::nth_element(t.begin(), t.begin() + fois / 2, t.end());
-    return t[fois / 2];
-}
-
-void Demarre() {
-    CreeFenetres();
-    Form1->show();
-    Traite();
-}
-
-void Arrete() {
-    DetruitFenetres();
-    ReinitialiseEtatModule();
-    ReinitialiseEtatSaisie();
-    TAliment::UnitesParDefaut();
-    Traducteur::LangueCourante() = francais;
-}
 
 // The table written as the default file of a temporary executable folder, its floors measured.
 Donnees &D(int nombre) {
@@ -161,12 +87,17 @@ Donnees &D(int nombre) {
         QTextDocument document;
         document.setPlainText(d.texteRapport);
     });
+    // No layout asks the box for every item's size: the program places its box by hand.
     d.plancherFenetre = Mediane(5, [&] {
         QMainWindow fenetre;
-        auto *boite = new QComboBox(&fenetre);
+        fenetre.menuBar()->addMenu(QStringLiteral("Fichier"));
+        auto *zone = new QWidget(&fenetre);
+        fenetre.setCentralWidget(zone);
+        auto *boite = new QComboBox(zone);
         boite->setEditable(true);
         boite->addItems(d.noms);
-        fenetre.setCentralWidget(boite);
+        boite->setGeometry(8, 72, 145, 21);
+        fenetre.resize(613, 428);
         fenetre.show();
         Traite();
     });
@@ -403,8 +334,8 @@ void BM_Ajoute(benchmark::State &etat) {
     Arrete();
 }
 
-// Every food of the table in the meal, the meal window filled through its table model: opened
-// the first time, then shown in the other energy unit (every row's energy changes).
+// Every food of the table in the meal, the meal window open, then shown in the other energy unit:
+// every row's energy changes (its first opening: bench_grands).
 void RepasDeToutLeTableau() {
     for (const auto &[nom, contenu] : TableauDisponibles) {
         TAliment_contenu c = contenu;
@@ -412,20 +343,6 @@ void RepasDeToutLeTableau() {
         TableauRepas[nom] = c;
     }
     Form1->RafraichitExecute(Form1);
-}
-
-void BM_FenetreRepasRemplie(benchmark::State &etat) {
-    Donnees &d = D(static_cast<int>(etat.range(0)));
-    Demarre();
-    RepasDeToutLeTableau();
-    Mesure(
-        etat, d,
-        [] {
-            delete FenetreRepas;
-            Traite();
-        },
-        [] { MontreFenetreRepas(Form1); });
-    Arrete();
 }
 
 void BM_FenetreRepasChangeDUnite(benchmark::State &etat) {
@@ -465,19 +382,10 @@ BENCHMARK(BM_ChoisitRepasDuJour)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_JourneeSurLeTriangle)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_PartTapee)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_Ajoute)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_FenetreRepasRemplie)->Apply(DixMille)->Iterations(5);
 BENCHMARK(BM_FenetreRepasChangeDUnite)->Apply(DixMille)->Iterations(5);
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return banc::Lance(argc, argv);
 }

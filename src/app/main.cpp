@@ -9,8 +9,6 @@
 #include "app/bureau.h"
 #include "app/fenetres.h"
 #include "etat/langue.h"
-#include "fenetre_journee/FenetreJournee.h"
-#include "fenetre_journee/commandes_journee.h"
 #include "plateforme/application.h"
 
 namespace {
@@ -44,8 +42,7 @@ int main(int argc, char **argv) {
     try {
         CreeFenetres();
         Form1->show();
-        if (!arguments.journee.isEmpty() && OuvreJournee(arguments.journee))
-            MontreFenetreJournee(Form1);
+        OuvreDocumentsDemandes(arguments);
         code = application.exec();
     } catch (const std::exception &e) {
         MontreException(QString::fromLocal8Bit(e.what()));

@@ -43,7 +43,7 @@ bool TBilan::ExporteCsv(const QString &fichier) {
                    SelonLangue("Le bilan n'a pas pu être exporté dans « %1 ».",
                                "The report could not be exported to \u201c%1\u201d.")
                        .arg(fichier),
-                   windowTitle(), MB_OK);
+                   TitreDesMessages(), MB_OK);
     return ecrit;
 }
 

@@ -117,7 +117,7 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
         if (isVisible())
             Rafraichit();
     });
-    Rafraichit();
+    // Its rows and texts come when it is first shown.
 }
 
 TFenetreRepas::~TFenetreRepas() {

@@ -1,9 +1,12 @@
 // Reading and writing the food file's 40-byte records.
 #include "fichier/format.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "systeme/fichiers.h"
 
@@ -26,17 +29,12 @@ void Encode(const TAliment_contenu &c, unsigned char (&octets)[kTailleContenu]) 
     std::memcpy(octets + 16, &c.groupe, 1);
 }
 
-void Decode(const unsigned char (&octets)[kTailleContenu], TAliment_contenu &c) {
+void Decode(const unsigned char *octets, TAliment_contenu &c) {
     std::memcpy(&c.glucides, octets + 0, 4);
     std::memcpy(&c.protides, octets + 4, 4);
     std::memcpy(&c.lipides, octets + 8, 4);
     std::memcpy(&c.quantite, octets + 12, 4);
     std::memcpy(&c.groupe, octets + 16, 1);
-}
-
-// Only spaces go; an all-space name becomes empty (npos + 1 == 0).
-void RetireEspacesFinaux(std::string &nom) {
-    nom.erase(nom.find_last_not_of(' ') + 1);
 }
 
 } // namespace
@@ -66,22 +64,40 @@ bool EcritTableau(const TTableau_aliments &tableau, int handle) {
 }
 
 LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t longueur) {
+    // Whole records a read at a time, straight into the table: the buffer is never larger than
+    // what `longueur` announces, nor than kRecordsParLecture records.
+    constexpr std::int64_t kRecordsParLecture = 1 << 15;
     LectureTableau lecture;
-    TAliment aliment{std::string(), TAliment_contenu()};
+    std::vector<unsigned char> octets;
+    const std::size_t avant = tableau.size();
     std::int64_t total = 0;
     while (longueur - total >= kTailleEnregistrement) {
-        const int lus = TransfereAliment(FichierLit, aliment, handle);
-        if (lus != kTailleEnregistrement) {
+        const std::int64_t voulus =
+            std::min((longueur - total) / kTailleEnregistrement, kRecordsParLecture) *
+            kTailleEnregistrement;
+        if (octets.size() < static_cast<std::size_t>(voulus))
+            octets.resize(static_cast<std::size_t>(voulus));
+        const int lus = FichierLit(handle, octets.data(), static_cast<int>(voulus));
+        const int entiers = std::max(lus, 0) / kTailleEnregistrement;
+        for (int i = 0; i < entiers; ++i) {
+            const unsigned char *e = octets.data() + std::ptrdiff_t{i} * kTailleEnregistrement;
+            std::string_view nom(reinterpret_cast<const char *>(e), kTailleNom);
+            // Only spaces go; an all-space name becomes empty (npos + 1 == 0).
+            nom = nom.substr(0, nom.find_last_not_of(' ') + 1);
+            TAliment_contenu contenu;
+            Decode(e + kTailleNom, contenu);
+            tableau.AjouteALaSuite(nom, contenu);
+        }
+        total += std::int64_t{entiers} * kTailleEnregistrement;
+        lecture.enregistrements += entiers;
+        if (lus != voulus) {
+            tableau.RangeAjouts(avant);
             lecture.interrompue = true;
-            lecture.fragment = lus > 0;
+            lecture.fragment = std::max(lus, 0) % kTailleEnregistrement > 0;
             return lecture;
         }
-        total += kTailleEnregistrement;
-        ++lecture.enregistrements;
-        RetireEspacesFinaux(aliment.Nom());
-        // Records usually come in key order: the end is then the right place, found at once.
-        tableau.try_emplace(tableau.end(), aliment.Nom(), aliment.Contenu());
     }
+    tableau.RangeAjouts(avant);
     if (longueur > total) {
         // Less than a record is left: make sure the file has it, and keep none of it.
         char reste[kTailleEnregistrement];

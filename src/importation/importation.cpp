@@ -310,12 +310,10 @@ TImportation ConvertitLignes(const std::vector<TLigneCsv> &lignes, const TCorres
 
 TFusion Fusionne(TTableau_aliments &destination, const TTableau_aliments &source) {
     TFusion fusion;
-    for (const auto &[nom, contenu] : source) {
-        if (destination.emplace(nom, contenu).second)
-            ++fusion.ajoutes;
-        else
-            ++fusion.presents;
-    }
+    const std::size_t avant = destination.size();
+    destination.insert(source.begin(), source.end());
+    fusion.ajoutes = static_cast<int>(destination.size() - avant);
+    fusion.presents = static_cast<int>(source.size()) - fusion.ajoutes;
     return fusion;
 }
 

@@ -3,6 +3,9 @@
 #include "importation/integration.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "systeme/texte.h"
 
@@ -52,13 +55,20 @@ std::optional<TRefusNom> NomChoisiRefuse(std::string_view utf8, int ligne, const
 
 TBilanImportation Integre(TTableau_aliments &table, const TImportation &lu, bool remplace) {
     TBilanImportation bilan;
+    // The new foods go into the table together at the end, sorted once (a name's values are the
+    // same on every line of it).
+    std::vector<std::string_view> nouveaux;
+    std::unordered_set<std::string_view> vus;
     for (const TLigneLue &ligne : lu.lues) {
         const TAliment_contenu &contenu = lu.aliments.at(ligne.nom);
         TDevenir devenir = TDevenir::ajoute;
-        if (const auto [place, ajoute] = table.emplace(ligne.nom, contenu); !ajoute) {
+        const auto place = table.find(ligne.nom);
+        if (place != table.end() || !vus.insert(ligne.nom).second) {
             devenir = remplace ? TDevenir::remplace : TDevenir::garde;
-            if (remplace)
+            if (remplace && place != table.end())
                 place->second = contenu;
+        } else {
+            nouveaux.push_back(ligne.nom);
         }
         bilan.ajoutes += devenir == TDevenir::ajoute;
         bilan.remplaces += devenir == TDevenir::remplace;
@@ -71,6 +81,10 @@ TBilanImportation Integre(TTableau_aliments &table, const TImportation &lu, bool
             bilan.lignes.push_back({ligne.ligne, ligne.complet, ligne.nom, devenir,
                                     ligne.changement, TRaisonRejet::nombre_illisible});
     }
+    const std::size_t avant = table.size();
+    for (const std::string_view nom : nouveaux)
+        table.AjouteALaSuite(nom, lu.aliments.at(nom));
+    table.RangeAjouts(avant);
     for (const TRejet &rejet : lu.rejets)
         bilan.lignes.push_back(
             {rejet.ligne, rejet.nom, {}, TDevenir::ignore, TChangementNom::aucun, rejet.raison});

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 
 #include "systeme/nombres.h"
 #include "systeme/texte.h"
@@ -189,13 +191,14 @@ std::optional<TTotaux> TotauxLigne(const TLigneRepas &ligne, const TTableau_alim
 TBilanJournee BilanJournee(const TJournee &journee, const TTableau_aliments &table) {
     TBilanJournee bilan;
     const double cible = Fini(journee.energieCible);
+    // Views of the day's own names: a day of many unknown foods stays linear.
+    std::unordered_set<std::string_view> dejaManquants;
     for (const TRepasJour &repas : journee.repas) {
         TTotaux total;
         for (const TLigneRepas &ligne : repas.aliments) {
             if (const auto t = TotauxLigne(ligne, table))
                 Ajoute(total, *t);
-            else if (std::find(bilan.manquants.begin(), bilan.manquants.end(), ligne.nom) ==
-                     bilan.manquants.end())
+            else if (dejaManquants.insert(ligne.nom).second)
                 bilan.manquants.push_back(ligne.nom);
         }
         Complete(total);

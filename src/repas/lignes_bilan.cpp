@@ -112,7 +112,7 @@ std::string TexteLigneBilan(const TRangBilan &ligne, char separateur, bool avecL
     std::string texte;
     if (avecLibelle)
         texte = (ligne.genre == TGenreRangBilan::aliment ? NomAfficheBilan(ligne.libelle)
-                                                          : ligne.libelle) +
+                                                         : ligne.libelle) +
                 kTab;
     for (std::size_t i = 0; i < ligne.valeurs.size(); ++i) {
         if (i > 0)

@@ -34,8 +34,8 @@ struct TRangBilan {
 // and the energy in the current unit.
 struct TRangsBilan {
     std::array<std::string, 5> entete; // name, G, P, L and quantity captions
-    std::vector<TRangBilan> aliments; // in the table's key order
-    TRangBilan masses;                // the sums over the group, no quantity threshold
+    std::vector<TRangBilan> aliments;  // in the table's key order
+    TRangBilan masses;                 // the sums over the group, no quantity threshold
     TRangBilan pourcentages;
     std::string titre; // the printed page's title
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "langues/traducteur.h"
@@ -108,5 +112,63 @@ INSTANTIATE_TEST_SUITE_P(Noms, GroupesTest,
                                            CasGroupe{anglais, 7, "All groups"},
                                            CasGroupe{francais, 8, ""},
                                            CasGroupe{anglais, 255, ""}));
+
+// Single insertions, bulk insertions and bulk appends, in or out of order, make the same table as
+// a std::map fed the same entries one by one: order kept, the entry already there or met first
+// wins, removals and renames (erase then insert) keep the order.
+TEST_F(TableauTest, AsAnOrderedMapWhateverTheWayIn) {
+    const std::vector<std::pair<std::string, float>> entrees = {
+        {"Pain", 1}, {"abricot", 2}, {"Pain", 3}, {"\xE9pinard", 4}, {"Zeste", 5},
+        {"", 6},     {"Pain complet", 7}, {"abricot", 8}, {"A", 9}, {"\xE9pinard", 10}};
+    const auto attendu = [&](std::size_t depuis, const std::map<std::string, float> &avant) {
+        std::map<std::string, float> m = avant;
+        for (std::size_t i = depuis; i < entrees.size(); ++i)
+            m.emplace(entrees[i].first, entrees[i].second);
+        return std::vector<std::pair<std::string, float>>(m.begin(), m.end());
+    };
+    const auto contenu = [](const TTableau_aliments &t) {
+        std::vector<std::pair<std::string, float>> v;
+        for (const auto &[nom, c] : t)
+            v.emplace_back(nom, c.glucides);
+        return v;
+    };
+    for (std::size_t deja = 0; deja <= 3; ++deja) {
+        SCOPED_TRACE(deja);
+        // The first `deja` entries are in the table beforehand, put there one by one.
+        TTableau_aliments un, bloc, suite;
+        std::map<std::string, float> avant;
+        for (std::size_t i = 0; i < deja; ++i) {
+            avant.emplace(entrees[i].first, entrees[i].second);
+            for (TTableau_aliments *t : {&un, &bloc, &suite})
+                t->emplace(entrees[i].first, TAliment_contenu(entrees[i].second, 0, 0, 100, tous_les_groupes));
+        }
+        TTableau_aliments source;
+        const std::size_t debut = suite.size();
+        for (std::size_t i = deja; i < entrees.size(); ++i) {
+            const TAliment_contenu c(entrees[i].second, 0, 0, 100, tous_les_groupes);
+            un.emplace(entrees[i].first, c);
+            suite.AjouteALaSuite(entrees[i].first, c);
+            source.emplace(entrees[i].first, c);
+        }
+        suite.RangeAjouts(debut);
+        bloc.insert(source.begin(), source.end());
+        const auto a = attendu(deja, avant);
+        EXPECT_EQ(contenu(un), a);
+        EXPECT_EQ(contenu(suite), a);
+        EXPECT_EQ(contenu(bloc), a);
+    }
+    TTableau_aliments t = {{"Pain", {}}, {"Riz", {}}, {"Lait", {}}, {"Pain", {1, 0, 0, 0, tous_les_groupes}}};
+    EXPECT_EQ(t.size(), 3u);
+    EXPECT_EQ(t.at("Pain").glucides, 0);
+    t.erase("Lait");
+    t.insert({"Avoine", {}});
+    t.erase(t.find("Riz"));
+    t.insert({"Semoule", {}});
+    std::vector<std::string> noms;
+    for (const auto &[nom, c] : t)
+        noms.push_back(nom);
+    EXPECT_EQ(noms, (std::vector<std::string>{"Avoine", "Pain", "Semoule"}));
+    EXPECT_THROW(t.at("Riz"), std::out_of_range);
+}
 
 } // namespace
