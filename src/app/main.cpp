@@ -1,6 +1,8 @@
 // Nutrigon: compose a meal and judge its nutritional balance.
+#include <QEvent>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 
@@ -17,6 +19,18 @@ namespace {
 void Ecrit(std::FILE *flux, const QString &texte) {
     std::fputs(texte.toLocal8Bit().constData(), flux);
 }
+
+// For the start-up benchmark only (NUTRIGON_QUITTE_APRES_PEINTURE set): the program quits once
+// the main window has been painted a first time.
+class TQuitteApresPeinture : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+};
 } // namespace
 
 int main(int argc, char **argv) {
@@ -43,6 +57,8 @@ int main(int argc, char **argv) {
     int code = 0;
     try {
         CreeFenetres();
+        if (qEnvironmentVariableIsSet("NUTRIGON_QUITTE_APRES_PEINTURE"))
+            Form1->installEventFilter(new TQuitteApresPeinture(Form1));
         Form1->show();
         if (!arguments.journee.isEmpty() && OuvreJournee(arguments.journee))
             MontreFenetreJournee(Form1);
