@@ -1,5 +1,5 @@
 // The yardstick of the start-up benchmark: a bare Qt window with a menu bar and an empty editable
-// combo box at a fixed geometry, which quits after its first paint as the program does under
+// combo box at a fixed geometry, which ends after its first paint as the program does under
 // NUTRIGON_QUITTE_APRES_PEINTURE.
 #include <QApplication>
 #include <QComboBox>
@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
+#include <cstdlib>
 
 namespace {
 class TQuitteApresPeinture : public QObject {
@@ -14,7 +15,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, [] { std::_Exit(0); });
         return false;
     }
 };

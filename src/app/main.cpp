@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 
@@ -20,14 +21,14 @@ void Ecrit(std::FILE *flux, const QString &texte) {
     std::fputs(texte.toLocal8Bit().constData(), flux);
 }
 
-// For the start-up benchmark only (NUTRIGON_QUITTE_APRES_PEINTURE set): the program quits once
-// the main window has been painted a first time.
+// For the start-up benchmark only (NUTRIGON_QUITTE_APRES_PEINTURE set): the program ends once
+// the main window has been painted a first time, without its teardown.
 class TQuitteApresPeinture : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, [] { std::_Exit(0); });
         return false;
     }
 };

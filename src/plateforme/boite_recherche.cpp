@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -25,17 +26,27 @@ namespace {
 // More than one could read; enough to scroll on to the name meant.
 constexpr std::size_t kPropositions = 100;
 
+// Above this many names the finder folds them on another thread: the first paint does not wait.
+constexpr std::size_t kRepliAPart = 50'000;
+
 // The box's items: the names of the table, side by side in one buffer, each made a QString only
 // when shown; the finder folds the same names and refers to them by position.
 class TModeleNoms : public QAbstractListModel {
 public:
     explicit TModeleNoms(QObject *parent) : QAbstractListModel(parent) {}
+    ~TModeleNoms() override { Attend(); }
 
     TNomsAliments noms;
-    TChercheurAliments chercheur; // over `noms`
+
+    // The finder over `noms`, once it has folded them.
+    TChercheurAliments &Chercheur() {
+        Attend();
+        return chercheur;
+    }
 
     // `table`'s names become the items.
     void Remplit(const TTableau_aliments &table) {
+        Attend(); // the fold reads the names
         beginResetModel();
         std::size_t octets = 0;
         for (const auto &entree : table)
@@ -44,8 +55,12 @@ public:
         noms.Reserve(table.size(), octets);
         for (const auto &entree : table)
             noms.Ajoute(entree.first);
-        chercheur.ConstruitSur(noms);
         endResetModel();
+        // The names stay as they are until the next refill, which waits for the fold first.
+        if (noms.Taille() < kRepliAPart)
+            chercheur.ConstruitSur(noms);
+        else
+            repli = std::async(std::launch::async, [this] { chercheur.ConstruitSur(noms); });
     }
     bool MemesNoms(const TTableau_aliments &table) const {
         if (noms.Taille() != table.size())
@@ -64,6 +79,15 @@ public:
             return {};
         return VersQString(noms[static_cast<std::size_t>(index.row())]);
     }
+
+private:
+    void Attend() {
+        if (repli.valid())
+            repli.get();
+    }
+
+    TChercheurAliments chercheur;
+    std::future<void> repli; // the fold under way
 };
 
 // The rows of the box's model that answer the text typed, best first. The completer shows them
@@ -80,7 +104,7 @@ public:
 
     void Filtre(const QString &texte) {
         beginResetModel();
-        lignes = noms->chercheur.Cherche(DepuisQStringApprox(texte), kPropositions);
+        lignes = noms->Chercheur().Cherche(DepuisQStringApprox(texte), kPropositions);
         filtre = texte;
         endResetModel();
     }
@@ -101,7 +125,7 @@ public:
     }
     // The item whose name the text spells, if any.
     int Nomme(const QString &texte) const {
-        const auto i = noms->chercheur.Nomme(DepuisQStringApprox(texte));
+        const auto i = noms->Chercheur().Nomme(DepuisQStringApprox(texte));
         return i ? static_cast<int>(*i) : -1;
     }
 
