@@ -23,6 +23,7 @@
 #include "etat/repas_courant.h"
 #include "fenetre_journee/commandes_journee.h"
 #include "fenetre_repas/commandes_repas.h"
+#include "fichier/examen.h"
 #include "fichier/format.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
@@ -47,10 +48,6 @@ bool EstUnLien(const QString &nom) {
     return ::lstat(CheminSysteme(nom).c_str(), &etat) == 0 && S_ISLNK(etat.st_mode);
 }
 
-QString Titre() {
-    return VersQString(Traducteur().Traduit("Nutrigon"));
-}
-
 bool EcritDans(const QString &nom, const TTableau_aliments &tableau, TRemplacement &remplacement) {
     // The content replaced stays as "<name>~", so that a bad save can be undone by hand.
     remplacement.garderCopie = true;
@@ -65,7 +62,7 @@ bool EcritDans(const QString &nom, const TTableau_aliments &tableau, TRemplaceme
                                "The file \u201c%1\u201d is saved, but the system could not "
                                "confirm that its folder entry is written to the disk.")
                        .arg(QDir::toNativeSeparators(nom)),
-                   Titre(), MB_OK);
+                   TitreDesMessages(), MB_OK);
     return ecrit;
 }
 
@@ -73,7 +70,7 @@ bool EcritDans(const QString &nom, const TTableau_aliments &tableau, TRemplaceme
 // name), or open it anyway. True for read-only.
 bool OuvreEnLectureSeule(QWidget *parent, const QString &nom) {
     QMessageBox question(
-        QMessageBox::Question, Titre(),
+        QMessageBox::Question, TitreDesMessages(),
         SelonLangue("Le fichier « %1 » est déjà ouvert dans une autre copie de Nutrigon.\n"
                     "Si les deux l'enregistrent, l'une remplacera les modifications de l'autre.",
                     "The file \u201c%1\u201d is already open in another copy of Nutrigon.\n"
@@ -101,7 +98,7 @@ enum class ReponseFichierChange { Remplacer, Recharger, EnregistrerSous, Annuler
 // The file on disk is no longer the one read or saved here: ask before writing over it.
 ReponseFichierChange DemandeFichierChange(QWidget *parent, const QString &nom) {
     QMessageBox question(
-        QMessageBox::Warning, Titre(),
+        QMessageBox::Warning, TitreDesMessages(),
         SelonLangue("Le fichier « %1 » a changé sur le disque depuis que Nutrigon l'a lu ou "
                     "enregistré (une autre copie de Nutrigon ou un autre programme l'a "
                     "modifié).\nL'enregistrer maintenant remplacerait ces modifications.",
@@ -138,6 +135,51 @@ ReponseFichierChange DemandeFichierChange(QWidget *parent, const QString &nom) {
     return ReponseFichierChange::Annuler;
 }
 
+// The records read cannot be a food table: replace the table with them anyway? Cancel, the
+// default, keeps the table; true for open anyway.
+bool OuvreQuandMemeUnAutreFichier(QWidget *parent, const QString &nom,
+                                  const TExamenTableau &examen) {
+    QStringList raisons;
+    const auto raison = [&](int nombre, const char *francais, const char *anglais) {
+        if (nombre > 0)
+            raisons << SelonLangue(francais, anglais).arg(nombre).arg(examen.aliments);
+    };
+    raison(examen.controles, "%1 noms sur %2 ont des caractères de contrôle",
+           "%1 names of %2 hold control characters");
+    raison(examen.valeurs,
+           "%1 aliments sur %2 ont des valeurs qui ne sont pas des nombres, négatives ou de plus "
+           "de 100 g pour 100 g",
+           "%1 foods of %2 have values that are not numbers, negative or over 100 g per 100 g");
+    raison(examen.groupes, "%1 aliments sur %2 ont un groupe qui n'existe pas",
+           "%1 foods of %2 have a group that does not exist");
+    if (examen.tropCourt)
+        raisons << SelonLangue("il est plus court qu'un aliment (40 octets)",
+                               "it is shorter than one food (40 bytes)");
+    QMessageBox question(
+        QMessageBox::Warning, TitreDesMessages(),
+        SelonLangue("Le fichier « %1 » ne peut pas être un fichier d'aliments : %2.",
+                    "The file \u201c%1\u201d cannot be a food file: %2.")
+            .arg(QDir::toNativeSeparators(nom), raisons.join(QStringLiteral("; "))),
+        QMessageBox::NoButton, parent);
+    question.setObjectName(QStringLiteral("QuestionPasUnTableau"));
+    question.setInformativeText(SelonLangue(
+        "L'ouvrir quand même remplacerait la liste des aliments par ce qu'il contient ; il ne "
+        "deviendrait pas le fichier d'aliments, et « Enregistrer » demanderait un nom de "
+        "fichier.",
+        "Opening it anyway would replace the food list with what it holds; it would not become "
+        "the food file, and \u201cSave\u201d would ask for a file name."));
+    QPushButton *quandMeme = question.addButton(SelonLangue("Ouvrir &quand même", "Open &anyway"),
+                                                QMessageBox::DestructiveRole);
+    quandMeme->setObjectName(QStringLiteral("QuandMeme"));
+    QPushButton *annuler =
+        question.addButton(SelonLangue("Annuler", "Cancel"), QMessageBox::RejectRole);
+    annuler->setObjectName(QStringLiteral("Annuler"));
+    question.setDefaultButton(annuler);
+    question.setEscapeButton(annuler);
+    question.exec();
+    return question.clickedButton() == quandMeme;
+}
+
 } // namespace
 
 QString DossierFichierParDefaut() {
@@ -172,12 +214,13 @@ void TForm1::ChargeExecute(QObject *Sender) {
     // Tells the user something about the file, in the interface language.
     const auto avertit = [&](const char *francais, const char *anglais) {
         MessageBox(isVisible() ? this : nullptr,
-                   SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(nom)), Titre(),
-                   MB_OK);
+                   SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(nom)),
+                   TitreDesMessages(), MB_OK);
     };
     RetireTemporairesPerimes(chemin);
     const int handle = FichierOuvre(chemin, kFichierLecture);
     bool fragment = false;
+    bool etranger = false; // read although it cannot be a food table
     TEmpreinteFichier empreinte;
     if (handle < 0) {
         const TEchecFichier pourquoi = DernierEchecFichier();
@@ -228,26 +271,43 @@ void TForm1::ChargeExecute(QObject *Sender) {
             return echec(pourquoi.erreur != 0 ? pourquoi
                                               : TEchecFichier{TEchecFichier::Systeme, EIO});
         }
+        const TExamenTableau examen = ExamineTableau(lus, lecture.fragment);
+        if (examen.PasUnTableau()) {
+            if (!OuvreQuandMemeUnAutreFichier(isVisible() ? this : nullptr, nom, examen)) {
+                AppliqueLangue(this, Traducteur::LangueCourante());
+                return;
+            }
+            etranger = true;
+        }
         TableauDisponibles.swap(lus);
-        fragment = lecture.fragment;
+        // Told already: a file of another kind has no record to lose at its end.
+        fragment = lecture.fragment && !etranger;
     }
     // The lock of the previous file goes; this one's tells whether another copy has it open.
     const bool memeFichier = empreinte.noeud == FichierCourant.empreinte.noeud &&
                              empreinte.appareil == FichierCourant.empreinte.appareil;
     FichierCourant.verrou.Rend();
-    switch (FichierCourant.verrou.Prend(chemin)) {
-    case TVerrouFichier::Pris:
+    if (etranger) {
+        // Its foods are shown, but it is never the current file: Save asks for a name rather
+        // than write records over it.
         FichierCourant.lectureSeule = false;
-        break;
-    case TVerrouFichier::TenuAilleurs:
-        FichierCourant.lectureSeule = OuvreEnLectureSeule(isVisible() ? this : nullptr, nom);
-        break;
-    case TVerrouFichier::Impossible: // a file others cannot open either
-        FichierCourant.lectureSeule = memeFichier && FichierCourant.lectureSeule;
-        break;
+        FichierCourant.empreinte = {};
+        NomFichier.clear();
+    } else {
+        switch (FichierCourant.verrou.Prend(chemin)) {
+        case TVerrouFichier::Pris:
+            FichierCourant.lectureSeule = false;
+            break;
+        case TVerrouFichier::TenuAilleurs:
+            FichierCourant.lectureSeule = OuvreEnLectureSeule(isVisible() ? this : nullptr, nom);
+            break;
+        case TVerrouFichier::Impossible: // a file others cannot open either
+            FichierCourant.lectureSeule = memeFichier && FichierCourant.lectureSeule;
+            break;
+        }
+        FichierCourant.empreinte = empreinte;
+        NomFichier = nom;
     }
-    FichierCourant.empreinte = empreinte;
-    NomFichier = nom;
     TableModifiee = false;
     ++ChargementsDeTable;
     InsereEquilibre(TableauDisponibles, EquilibreAffiche, EquilibreReference);

@@ -25,5 +25,5 @@ void TForm1::HelpContents1Execute(QObject *) {
                                          ? "Le fichier d'aide « %1 » est introuvable ou illisible."
                                          : "The help file \u201c%1\u201d cannot be found or read.")
                        .arg(QDir::toNativeSeparators(chemin)),
-                   VersQString(traducteur.Traduit("Nutrigon")), MB_OK);
+                   TitreDesMessages(), MB_OK);
 }

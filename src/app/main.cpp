@@ -12,8 +12,6 @@
 #include "app/bureau.h"
 #include "app/fenetres.h"
 #include "etat/langue.h"
-#include "fenetre_journee/FenetreJournee.h"
-#include "fenetre_journee/commandes_journee.h"
 #include "plateforme/application.h"
 
 namespace {
@@ -61,8 +59,7 @@ int main(int argc, char **argv) {
         if (qEnvironmentVariableIsSet("NUTRIGON_QUITTE_APRES_PEINTURE"))
             Form1->installEventFilter(new TQuitteApresPeinture(Form1));
         Form1->show();
-        if (!arguments.journee.isEmpty() && OuvreJournee(arguments.journee))
-            MontreFenetreJournee(Form1);
+        OuvreDocumentsDemandes(arguments);
         code = application.exec();
     } catch (const std::exception &e) {
         MontreException(QString::fromLocal8Bit(e.what()));

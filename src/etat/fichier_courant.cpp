@@ -2,6 +2,7 @@
 #include "etat/fichier_courant.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "plateforme/dialogue_fichier.h"
@@ -24,10 +25,13 @@ const QString &FichierDemande() {
 }
 
 bool ExecuteDialogueAjout(TDialogueFichier &dialogue, const QString &nomPropose) {
-    const QString dossier = !FichierCourant.dernierDossier.isEmpty()
+    const QFileInfo propose(nomPropose);
+    // A document's own path is proposed where it is; a bare name goes to the last folder used.
+    const QString dossier = !nomPropose.isEmpty() && propose.isAbsolute() ? propose.absolutePath()
+                            : !FichierCourant.dernierDossier.isEmpty()
                                 ? FichierCourant.dernierDossier
                                 : QFileInfo(FichierCourant.NomFichier).absolutePath();
-    const QString nom = QFileInfo(nomPropose).fileName();
+    const QString nom = propose.fileName();
     dialogue.InitialDir = dossier;
     dialogue.FileName.clear();
     if (!nom.isEmpty() && (dialogue.SorteDuDialogue() == TDialogueFichier::Enregistrer ||
@@ -37,4 +41,17 @@ bool ExecuteDialogueAjout(TDialogueFichier &dialogue, const QString &nomPropose)
         return false;
     FichierCourant.dernierDossier = QFileInfo(dialogue.FileName).absolutePath();
     return true;
+}
+
+TCibleEnregistrement CibleEnregistrement(const QString &cible, const QString &propre,
+                                         const TEmpreinteFichier &empreinte) {
+    if (!propre.isEmpty() && cible == propre)
+        return TCibleEnregistrement::Propre;
+    // Only a regular file is replaced; the save says why anything else cannot be.
+    const TEmpreinteFichier surDisque = EmpreinteDuChemin(QFile::encodeName(cible).toStdString());
+    if (!surDisque.Existe() || !QFileInfo(cible).isFile())
+        return TCibleEnregistrement::Nouvelle;
+    const bool meme = empreinte.Existe() && surDisque.appareil == empreinte.appareil &&
+                      surDisque.noeud == empreinte.noeud;
+    return meme ? TCibleEnregistrement::Propre : TCibleEnregistrement::Autre;
 }

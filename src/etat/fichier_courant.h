@@ -34,7 +34,16 @@ const QString &FichierDemande();
 
 class TDialogueFichier;
 
-// A file dialog of the added commands: it opens in the folder last used in this run (the
-// current food file's at first) and proposes `nomPropose` there (for opening, only a file that
-// exists). True when the user chose a file, whose folder is then remembered.
+// A file dialog of the added commands: it proposes `nomPropose` (for opening, only a file that
+// exists), in its own folder when it is a full path (a document's own file), otherwise in the
+// folder last used in this run (the current food file's at first). True when the user chose a
+// file, whose folder is then remembered.
 bool ExecuteDialogueAjout(TDialogueFichier &dialogue, const QString &nomPropose);
+
+// Where a document (a meal, a day) is about to be saved, against its own file `propre` as read or
+// saved here (`empreinte`; both empty for a document never saved): its own file (the same path,
+// or the same file on the disk), a name where nothing is, or another file that is there, which
+// was never read here as this document and is replaced only if the user says so.
+enum class TCibleEnregistrement { Propre, Nouvelle, Autre };
+TCibleEnregistrement CibleEnregistrement(const QString &cible, const QString &propre,
+                                         const TEmpreinteFichier &empreinte);

@@ -13,6 +13,9 @@ struct TEtatJournee {
     TJournee journee = JourneeParDefaut(Traducteur::LangueCourante());
     bool active = false;
     std::string enregistree; // the file text when last opened or saved
+    // The current meal's lines the meal state did not take when the meal became it (the food
+    // table lacked them): they stay the day's whatever table is open later.
+    std::vector<TLigneRepas> laissees;
 };
 
 TEtatJournee &Etat() {
@@ -20,12 +23,12 @@ TEtatJournee &Etat() {
     return etat;
 }
 
-// The current meal's lines as they are now: the meal state's foods, and those of the day's the
-// food table lacks, which never reached the meal state (another food file may be open for now).
-std::vector<TLigneRepas> LignesCourantes(const TJournee &j) {
+// The current meal's lines as they are now: the meal state's foods, and those the meal state
+// never took (another food file may be open for now, or the one that has them since).
+std::vector<TLigneRepas> LignesCourantes() {
     std::vector<TLigneRepas> lignes = LignesDuRepas(TableauRepas);
-    for (const TLigneRepas &l : j.repas[j.courant].aliments)
-        if (!TableauDisponibles.contains(l.nom))
+    for (const TLigneRepas &l : Etat().laissees)
+        if (!TableauRepas.contains(l.nom))
             lignes.push_back(l);
     return lignes;
 }
@@ -33,6 +36,10 @@ std::vector<TLigneRepas> LignesCourantes(const TJournee &j) {
 // The meal state becomes the day's current meal, as a meal file opened.
 void ChargeRepasCourant() {
     TJournee &j = Etat().journee;
+    Etat().laissees.clear();
+    for (const TLigneRepas &l : j.repas[j.courant].aliments)
+        if (!TableauDisponibles.contains(l.nom))
+            Etat().laissees.push_back(l);
     RemplaceRepasCourant(TableauDuRepas(j.repas[j.courant].aliments, TableauDisponibles));
 }
 
@@ -49,7 +56,7 @@ bool JourneeActive() {
 void RangeRepasCourant() {
     TJournee &j = Etat().journee;
     if (j.courant < j.repas.size())
-        j.repas[j.courant].aliments = LignesCourantes(j);
+        j.repas[j.courant].aliments = LignesCourantes();
 }
 
 bool ChoisitRepasDuJour(std::size_t indice) {
@@ -102,7 +109,7 @@ std::vector<TAjoutDiagramme> MarqueursJournee() {
     // The day as it is now, the meal state in its current meal, without changing the day.
     TJournee j = Etat().journee;
     if (j.courant < j.repas.size())
-        j.repas[j.courant].aliments = LignesCourantes(j);
+        j.repas[j.courant].aliments = LignesCourantes();
     const TBilanJournee bilan = BilanJournee(j, TableauDisponibles);
     const auto aliment = [](const std::string &nom, const TTotaux &t) {
         return TAliment(nom, static_cast<float>(t.glucides), static_cast<float>(t.protides),

@@ -4,10 +4,19 @@
 #include <QLocale>
 
 #include "plateforme/locale.h"
+#include "plateforme/messages.h"
 #include "plateforme/texte_qt.h"
 #include "plateforme/traductions_qt.h"
 
+namespace {
+// Every message box is titled as the main window: "Nutrigon", "Mealgon" in English.
+QString TitreSelonLangue() {
+    return Tr(Traducteur(), "Nutrigon");
+}
+} // namespace
+
 void DetecteLangue() {
+    FixeSourceDuTitre(TitreSelonLangue);
     Traducteur::LangueCourante() = LangueDuLocale();
     TraduitQtEn(QLatin1String(Traducteur::LangueCourante() == francais ? "fr" : "en"));
 }

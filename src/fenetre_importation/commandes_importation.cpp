@@ -32,12 +32,8 @@ std::string CheminSysteme(const QString &nom) {
     return QFile::encodeName(nom).toStdString();
 }
 
-QString Titre() {
-    return VersQString(Traducteur().Traduit("Nutrigon"));
-}
-
 void Message(QWidget *fenetre, const QString &texte, const QString &details = {}) {
-    QMessageBox boite(QMessageBox::NoIcon, Titre(), texte, QMessageBox::Ok,
+    QMessageBox boite(QMessageBox::NoIcon, TitreDesMessages(), texte, QMessageBox::Ok,
                       fenetre->isVisible() ? fenetre : nullptr);
     boite.setObjectName(QStringLiteral("ResumeImportation"));
     if (!details.isEmpty())

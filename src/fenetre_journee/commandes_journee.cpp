@@ -98,6 +98,8 @@ QString Pourquoi(const TLectureJournee &l) {
 // Asks a day file (or an export); true when one was chosen, which is then dialogue.FileName.
 bool DemandeFichier(TDialogueFichier &dialogue, bool exportation) {
     dialogue.DefaultExt = exportation ? QStringLiteral("csv") : QStringLiteral("jour");
+    // A day saved over a file that is there is asked about by EnregistreJournee.
+    dialogue.ConfirmeRemplacement = exportation;
     dialogue.Filter = exportation ? SelonLangue("Tableau CSV|*.csv|Document PDF|*.pdf",
                                                 "CSV table|*.csv|PDF document|*.pdf")
                                   : SelonLangue("Journée|*.jour", "Day|*.jour");
@@ -195,18 +197,36 @@ bool OuvreJournee(const QString &chemin) {
 
 bool EnregistreJournee(const QString &chemin) {
     const std::string systeme = QFile::encodeName(chemin).toStdString();
-    if (chemin == Fichier().chemin && ChangeSurLeDisque(systeme, Fichier().empreinte) &&
-        !QuestionRemplacer(
-            QApplication::activeWindow(), QStringLiteral("QuestionJourneeChange"),
-            SelonLangue("La journée « %1 » a changé sur le disque depuis que Nutrigon l'a "
-                        "ouverte ou enregistrée.\nL'enregistrer maintenant remplacerait ces "
-                        "modifications.",
-                        "The day \u201c%1\u201d has changed on the disk since Nutrigon opened "
-                        "or saved it.\nSaving it now would replace those changes.")
-                .arg(QDir::toNativeSeparators(chemin)),
-            SelonLangue("&Remplacer", "&Replace"), SelonLangue("Annuler", "Cancel")))
-        return false;
+    const auto demande = [&](const char *nom, const char *francais, const char *anglais) {
+        return QuestionRemplacer(
+            QApplication::activeWindow(), QString::fromLatin1(nom),
+            SelonLangue(francais, anglais).arg(QDir::toNativeSeparators(chemin)),
+            SelonLangue("&Remplacer", "&Replace"), SelonLangue("Annuler", "Cancel"));
+    };
     TRemplacement remplacement;
+    switch (CibleEnregistrement(chemin, Fichier().chemin, Fichier().empreinte)) {
+    case TCibleEnregistrement::Propre:
+        if (ChangeSurLeDisque(systeme, Fichier().empreinte) &&
+            !demande("QuestionJourneeChange",
+                     "La journée « %1 » a changé sur le disque depuis que Nutrigon l'a ouverte ou "
+                     "enregistrée.\nL'enregistrer maintenant remplacerait ces modifications.",
+                     "The day \u201c%1\u201d has changed on the disk since Nutrigon opened or "
+                     "saved it.\nSaving it now would replace those changes."))
+            return false;
+        break;
+    case TCibleEnregistrement::Autre:
+        if (!demande("QuestionJourneeRemplace",
+                     "Le fichier « %1 » existe déjà et n'est pas celui de cette journée.\n"
+                     "Le remplacer par cette journée ?",
+                     "The file \u201c%1\u201d already exists and is not this day's file.\n"
+                     "Replace it with this day?"))
+            return false;
+        // What it held stays as "<name>~".
+        remplacement.garderCopie = true;
+        break;
+    case TCibleEnregistrement::Nouvelle:
+        break;
+    }
     if (!EcritFichierTexte(systeme, TexteJournee(), &remplacement)) {
         ShowMessage(
             SelonLangue("La journée n'a pas pu être enregistrée dans « %1 » ; un fichier qui "

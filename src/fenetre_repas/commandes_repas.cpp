@@ -67,7 +67,7 @@ bool RemplaceRepasChange(const QString &chemin) {
 }
 
 void Message(const QString &texte) {
-    MessageBox(QApplication::activeWindow(), texte, QCoreApplication::applicationName(), MB_OK);
+    MessageBox(QApplication::activeWindow(), texte, TitreDesMessages(), MB_OK);
 }
 
 QString PourquoiAbime(const TLectureRepas &lecture) {
@@ -112,6 +112,8 @@ QString PourquoiAbime(const TLectureRepas &lecture) {
 // Asks a meal file; true when one was chosen, which is then dialogue.FileName.
 bool DemandeFichierRepas(TDialogueFichier &dialogue) {
     dialogue.DefaultExt = QStringLiteral("repas");
+    // A meal saved over a file that is there is asked about by EnregistreRepas.
+    dialogue.ConfirmeRemplacement = false;
     dialogue.Filter = SelonLangue("Repas|*.repas", "Meals|*.repas");
     return ExecuteDialogueAjout(dialogue, DernierRepas().isEmpty()
                                               ? SelonLangue("Repas.repas", "Meal.repas")
@@ -234,11 +236,29 @@ bool OuvreRepas(const QString &chemin) {
 
 bool EnregistreRepas(const QString &chemin) {
     const std::string systeme = QFile::encodeName(chemin).toStdString();
-    if (chemin == DernierRepas() && ChangeSurLeDisque(systeme, EmpreinteRepas()) &&
-        !RemplaceRepasChange(chemin))
-        return false;
-    const std::string octets = EcritRepas(TableauRepas);
     TRemplacement remplacement;
+    switch (CibleEnregistrement(chemin, DernierRepas(), EmpreinteRepas())) {
+    case TCibleEnregistrement::Propre:
+        if (ChangeSurLeDisque(systeme, EmpreinteRepas()) && !RemplaceRepasChange(chemin))
+            return false;
+        break;
+    case TCibleEnregistrement::Autre:
+        if (!QuestionRemplacer(
+                QApplication::activeWindow(), QStringLiteral("QuestionRepasRemplace"),
+                SelonLangue("Le fichier « %1 » existe déjà et n'est pas celui de ce repas.\n"
+                            "Le remplacer par ce repas ?",
+                            "The file \u201c%1\u201d already exists and is not this meal's "
+                            "file.\nReplace it with this meal?")
+                    .arg(QDir::toNativeSeparators(chemin)),
+                SelonLangue("&Remplacer", "&Replace"), SelonLangue("Annuler", "Cancel")))
+            return false;
+        // What it held stays as "<name>~".
+        remplacement.garderCopie = true;
+        break;
+    case TCibleEnregistrement::Nouvelle:
+        break;
+    }
+    const std::string octets = EcritRepas(TableauRepas);
     if (!EcritFichierTexte(systeme, octets, &remplacement)) {
         Message(SelonLangue("Le repas n'a pas pu être enregistré dans « %1 » ; un fichier qui "
                             "s'y trouvait est resté tel quel. Raison : %2.",

@@ -2,7 +2,6 @@
 #include "journee/format_journee.h"
 
 #include <charconv>
-#include <cmath>
 #include <set>
 
 #include "systeme/nombres.h"
@@ -39,11 +38,8 @@ std::optional<std::string_view> Apres(std::string_view ligne, std::string_view c
     return ligne.substr(cle.size());
 }
 
-// Shortest form that reads back to the same float.
 std::string Nombre(float valeur) {
-    char texte[32];
-    const float fini = std::isfinite(valeur) ? valeur : 0.0f;
-    return std::string(texte, std::to_chars(texte, texte + sizeof texte, fini).ptr);
+    return TexteDecimalExact(valeur);
 }
 
 } // namespace
@@ -105,9 +101,8 @@ TLectureJournee LitJournee(std::string_view octets) {
             if (point == std::string_view::npos)
                 return Faute(TErreurJournee::Separateur, numeroAliment);
             const std::string_view texte = ligne.substr(0, point);
-            const auto aliment = Utf8VersCp1252(texte);
-            if (!aliment || aliment->empty() || aliment->size() > kLongueurNomMax ||
-                ContientControle(texte))
+            const auto aliment = NomDepuisTexte(texte);
+            if (!aliment || aliment->size() > kLongueurNomMax)
                 return Faute(TErreurJournee::Nom, numeroAliment);
             const auto grammes = LitDecimal(ligne.substr(point + 1), '.');
             if (!grammes || !(*grammes >= 0) || *grammes > kGrammesMax)
@@ -137,7 +132,7 @@ std::string EcritJournee(const TJournee &journee) {
         texte.append(std::to_string(repas.aliments.size())).append(";");
         texte.append(Cp1252VersUtf8(repas.nom)).append("\n");
         for (const TLigneRepas &ligne : repas.aliments)
-            texte.append(Cp1252VersUtf8(ligne.nom))
+            texte.append(NomVersTexte(ligne.nom))
                 .append(";")
                 .append(Nombre(ligne.grammes))
                 .append("\n");

@@ -10,7 +10,8 @@
 //
 // Numbers are written with a decimal point whatever the locale. A meal's name is everything after
 // its count, a food's everything before the last ';' of its line, so both may hold a ';'; and the
-// count tells food lines from meal lines even for a food named "repas". Lines end with LF (CR LF
+// count tells food lines from meal lines even for a food named "repas". Food names are escaped as
+// in the meal file. Lines end with LF (CR LF
 // is read too); a UTF-8 byte order mark and empty lines at the end are accepted.
 #pragma once
 

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "plateforme/messages.h"
+
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Nutrigon"));
     setApplicationVersion(QStringLiteral(NUTRIGON_VERSION));
@@ -52,7 +54,7 @@ QString TApplication::DossierExecutable() {
 }
 
 void MontreException(const QString &message) {
-    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Nutrigon"), message, QMessageBox::Ok,
+    QMessageBox boite(QMessageBox::Critical, TitreDesMessages(), message, QMessageBox::Ok,
                       QApplication::activeWindow());
     boite.setObjectName(QStringLiteral("BoiteException"));
     boite.exec();

@@ -19,6 +19,7 @@ bool TDialogueFichier::Execute() {
     dialogue.setObjectName(QStringLiteral("DialogueFichier"));
     // Qt's own dialog: the same on every desktop, and it can be driven in tests.
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite, !ConfirmeRemplacement);
     dialogue.setAcceptMode(sorte == Ouvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // Opening a name that does not exist yet creates that food file: the open dialog takes it.
     dialogue.setFileMode(QFileDialog::AnyFile);

@@ -20,6 +20,8 @@ public:
     QString InitialDir;
     QString DefaultExt;
     QString Filter;
+    // Whether saving over a file that is there asks first; off where the command asks itself.
+    bool ConfirmeRemplacement = true;
 
 private:
     Sorte sorte;

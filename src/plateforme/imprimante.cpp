@@ -1,5 +1,6 @@
 // Printing a text document, through the print dialog or straight to a PDF file.
 #include "plateforme/imprimante.h"
+#include "plateforme/messages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -26,8 +27,7 @@ void SignaleEchec(QWidget *parent, const QPrinter &imprimante, const QString &ec
                                     ? imprimante.outputFileName()
                                     : imprimante.printerName();
     const QString texte = QString(echec).arg(destination);
-    QMessageBox boite(QMessageBox::Warning, QCoreApplication::applicationName(), texte,
-                      QMessageBox::Ok, parent);
+    QMessageBox boite(QMessageBox::Warning, TitreDesMessages(), texte, QMessageBox::Ok, parent);
     boite.setObjectName(QStringLiteral("BoiteImpression"));
     boite.exec();
 }

@@ -13,6 +13,21 @@ QMessageBox::StandardButton MessageBox(QWidget *parent, const QString &texte, co
     return static_cast<QMessageBox::StandardButton>(boite.exec());
 }
 
+namespace {
+QString (*&SourceDuTitre())() {
+    static QString (*source)() = nullptr;
+    return source;
+}
+} // namespace
+
+QString TitreDesMessages() {
+    return SourceDuTitre() ? SourceDuTitre()() : QCoreApplication::applicationName();
+}
+
+void FixeSourceDuTitre(QString (*source)()) {
+    SourceDuTitre() = source;
+}
+
 void ShowMessage(const QString &texte) {
-    MessageBox(QApplication::activeWindow(), texte, QCoreApplication::applicationName(), MB_OK);
+    MessageBox(QApplication::activeWindow(), texte, TitreDesMessages(), MB_OK);
 }

@@ -15,3 +15,8 @@ QMessageBox::StandardButton MessageBox(QWidget *parent, const QString &texte, co
                                        int boutons, const QString &detail = QString());
 // A text with an OK button, under the program's name.
 void ShowMessage(const QString &texte);
+
+// The title of every message box: the program's name as the interface language says it, given
+// by the layer that knows the language; the application's name until then.
+QString TitreDesMessages();
+void FixeSourceDuTitre(QString (*source)());

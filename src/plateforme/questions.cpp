@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "plateforme/messages.h"
+
 QMessageBox::StandardButton QuestionEnregistrer(QWidget *parent, const QString &question,
                                                 const TLibellesEnregistrer &libelles) {
-    QMessageBox boite(QMessageBox::Question, QCoreApplication::applicationName(), question,
+    QMessageBox boite(QMessageBox::Question, TitreDesMessages(), question,
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     boite.setObjectName(QStringLiteral("QuestionEnregistrer"));
     boite.setDefaultButton(QMessageBox::Save);
@@ -18,8 +20,8 @@ QMessageBox::StandardButton QuestionEnregistrer(QWidget *parent, const QString &
 
 bool QuestionRemplacer(QWidget *parent, const QString &nom, const QString &texte,
                        const QString &remplacer, const QString &annuler) {
-    QMessageBox question(QMessageBox::Warning, QCoreApplication::applicationName(), texte,
-                         QMessageBox::NoButton, parent);
+    QMessageBox question(QMessageBox::Warning, TitreDesMessages(), texte, QMessageBox::NoButton,
+                         parent);
     question.setObjectName(nom);
     QPushButton *oui = question.addButton(remplacer, QMessageBox::DestructiveRole);
     oui->setObjectName(QStringLiteral("Remplacer"));

@@ -1,11 +1,9 @@
 // Reading and writing meal files.
 #include "repas/format_repas.h"
 
-#include <charconv>
-#include <cmath>
 #include <set>
 
-#include "importation/integration.h"
+#include "importation/importation.h"
 #include "systeme/nombres.h"
 #include "systeme/texte.h"
 
@@ -42,8 +40,9 @@ TLectureRepas LitRepas(std::string_view octets) {
         if (point == std::string_view::npos)
             return Faute(TErreurRepas::Separateur, numero);
         const std::string_view texte = ligne.substr(0, point);
-        const auto nom = Utf8VersCp1252(texte);
-        if (!nom || nom->empty() || nom->size() > kLongueurNomMax || ContientControle(texte))
+        // Any name the food file holds, escaped where a line could not show it.
+        const auto nom = NomDepuisTexte(texte);
+        if (!nom || nom->size() > kLongueurNomMax)
             return Faute(TErreurRepas::Nom, numero);
         const auto grammes = LitDecimal(ligne.substr(point + 1), '.');
         if (!grammes || !(*grammes >= 0) || *grammes > kGrammesMax)
@@ -58,12 +57,10 @@ TLectureRepas LitRepas(std::string_view octets) {
 std::string EcritRepas(const TTableau_aliments &repas) {
     std::string texte;
     texte.append(kVersionRepas).append("\n").append(kEnteteRepas).append("\n");
-    for (const auto &[nom, contenu] : repas) {
-        // Shortest form that reads back to the same float.
-        char nombre[32];
-        const float grammes = std::isfinite(contenu.quantite) ? contenu.quantite : 0.0f;
-        const auto fin = std::to_chars(nombre, nombre + sizeof nombre, grammes).ptr;
-        texte.append(Cp1252VersUtf8(nom)).append(";").append(nombre, fin).append("\n");
-    }
+    for (const auto &[nom, contenu] : repas)
+        texte.append(NomVersTexte(nom))
+            .append(";")
+            .append(TexteDecimalExact(contenu.quantite))
+            .append("\n");
     return texte;
 }

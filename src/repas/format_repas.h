@@ -6,8 +6,10 @@
 //   Beurre;10.5
 //
 // The grams are written with a decimal point whatever the locale. The name is everything before
-// the last ';' of the line, so a name may itself hold a ';'. Lines end with LF (CR LF is read
-// too); a UTF-8 byte order mark and empty lines at the end are accepted.
+// the last ';' of the line, so a name may itself hold a ';'; a byte a line cannot show (a control
+// character, a byte Windows-1252 leaves undefined) is escaped as NomVersTexte says, so that every
+// name the food file holds comes back. Lines end with LF (CR LF is read too); a UTF-8 byte order
+// mark and empty lines at the end are accepted.
 #pragma once
 
 #include <string>
@@ -32,7 +34,7 @@ enum class TErreurRepas {
     Version,    // first line is not the version line
     Entete,     // second line is not the heading
     Separateur, // a line without ';'
-    Nom,        // empty, over 20 bytes, not UTF-8, outside Windows-1252, or a control character
+    Nom,        // empty, over 20 bytes, not UTF-8, outside Windows-1252, a plain control character
     Grammes,    // not a number, negative, or beyond kGrammesMax
     Double,     // a food named twice
 };

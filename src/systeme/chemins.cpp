@@ -57,6 +57,8 @@ TEmpreinteFichier Empreinte(const struct stat &etat) {
     e.taille = static_cast<std::int64_t>(etat.st_size);
     e.modification = static_cast<std::int64_t>(etat.st_mtim.tv_sec) * 1000000000 +
                      static_cast<std::int64_t>(etat.st_mtim.tv_nsec);
+    e.changement = static_cast<std::int64_t>(etat.st_ctim.tv_sec) * 1000000000 +
+                   static_cast<std::int64_t>(etat.st_ctim.tv_nsec);
     return e;
 }
 } // namespace

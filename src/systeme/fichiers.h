@@ -42,6 +42,9 @@ struct TEmpreinteFichier {
     std::uint64_t noeud = 0;
     std::int64_t taille = -1;      // -1: no file
     std::int64_t modification = 0; // nanoseconds since 1970
+    // The inode's change time, in nanoseconds: a rewrite in place that puts the size and the
+    // modification time back still moves it, and no program can set it.
+    std::int64_t changement = 0;
     bool operator==(const TEmpreinteFichier &) const = default;
     bool Existe() const { return taille >= 0; }
 };

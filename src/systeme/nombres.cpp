@@ -272,3 +272,11 @@ std::optional<float> LitDecimal(std::string_view texte, char separateur) {
     }
     return static_cast<float>(valeur);
 }
+
+std::string TexteDecimalExact(float valeur) {
+    // Fixed notation of the largest float takes 39 digits, of the smallest 47 characters.
+    char texte[64];
+    const float fini = std::isfinite(valeur) && valeur != 0 ? valeur : 0.0f;
+    const auto fin = std::to_chars(texte, texte + sizeof texte, fini, std::chars_format::fixed).ptr;
+    return std::string(texte, fin);
+}

@@ -14,3 +14,7 @@ std::string FormatMotif(double valeur, std::string_view motif, char separateur);
 // Nothing (not converting) for any other text, the empty text, or a value that is not a finite
 // 32-bit float (a value that rounds to the largest float reads as it).
 std::optional<float> LitDecimal(std::string_view texte, char separateur);
+
+// The shortest text with a decimal point that reads back as the same float, never in exponent
+// form ("100000", "0.5"); "0" for either zero and for a value that is not finite.
+std::string TexteDecimalExact(float valeur);

@@ -227,7 +227,6 @@ bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int h
         }
     }
     if (ok && remplacement) {
-        remplacement->empreinte = EmpreinteDuHandle(temporaire.fd);
         remplacement->copieGardee =
             existe && remplacement->garderCopie && GardeCopie(chemin, cible.st_mode & 07777);
     }
@@ -242,6 +241,9 @@ bool RemplaceFichier(const std::string &nomDonne, const std::function<bool(int h
     if (!ok)
         return false;
     temporaire.Garde();
+    // The rename moved the new file's change time: remember it as it is now under its name.
+    if (remplacement)
+        remplacement->empreinte = EmpreinteDuHandle(temporaire.fd);
     // The new content has the file's name: the save is done, whatever the folder's sync says.
     const bool synchronise = SynchroniseDossier(dossier);
     if (remplacement)

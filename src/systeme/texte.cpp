@@ -68,6 +68,24 @@ std::optional<char32_t> LitUtf8(std::string_view texte, std::size_t &i) {
     return u;
 }
 
+// U+241B SYMBOL FOR ESCAPE in UTF-8.
+constexpr std::string_view kEchappement = "\xE2\x90\x9B";
+
+// The bytes a name may hold that a line of text cannot show: C0 controls, DEL, and those standing
+// for the C1 controls U+0081, U+008D, U+008F, U+0090, U+009D.
+bool AEchapper(unsigned char octet) {
+    return octet < 0x20 || octet == 0x7F || octet == 0x81 || octet == 0x8D || octet == 0x8F ||
+           octet == 0x90 || octet == 0x9D;
+}
+
+int ValeurHexa(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace
 
 char32_t UnicodeDeCp1252(unsigned char octet) {
@@ -134,4 +152,47 @@ std::vector<std::string_view> LignesDuFichier(std::string_view octets) {
     while (!lignes.empty() && lignes.back().empty())
         lignes.pop_back();
     return lignes;
+}
+
+std::string NomVersTexte(std::string_view cp1252) {
+    static constexpr char kHexa[] = "0123456789ABCDEF";
+    if (cp1252.empty())
+        return std::string(kEchappement);
+    std::string sortie;
+    sortie.reserve(cp1252.size());
+    for (char c : cp1252) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (AEchapper(octet))
+            sortie.append(kEchappement).append(1, kHexa[octet >> 4]).append(1, kHexa[octet & 0xF]);
+        else
+            AjouteUtf8(sortie, UnicodeDeCp1252(octet));
+    }
+    return sortie;
+}
+
+std::optional<std::string> NomDepuisTexte(std::string_view utf8) {
+    if (utf8 == kEchappement)
+        return std::string();
+    if (utf8.empty())
+        return std::nullopt;
+    std::string nom;
+    while (true) {
+        const auto echappement = utf8.find(kEchappement);
+        const auto clair = Utf8VersCp1252(utf8.substr(0, echappement));
+        if (!clair)
+            return std::nullopt;
+        for (char c : *clair)
+            if (AEchapper(static_cast<unsigned char>(c)))
+                return std::nullopt;
+        nom += *clair;
+        if (echappement == std::string_view::npos)
+            return nom;
+        utf8.remove_prefix(echappement + kEchappement.size());
+        const int fort = utf8.size() >= 2 ? ValeurHexa(utf8[0]) : -1;
+        const int faible = utf8.size() >= 2 ? ValeurHexa(utf8[1]) : -1;
+        if (fort < 0 || faible < 0 || !AEchapper(static_cast<unsigned char>(fort * 16 + faible)))
+            return std::nullopt;
+        nom += static_cast<char>(fort * 16 + faible);
+        utf8.remove_prefix(2);
+    }
 }

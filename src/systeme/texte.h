@@ -18,3 +18,13 @@ bool EstUtf8(std::string_view texte);
 // The five bytes Windows-1252 leaves undefined stand for U+0081, U+008D, U+008F, U+0090, U+009D.
 char32_t UnicodeDeCp1252(unsigned char octet);
 std::optional<char> Cp1252DeUnicode(char32_t unicode);
+
+// A food name (Windows-1252, any byte) as the meal and day files write it: UTF-8, where each byte
+// no text line can show plainly (0x00 to 0x1F, 0x7F, and the five bytes Windows-1252 leaves
+// undefined) is "␛" (the escape symbol, which Windows-1252 lacks, so no older file holds it)
+// and its two upper-case hex digits: "Pain\tbis" is "Pain␛09bis". The empty name (all spaces in
+// the food file) is the escape symbol alone, so that an empty text stays a fault.
+std::string NomVersTexte(std::string_view cp1252);
+// Back to the name; nothing when the text is empty, not UTF-8, holds a character Windows-1252 lacks
+// or one of those bytes plainly, or an escape symbol not followed by the hex digits of one of them.
+std::optional<std::string> NomDepuisTexte(std::string_view utf8);

@@ -82,28 +82,45 @@ TEST(ArgumentsSansProgramme, AnEmptyListStartsWithTheDefaultFile) {
     EXPECT_TRUE(a.fichier.isEmpty());
 }
 
+// `nutrigon` followed by these arguments.
+TArguments Analyse(std::initializer_list<const char *> l) {
+    QStringList r{QStringLiteral("nutrigon")};
+    for (const char *a : l)
+        r << QString::fromUtf8(a);
+    return AnalyseArguments(r);
+}
+
 } // namespace
 
 // A day file is told by its name, beside the food file or alone; a second day file is one file
 // too many.
 TEST(ArgumentsJournee, ADayFileOpensBesideTheFoodFile) {
-    const auto analyse = [](std::initializer_list<const char *> l) {
-        QStringList r{QStringLiteral("nutrigon")};
-        for (const char *a : l)
-            r << QString::fromUtf8(a);
-        return AnalyseArguments(r);
-    };
     const QDir ici = QDir::current();
-    TArguments a = analyse({"lundi.jour"});
+    TArguments a = Analyse({"lundi.jour"});
     EXPECT_EQ(a.quoi, TArguments::Lancer);
     EXPECT_EQ(a.journee, ici.absoluteFilePath(QStringLiteral("lundi.jour")));
     EXPECT_TRUE(a.fichier.isEmpty());
-    a = analyse({"lundi.jour", "table.ngon"});
+    a = Analyse({"lundi.jour", "table.ngon"});
     EXPECT_EQ(a.quoi, TArguments::Lancer);
     EXPECT_EQ(a.journee, ici.absoluteFilePath(QStringLiteral("lundi.jour")));
     EXPECT_EQ(a.fichier, ici.absoluteFilePath(QStringLiteral("table.ngon")));
-    a = analyse({"table.ngon"});
+    a = Analyse({"table.ngon"});
     EXPECT_TRUE(a.journee.isEmpty());
-    EXPECT_EQ(analyse({"lundi.jour", "mardi.jour"}).quoi, TArguments::Erreur);
-    EXPECT_TRUE(analyse({"--help"}).texte.contains(QStringLiteral(".jour")));
+    EXPECT_EQ(Analyse({"lundi.jour", "mardi.jour"}).quoi, TArguments::Erreur);
+    EXPECT_TRUE(Analyse({"--help"}).texte.contains(QStringLiteral(".jour")));
+}
+
+// A meal file is told by its name too, never taken for the food file.
+TEST(ArgumentsRepas, AMealFileOpensAsAMeal) {
+    const QDir ici = QDir::current();
+    TArguments a = Analyse({"lunch.repas"});
+    EXPECT_EQ(a.quoi, TArguments::Lancer);
+    EXPECT_EQ(a.repas, ici.absoluteFilePath(QStringLiteral("lunch.repas")));
+    EXPECT_TRUE(a.fichier.isEmpty());
+    a = Analyse({"table.ngon", "LUNCH.REPAS"});
+    EXPECT_EQ(a.repas, ici.absoluteFilePath(QStringLiteral("LUNCH.REPAS")));
+    EXPECT_EQ(a.fichier, ici.absoluteFilePath(QStringLiteral("table.ngon")));
+    EXPECT_EQ(Analyse({"a.repas", "b.repas"}).quoi, TArguments::Erreur);
+    EXPECT_EQ(Analyse({"lundi.jour", "b.repas"}).quoi, TArguments::Erreur);
+    EXPECT_TRUE(Analyse({"--help"}).texte.contains(QStringLiteral(".repas")));
 }

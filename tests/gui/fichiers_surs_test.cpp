@@ -160,6 +160,8 @@ TEST_F(FichiersSursTest, AnAppendOrAnUnchangedTableStillAsksAndOwnSavesDoNot) {
 TEST_F(FichiersSursTest, EachSaveKeepsTheReplacedContentBesideTheFile) {
     const QString copie = fichier + QLatin1Char('~');
     ASSERT_EQ(::chmod(QFile::encodeName(fichier).constData(), 0640), 0);
+    // Read again: a change of mode moves the file's change time, which a save checks.
+    Ouvre(fichier);
     AjouteEtEnregistre();
     EXPECT_EQ(LitFichier(copie), kEquilibre);
     TableauDisponibles.erase("Pain");

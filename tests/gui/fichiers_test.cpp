@@ -368,9 +368,21 @@ INSTANTIATE_TEST_SUITE_P(
                             const float inf = std::numeric_limits<float>::infinity();
                             Ecrit(f, Enregistrement("\x01\x7f\xff", nan, -inf, 3.4028235e38f, -0.0f,
                                                     200) +
+                                         Enregistrement("", inf, nan, -1e-45f, nan, 255) +
+                                         Enregistrement("Riz", 77, 7, 0.6f, 100, 2) +
+                                         Enregistrement("Pomme", 12, 0.3f, 0.2f, 100, 4) +
+                                         Enregistrement("Lait", 4.8f, 3.2f, 1.6f, 100, 1));
+                        },
+                        false, ""}, // in a table, read as they are, nothing refused or lost
+        CasFichierAbime{"only damaged values", false,
+                        [](const QString &f) {
+                            const float nan = std::numeric_limits<float>::quiet_NaN();
+                            const float inf = std::numeric_limits<float>::infinity();
+                            Ecrit(f, Enregistrement("\x01\x7f\xff", nan, -inf, 3.4028235e38f, -0.0f,
+                                                    200) +
                                          Enregistrement("", inf, nan, -1e-45f, nan, 255));
                         },
-                        false, ""}, // read as they are, nothing refused or lost
+                        true, "ne peut pas \xC3\xAAtre un fichier d'aliments"}, // asked, cancelled
         CasFichierAbime{"oversized sparse", false,
                         [](const QString &f) {
                             Ecrit(f, QByteArray());

@@ -56,7 +56,7 @@ TEST(FormatJournee, WritesTheLayoutAndReadsBackTheSameDay) {
                      "repas;33.3;4;Repas; tardif\n"
                      "repas;30.5\n"
                      "repas;5;1;Faux;0.001\n"
-                     "P\xC3\xA2t\xC3\xA9; maison;1e+06\n"
+                     "P\xC3\xA2t\xC3\xA9; maison;1000000\n"
                      "Pain blanc;0\n"
                      "repas;41.7;0;D\xC3\xAEner\n");
     const TLectureJournee lue = LitJournee(texte);

@@ -2,8 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -156,4 +158,24 @@ void FenetresTest::SurDialogueDe(const char *nomAction, const char *nomDialogue,
     action->trigger();
     ArreteAttentes();
     EXPECT_TRUE(vu) << nomDialogue;
+}
+
+void FenetresTest::TapeNomDeFichier(QWidget *dialogue, const QString &nom) {
+    auto *fichiers = qobject_cast<QFileDialog *>(dialogue);
+    ASSERT_NE(fichiers, nullptr);
+    auto *modele = fichiers->findChild<QFileSystemModel *>();
+    ASSERT_NE(modele, nullptr);
+    const QString dossier = fichiers->directory().absolutePath();
+    bool liste = false;
+    QObject::connect(modele, &QFileSystemModel::directoryLoaded, fichiers,
+                     [&](const QString &charge) { liste = liste || charge == dossier; });
+    // Listed already (its entries are there), or once the model says so.
+    for (int i = 0; i < 1000 && !liste && modele->rowCount(modele->index(dossier)) == 0; ++i)
+        QTest::qWait(5);
+    QTest::qWait(0);
+    auto *ligne = fichiers->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ligne->setText(nom);
+    // The completion list the text may open would take the Enter meant for the dialog.
+    if (QCompleter *completion = ligne->completer())
+        completion->popup()->hide();
 }

@@ -35,6 +35,9 @@ protected:
     };
     static QStringList Questions(const std::function<void()> &commande,
                                  std::vector<Reponse> reponses);
+    // Types `nom` as the file name of an open file dialog, once the dialog has listed its folder
+    // (a listing that ends later puts the proposed name back).
+    static void TapeNomDeFichier(QWidget *dialogue, const QString &nom);
     // Triggers the main window's action `nomAction` and runs `geste` on the modal dialog it
     // opens, which must be the one named `nomDialogue`.
     static void SurDialogueDe(const char *nomAction, const char *nomDialogue,

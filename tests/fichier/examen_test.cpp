@@ -1,0 +1,112 @@
+// Telling a food table from a file of another kind: the program's own tables and a table with a
+// few odd records are tables; a CSV, a meal file and random bytes are not.
+#include "fichier/examen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "fichier/format.h"
+#include "systeme/fichiers.h"
+
+namespace {
+
+struct Lu {
+    TTableau_aliments table;
+    bool fragment = false;
+};
+
+Lu LitFichierAliments(const std::string &chemin) {
+    Lu lu;
+    const int handle = FichierOuvre(chemin);
+    EXPECT_GE(handle, 0) << chemin;
+    const std::int64_t longueur = FichierPositionne(handle, 0, kDepuisFin);
+    FichierPositionne(handle, 0, kDepuisDebut);
+    lu.fragment = LitTableau(lu.table, handle, longueur).fragment;
+    FichierFerme(handle);
+    return lu;
+}
+
+std::string Source(const char *nom) {
+    return std::string(NUTRIGON_SOURCES) + "/" + nom;
+}
+
+TEST(ExamenTableau, TheProgramsOwnTablesAreTables) {
+    for (const char *nom : {"data/aliments-courants-fr.ngon", "data/aliments-courants-en.ngon"}) {
+        const Lu lu = LitFichierAliments(Source(nom));
+        const TExamenTableau examen = ExamineTableau(lu.table, lu.fragment);
+        EXPECT_GT(examen.aliments, 400) << nom;
+        EXPECT_EQ(examen.douteux, 0) << nom;
+        EXPECT_FALSE(examen.PasUnTableau()) << nom;
+    }
+}
+
+TEST(ExamenTableau, ACsvRenamedIsNotATable) {
+    const Lu lu = LitFichierAliments(Source("data/aliments-courants.csv"));
+    const TExamenTableau examen = ExamineTableau(lu.table, lu.fragment);
+    EXPECT_TRUE(examen.PasUnTableau());
+    EXPECT_GT(examen.controles, 0);
+    EXPECT_GT(examen.valeurs, 0);
+    EXPECT_GT(examen.douteux * 2, examen.aliments);
+}
+
+TEST(ExamenTableau, AnOddTableWithAFewOddRecordsIsATable) {
+    TTableau_aliments table;
+    for (int i = 0; i < 10; ++i)
+        table["Aliment " + std::to_string(i)] = {10.0f * i, 5, 2, 100, feculents};
+    // Odd, but a table: zero quantities of nothing, the whole 100 g in one nutrient, odd names.
+    table["Vide"] = {0, 0, 0, 0, tous_les_groupes};
+    table["Sucre"] = {100, 0, 0, 100, sucres};
+    table["Huile"] = {0, 0, 100.5f, 100, corps_gras};
+    table["  Espaces"] = {1, 1, 1, 100, crudites};
+    // And a few records that no food has.
+    table["Tab\tulation"] = {1, 1, 1, 100, crudites};
+    table["NaN"] = {std::nanf(""), 1, 1, 100, crudites};
+    table["Moins"] = {-1, 1, 1, 100, crudites};
+    table["Trop"] = {80, 30, 10, 100, crudites};
+    table["Groupe"] = {1, 1, 1, 100, static_cast<groupe_d_aliment>(200)};
+    const TExamenTableau examen = ExamineTableau(table, false);
+    EXPECT_EQ(examen.douteux, 5);
+    EXPECT_EQ(examen.controles, 1);
+    EXPECT_EQ(examen.valeurs, 3);
+    EXPECT_EQ(examen.groupes, 1);
+    EXPECT_FALSE(examen.PasUnTableau());
+    // Most records like those: not a table.
+    for (int i = 0; i < 12; ++i)
+        table["Trop " + std::to_string(i)] = {std::numeric_limits<float>::infinity(), 1, 1, 100,
+                                              crudites};
+    EXPECT_TRUE(ExamineTableau(table, false).PasUnTableau());
+}
+
+TEST(ExamenTableau, ShortAndEmptyFiles) {
+    // Shorter than one record (a small meal file): nothing read, a fragment.
+    EXPECT_TRUE(ExamineTableau({}, true).PasUnTableau());
+    // An empty file is an empty table.
+    EXPECT_FALSE(ExamineTableau({}, false).PasUnTableau());
+}
+
+TEST(ExamenTableau, RandomBytesAreNotATable) {
+    std::mt19937 hasard(27);
+    TTableau_aliments table;
+    for (int i = 0; i < 200; ++i) {
+        std::string nom(20, ' ');
+        for (char &c : nom)
+            c = static_cast<char>(hasard());
+        TAliment_contenu c;
+        for (float *v : {&c.glucides, &c.protides, &c.lipides, &c.quantite}) {
+            const std::uint32_t bits = hasard();
+            std::memcpy(v, &bits, 4);
+        }
+        c.groupe = static_cast<groupe_d_aliment>(hasard() & 0xFF);
+        table[nom] = c;
+    }
+    EXPECT_TRUE(ExamineTableau(table, false).PasUnTableau());
+}
+
+} // namespace
