@@ -3,23 +3,10 @@
 // NUTRIGON_QUITTE_APRES_PEINTURE.
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
-#include <cstdlib>
 
-namespace {
-class TQuitteApresPeinture : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] { std::_Exit(0); });
-        return false;
-    }
-};
-} // namespace
+#include "plateforme/quitte_apres_peinture.h"
 
 int main(int argc, char **argv) {
     QApplication application(argc, argv);
@@ -31,7 +18,7 @@ int main(int argc, char **argv) {
     boite->setEditable(true);
     boite->setGeometry(8, 72, 145, 21);
     fenetre.resize(613, 428);
-    fenetre.installEventFilter(new TQuitteApresPeinture(&fenetre));
+    QuitteApresPremierePeinture(&fenetre);
     fenetre.show();
     return application.exec();
 }

@@ -1,9 +1,6 @@
 // Nutrigon: compose a meal and judge its nutritional balance.
-#include <QEvent>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
-#include <cstdlib>
 #include <cstdio>
 #include <exception>
 
@@ -13,23 +10,13 @@
 #include "app/fenetres.h"
 #include "etat/langue.h"
 #include "plateforme/application.h"
+#include "plateforme/quitte_apres_peinture.h"
 
 namespace {
 void Ecrit(std::FILE *flux, const QString &texte) {
     std::fputs(texte.toLocal8Bit().constData(), flux);
 }
 
-// For the start-up benchmark only (NUTRIGON_QUITTE_APRES_PEINTURE set): the program ends once
-// the main window has been painted a first time, without its teardown.
-class TQuitteApresPeinture : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] { std::_Exit(0); });
-        return false;
-    }
-};
 } // namespace
 
 int main(int argc, char **argv) {
@@ -57,7 +44,7 @@ int main(int argc, char **argv) {
     try {
         CreeFenetres();
         if (qEnvironmentVariableIsSet("NUTRIGON_QUITTE_APRES_PEINTURE"))
-            Form1->installEventFilter(new TQuitteApresPeinture(Form1));
+            QuitteApresPremierePeinture(Form1); // the start-up benchmark
         Form1->show();
         OuvreDocumentsDemandes(arguments);
         code = application.exec();
