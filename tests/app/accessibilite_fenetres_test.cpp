@@ -80,7 +80,16 @@ std::map<QString, QWidget *> Controles(QWidget *fenetre) {
     return controles;
 }
 
-enum class Quelle { Principale, Editeur, Rapport, Repas, Journee, Objectifs, Equilibre, Importation };
+enum class Quelle {
+    Principale,
+    Editeur,
+    Rapport,
+    Repas,
+    Journee,
+    Objectifs,
+    Equilibre,
+    Importation
+};
 
 class AccessibiliteFenetresTest : public AlimentsTest,
                                   public ::testing::WithParamInterface<Quelle> {
@@ -156,12 +165,15 @@ TEST_P(AccessibiliteFenetresTest, EachControlIsNamedAndDescribedInTheInterfaceLa
     }
 }
 
-const char *const kNoms[] = {"main", "editor", "report", "meal", "day", "goals", "balance", "import"};
+const char *const kNoms[] = {"main", "editor", "report",  "meal",
+                             "day",  "goals",  "balance", "import"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Toutes, AccessibiliteFenetresTest,
-    ::testing::Values(Quelle::Principale, Quelle::Editeur, Quelle::Rapport, Quelle::Repas,
-                      Quelle::Journee, Quelle::Objectifs, Quelle::Equilibre, Quelle::Importation),
-    [](const auto &i) { return std::string(kNoms[static_cast<int>(i.param)]); });
+INSTANTIATE_TEST_SUITE_P(Toutes, AccessibiliteFenetresTest,
+                         ::testing::Values(Quelle::Principale, Quelle::Editeur, Quelle::Rapport,
+                                           Quelle::Repas, Quelle::Journee, Quelle::Objectifs,
+                                           Quelle::Equilibre, Quelle::Importation),
+                         [](const auto &i) {
+                             return std::string(kNoms[static_cast<int>(i.param)]);
+                         });
 
 } // namespace
