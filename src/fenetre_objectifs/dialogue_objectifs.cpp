@@ -126,7 +126,7 @@ public:
 
 private:
     static std::vector<TAccessible> Accessibles() {
-        return {
+        std::vector<TAccessible> textes = {
             Accessible("EnergieJour", nullptr, nullptr,
                        "L'énergie d'une journée, que ses repas se partagent",
                        "A day's energy, which its meals share"),
@@ -137,15 +137,6 @@ private:
             Accessible("PreReglages", nullptr, nullptr,
                        "Des équilibres tout faits, mis dans les champs quand on en choisit un",
                        "Ready-made balances, put in the fields when one is chosen"),
-            Accessible("PartGlucides", nullptr, nullptr,
-                       "Les glucides visés, en pour cent de l'énergie ou en grammes par jour",
-                       "The carbohydrate aimed at, as percent of the energy or grams a day"),
-            Accessible("PartProtides", nullptr, nullptr,
-                       "Les protides visés, en pour cent de l'énergie ou en grammes par jour",
-                       "The protein aimed at, as percent of the energy or grams a day"),
-            Accessible("PartLipides", nullptr, nullptr,
-                       "Les lipides visés, en pour cent de l'énergie ou en grammes par jour",
-                       "The fat aimed at, as percent of the energy or grams a day"),
             Accessible("Appliquer", nullptr, nullptr,
                        "Fait de ces objectifs l'équilibre de la table et l'énergie de la journée",
                        "Makes these goals the table's balance and the day's energy"),
@@ -155,6 +146,18 @@ private:
             Accessible("Annuler", nullptr, nullptr, "Ferme sans rien changer",
                        "Closes without changing anything"),
         };
+        const struct {
+            const char *objet, *francais, *anglais;
+        } parts[] = {{"PartGlucides", "Les glucides", "The carbohydrate"},
+                     {"PartProtides", "Les protides", "The protein"},
+                     {"PartLipides", "Les lipides", "The fat"}};
+        for (const auto &p : parts)
+            textes.push_back(
+                {p.objet, QString(),
+                 SelonLangue("%1 visés, en pour cent de l'énergie ou en grammes par jour",
+                             "%1 aimed at, as percent of the energy or grams a day")
+                     .arg(SelonLangue(p.francais, p.anglais))});
+        return textes;
     }
 
     // What the fields were last filled with: exact goals, which the fields show rounded. While

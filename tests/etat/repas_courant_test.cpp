@@ -23,6 +23,14 @@ protected:
         ResteRepas = TotalRepas - AlimentChoisi;
     }
 
+    // 50 g of bread chosen and stepped into the meal, as the main window does.
+    static void PainChoisi() {
+        Choisit("Pain");
+        PasIncrement = 50;
+        AugmenteQuantite();
+        TableauRepas["Pain"] = AlimentChoisi.Contenu();
+    }
+
     // Quantities start at a thousandth of a gram, never at 0: compare to a hundredth.
     static constexpr float kPres = 0.01f;
 
@@ -55,10 +63,7 @@ TEST_F(RepasCourantTest, StepsMoveTheSelectedFoodByTheStepAndTheTotalFollows) {
 
 // Grams typed for the selected food, then a step: it goes on from the typed grams.
 TEST_F(RepasCourantTest, AStepAfterTypedGramsGoesOnFromThem) {
-    Choisit("Pain");
-    PasIncrement = 50;
-    AugmenteQuantite();
-    TableauRepas["Pain"] = AlimentChoisi.Contenu();
+    PainChoisi();
     ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, false));
     ASSERT_TRUE(FixeGrammesDuRepas("Pain", 30, false));
     PasIncrement = 5;
@@ -72,10 +77,7 @@ TEST_F(RepasCourantTest, AStepAfterTypedGramsGoesOnFromThem) {
 }
 
 TEST_F(RepasCourantTest, GramsSetForAnotherFoodMoveTheRestOfTheMeal) {
-    Choisit("Pain");
-    PasIncrement = 50;
-    AugmenteQuantite();
-    TableauRepas["Pain"] = AlimentChoisi.Contenu();
+    PainChoisi();
 
     // Modify mode: the butter joins the rest of the meal, the bread stays selected.
     ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, false));
