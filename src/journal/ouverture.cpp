@@ -37,6 +37,23 @@ std::uint32_t GrandBoutiste(const unsigned char *o, int n) {
     return v;
 }
 
+// Whether a -wal file holds a WAL header of SQLite's and at least one frame: pages that SQLite
+// will play into the database, so that its file may be shorter than its header says.
+bool WalValide(const std::string &wal) {
+    const int fd = ::open(wal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    unsigned char entete[32] = {};
+    struct stat etat {};
+    const bool lu = ::read(fd, entete, sizeof entete) == static_cast<ssize_t>(sizeof entete) &&
+                    ::fstat(fd, &etat) == 0;
+    ::close(fd);
+    const std::uint32_t magie = GrandBoutiste(entete, 4);
+    const std::uint32_t page = GrandBoutiste(entete + 8, 4);
+    return lu && (magie == 0x377f0682 || magie == 0x377f0683) && page >= 512 &&
+           etat.st_size >= 32 + 24 + static_cast<off_t>(page);
+}
+
 // The first 100 bytes of an SQLite file are its header; a file too short for the pages it says
 // it has was cut (unless pages still wait in its -wal file).
 Raison ExamineEntete(const std::string &chemin, std::int64_t taille) {
@@ -54,8 +71,7 @@ Raison ExamineEntete(const std::string &chemin, std::int64_t taille) {
         page = 65536;
     if (page < 512 || (page & (page - 1)) != 0)
         return Raison::PasUneBase;
-    struct stat wal {};
-    if (::stat((chemin + "-wal").c_str(), &wal) == 0 && wal.st_size > 0)
+    if (WalValide(chemin + "-wal"))
         return Raison::Aucune;
     const std::uint32_t pages = GrandBoutiste(entete + 28, 4);
     const bool pagesValides = std::memcmp(entete + 92, entete + 24, 4) == 0 && pages > 0;
