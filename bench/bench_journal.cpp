@@ -49,7 +49,8 @@ struct Journal10Ans {
     // Made in one transaction, straight in SQL: 87,600 changes one by one would take minutes.
     void Remplit() {
         TBaseSqlite &b = journal->Base();
-        const char *noms[] = {"Petit d\xC3\xA9jeuner", "D\xC3\xA9jeuner", "Go\xC3\xBBter", "D\xC3\xAEner"};
+        const char *noms[] = {"Petit d\xC3\xA9jeuner", "D\xC3\xA9jeuner", "Go\xC3\xBBter",
+                              "D\xC3\xAEner"};
         std::mt19937 alea(1);
         TTransaction transaction(b);
         std::string date = kPremier;
@@ -57,14 +58,19 @@ struct Journal10Ans {
             b.Requete("INSERT INTO jours VALUES (?1, 2000)").Lie(1, date).Execute();
             for (int m = 0; m < 4; ++m) {
                 b.Requete("INSERT INTO repas(date, nom, part, ordre) VALUES (?1, ?2, 25, ?3)")
-                    .Lie(1, date).Lie(2, noms[m]).Lie(3, m).Execute();
+                    .Lie(1, date)
+                    .Lie(2, noms[m])
+                    .Lie(3, m)
+                    .Execute();
                 const std::int64_t repas = b.DernierId();
                 for (int e = 0; e < 6; ++e)
                     b.Requete("INSERT INTO entrees(repas, ordre, nom, grammes, glucides, protides, "
                               "lipides, fibres, groupe) VALUES (?1, ?2, ?3, ?4, 50, 10, 5, 2, 2)")
-                        .Lie(1, repas).Lie(2, e)
+                        .Lie(1, repas)
+                        .Lie(2, e)
                         .Lie(3, "Aliment " + std::to_string(alea() % 400))
-                        .Lie(4, double(alea() % 300)).Execute();
+                        .Lie(4, double(alea() % 300))
+                        .Execute();
             }
         }
         transaction.Valide();
@@ -99,22 +105,23 @@ template <class P, class F> void Mesure(benchmark::State &etat, P &&prepare, F &
     etat.counters["ms_pire"] = pire;
 }
 template <class F> void Mesure(benchmark::State &etat, F &&action) {
-    Mesure(etat, [] {}, action);
+    Mesure(
+        etat, [] {}, action);
 }
 
 // As at start-up: no other connection open. The closing (a checkpoint) is not timed.
 void BM_OuvreJournal(benchmark::State &etat) {
     J().journal.reset();
     std::unique_ptr<TJournal> ouvert;
-    Mesure(etat, [&] {
-        ouvert.reset();
-    }, [&] {
-        auto o = OuvreJournal(J().chemin);
-        if (o.etat != TOuvertureJournal::Ouvert)
-            std::abort();
-        ouvert = std::move(o.journal);
-        benchmark::DoNotOptimize(ouvert);
-    });
+    Mesure(
+        etat, [&] { ouvert.reset(); },
+        [&] {
+            auto o = OuvreJournal(J().chemin);
+            if (o.etat != TOuvertureJournal::Ouvert)
+                std::abort();
+            ouvert = std::move(o.journal);
+            benchmark::DoNotOptimize(ouvert);
+        });
     ouvert.reset();
     J().journal = std::move(OuvreJournal(J().chemin).journal);
 }
@@ -158,8 +165,8 @@ void BM_AjouteEtDefait(benchmark::State &etat) {
     std::mt19937 alea(4);
     Mesure(etat, [&] {
         const auto jour = J().journal->Jour(DateAuHasard(alea));
-        const auto fait =
-            J().journal->AjouteEntree(jour.repas[1].id, "Pomme", 120, {12, 0.3f, 0.2f, 2, crudites});
+        const auto fait = J().journal->AjouteEntree(jour.repas[1].id, "Pomme", 120,
+                                                    {12, 0.3f, 0.2f, 2, crudites});
         J().journal->Defait(fait.annulation);
     });
 }

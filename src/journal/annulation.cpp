@@ -39,8 +39,9 @@ TChangement TJournal::CopieRepas(std::int64_t repas, const std::string &date) {
                     changement.id = id;
             }
         } else {
-            const auto cible = std::find_if(avant.repas.begin(), avant.repas.end(),
-                                            [&](const TRepasJournal &r) { return r.nom == copie->nom; });
+            const auto cible =
+                std::find_if(avant.repas.begin(), avant.repas.end(),
+                             [&](const TRepasJournal &r) { return r.nom == copie->nom; });
             if (cible == avant.repas.end()) {
                 changement.id = InsereRepas(date, avant.repas.size(), *copie, false);
             } else {
@@ -84,8 +85,9 @@ TAnnulation TJournal::RemetObjectifsInterne(const std::string &depuis,
                             "FROM objectifs WHERE depuis = ?1")
                   .Lie(1, depuis);
     if (r.Pas())
-        avant = TObjectifsJournal{r.Texte(0), static_cast<float>(r.Reel(1)), r.Reel(2),
-                                  r.Reel(3),  r.Reel(4),                      r.Entier(5) != 0};
+        avant = TObjectifsJournal{r.Texte(0), static_cast<float>(r.Reel(1)),
+                                  r.Reel(2),  r.Reel(3),
+                                  r.Reel(4),  r.Entier(5) != 0};
     r.Recommence();
     base->Requete("DELETE FROM objectifs WHERE depuis = ?1").Lie(1, depuis).Execute();
     if (objectifs)
@@ -112,9 +114,7 @@ TChangement TJournal::FixeObjectifs(const TObjectifsJournal &objectifs) {
 }
 
 namespace {
-template <class... F> struct Selon : F... {
-    using F::operator()...;
-};
+template <class... F> struct Selon : F... { using F::operator()...; };
 template <class... F> Selon(F...) -> Selon<F...>;
 } // namespace
 

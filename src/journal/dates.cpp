@@ -46,8 +46,8 @@ bool DateValide(std::string_view texte) {
 }
 
 int JoursDuMois(int annee, int mois) {
-    const auto dernier = std::chrono::year{annee} / std::chrono::month{static_cast<unsigned>(mois)} /
-                         std::chrono::last;
+    const auto dernier = std::chrono::year{annee} /
+                         std::chrono::month{static_cast<unsigned>(mois)} / std::chrono::last;
     return static_cast<int>(static_cast<unsigned>(dernier.day()));
 }
 
@@ -57,13 +57,14 @@ std::string DateDecalee(std::string_view date, int jours) {
         throw std::invalid_argument("not a date: " + std::string(date));
     const std::chrono::year_month_day r{std::chrono::sys_days(Civile(*d)) +
                                         std::chrono::days{jours}};
-    return TexteDate({static_cast<int>(r.year()), static_cast<int>(static_cast<unsigned>(r.month())),
+    return TexteDate({static_cast<int>(r.year()),
+                      static_cast<int>(static_cast<unsigned>(r.month())),
                       static_cast<int>(static_cast<unsigned>(r.day()))});
 }
 
 std::string DateDuJour() {
     const std::time_t maintenant = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&maintenant, &local);
     return TexteDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
 }

@@ -120,12 +120,13 @@ TJourJournal TJournal::LitJour(const std::string &date) {
     auto &r = base->Requete("SELECT id, nom, part FROM repas WHERE date = ?1 ORDER BY ordre")
                   .Lie(1, date);
     while (r.Pas())
-        jour.repas.push_back({r.Entier(0), NomDeBase(r.Texte(1)), static_cast<float>(r.Reel(2)), {}});
+        jour.repas.push_back(
+            {r.Entier(0), NomDeBase(r.Texte(1)), static_cast<float>(r.Reel(2)), {}});
     r.Recommence();
     auto &e = base->Requete("SELECT e.repas, e.id, e.nom, e.grammes, e.glucides, e.protides, "
                             "e.lipides, e.fibres, e.groupe FROM entrees e JOIN repas r ON "
                             "e.repas = r.id WHERE r.date = ?1 ORDER BY r.ordre, e.ordre")
-                    .Lie(1, date);
+                  .Lie(1, date);
     std::size_t m = 0;
     while (e.Pas()) {
         while (m < jour.repas.size() && jour.repas[m].id != e.Entier(0))
@@ -211,9 +212,9 @@ std::optional<TObjectifsJournal> TJournal::ObjectifsAu(const std::string &date) 
                                 "DESC LIMIT 1")
                       .Lie(1, date);
         if (r.Pas())
-            objectifs = TObjectifsJournal{r.Texte(0),   static_cast<float>(r.Reel(1)),
-                                          r.Reel(2),    r.Reel(3),
-                                          r.Reel(4),    r.Entier(5) != 0};
+            objectifs = TObjectifsJournal{r.Texte(0), static_cast<float>(r.Reel(1)),
+                                          r.Reel(2),  r.Reel(3),
+                                          r.Reel(4),  r.Entier(5) != 0};
         r.Recommence();
     });
     return objectifs;
@@ -246,7 +247,6 @@ std::vector<TAlimentFrequent> TJournal::VosAliments(const std::string &date, int
 }
 
 std::vector<TAlimentFrequent> TJournal::VosAlimentsDuRepas(const std::string &date,
-                                                           const std::string &nomRepas,
-                                                           int jours) {
+                                                           const std::string &nomRepas, int jours) {
     return Frequents(date, &nomRepas, jours);
 }

@@ -12,9 +12,9 @@
 std::string CheminJournalParDefaut();
 
 struct TOptionsJournal {
-    int attenteMs = 5000;     // how long a write waits for another copy's
+    int attenteMs = 5000;      // how long a write waits for another copy's
     const char *vfs = nullptr; // SQLite's VFS (tests inject failures through one)
-    std::string date;         // of the name a damaged file gets; today when empty
+    std::string date;          // of the name a damaged file gets; today when empty
 };
 
 struct TOuvertureJournal {

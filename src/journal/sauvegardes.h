@@ -9,9 +9,9 @@
 inline constexpr int kGenerationsSauvegarde = 7;
 
 struct TSauvegardeJournal {
-    bool faite = false;  // a backup was written now (false too when today's was already there)
-    std::string chemin;  // today's backup: "<journal>.backup-YYYY-MM-DD"
-    std::string erreur;  // when it could not be written; the journal is untouched
+    bool faite = false; // a backup was written now (false too when today's was already there)
+    std::string chemin; // today's backup: "<journal>.backup-YYYY-MM-DD"
+    std::string erreur; // when it could not be written; the journal is untouched
 };
 
 // Unless the backup of `date` (today when empty) is already there, copies the open journal to it

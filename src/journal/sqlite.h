@@ -40,7 +40,9 @@ public:
     TRequete &Lie(int position, int valeur) { return Lie(position, std::int64_t{valeur}); }
     TRequete &Lie(int position, double valeur);
     TRequete &Lie(int position, std::string_view texte);
-    TRequete &Lie(int position, const char *texte) { return Lie(position, std::string_view(texte)); }
+    TRequete &Lie(int position, const char *texte) {
+        return Lie(position, std::string_view(texte));
+    }
     TRequete &Lie(int position, const std::string &texte) {
         return Lie(position, std::string_view(texte));
     }

@@ -39,7 +39,7 @@ struct TEntreeJournal {
 struct TRepasJournal {
     std::int64_t id = 0;
     std::string nom;
-    float part = 0; // percent of the day's energy
+    float part = 0;                      // percent of the day's energy
     std::vector<TEntreeJournal> entrees; // in order
     bool operator==(const TRepasJournal &) const = default;
 };
@@ -75,17 +75,49 @@ struct TAlimentFrequent {
 // What takes a change back; TJournal::Defait applies one and gives what takes that back (redo).
 namespace annulation {
 struct Rien {};
-struct RetireRepas { std::int64_t repas; };
-struct RemetRepas { std::string date; std::size_t position; TRepasJournal repas; };
-struct RenommeRepas { std::int64_t repas; std::string nom; };
-struct DeplaceRepas { std::int64_t repas; std::size_t position; };
-struct FixePart { std::int64_t repas; float part; };
-struct RetireEntree { std::int64_t entree; };
-struct RemetEntree { std::int64_t repas; std::size_t position; TEntreeJournal entree; };
-struct FixeGrammes { std::int64_t entree; float grammes; };
-struct FixeEnergieCible { std::string date; float kcal; };
-struct RemetJour { TJourJournal jour; }; // the day as it was: absent when !jour.existe
-struct RemetObjectifs { std::string depuis; std::optional<TObjectifsJournal> objectifs; };
+struct RetireRepas {
+    std::int64_t repas;
+};
+struct RemetRepas {
+    std::string date;
+    std::size_t position;
+    TRepasJournal repas;
+};
+struct RenommeRepas {
+    std::int64_t repas;
+    std::string nom;
+};
+struct DeplaceRepas {
+    std::int64_t repas;
+    std::size_t position;
+};
+struct FixePart {
+    std::int64_t repas;
+    float part;
+};
+struct RetireEntree {
+    std::int64_t entree;
+};
+struct RemetEntree {
+    std::int64_t repas;
+    std::size_t position;
+    TEntreeJournal entree;
+};
+struct FixeGrammes {
+    std::int64_t entree;
+    float grammes;
+};
+struct FixeEnergieCible {
+    std::string date;
+    float kcal;
+};
+struct RemetJour {
+    TJourJournal jour;
+}; // the day as it was: absent when !jour.existe
+struct RemetObjectifs {
+    std::string depuis;
+    std::optional<TObjectifsJournal> objectifs;
+};
 } // namespace annulation
 
 using TAnnulation =

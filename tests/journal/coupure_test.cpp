@@ -26,8 +26,8 @@ int Ecrivain(const std::string &chemin, const std::string &date, int ecriture) {
         const auto repas = o.journal->AjouteRepas(date, "Repas", 100).id;
         for (int i = 0;; ++i) {
             const float grammes = static_cast<float>(i);
-            const auto entree = o.journal->AjouteEntree(repas, "Aliment " + std::to_string(i),
-                                                        grammes, kPain).id;
+            const auto entree =
+                o.journal->AjouteEntree(repas, "Aliment " + std::to_string(i), grammes, kPain).id;
             if (!Accuse(ecriture, {entree, 0, grammes}))
                 return 4;
             o.journal->FixeGrammes(entree, grammes + 1000);
@@ -118,8 +118,11 @@ TEST(CoupureTest, TwoCopiesWritingOneJournalLoseNoChange) {
             try {
                 for (int i = 0; i < kParCopie; ++i) {
                     const float grammes = static_cast<float>(numero * 1000 + i);
-                    const auto id = o.journal->AjouteEntree(
-                        repas, std::to_string(numero) + "-" + std::to_string(i), grammes, kPain).id;
+                    const auto id =
+                        o.journal
+                            ->AjouteEntree(repas, std::to_string(numero) + "-" + std::to_string(i),
+                                           grammes, kPain)
+                            .id;
                     if (!Accuse(ecriture, {id, 0, grammes}))
                         return 4;
                     o.journal->FixeGrammes(id, grammes);
@@ -160,8 +163,10 @@ TEST(CoupureTest, TwoCopiesWritingOneJournalLoseNoChange) {
         noms.insert(e.nom);
     EXPECT_EQ(noms.size(), 2u * kParCopie);
     // Each copy's foods in the order it added them, and the places 0..n-1, each once.
-    auto &r = journal->Base().Requete("SELECT count(DISTINCT ordre), min(ordre), max(ordre) FROM "
-                                      "entrees WHERE repas = ?1").Lie(1, repas);
+    auto &r = journal->Base()
+                  .Requete("SELECT count(DISTINCT ordre), min(ordre), max(ordre) FROM "
+                           "entrees WHERE repas = ?1")
+                  .Lie(1, repas);
     ASSERT_TRUE(r.Pas());
     EXPECT_EQ(r.Entier(0), 2 * kParCopie);
     EXPECT_EQ(r.Entier(1), 0);

@@ -110,7 +110,10 @@ TEST_F(EchecsTest, AFailedWriteLeavesTheDaysAsTheyWereAndSaysSo) {
         {"remove meal", [&](TJournal &j) { return j.RetireRepas(matin); }},
         {"rename", [&](TJournal &j) { return j.RenommeRepas(matin, "Brunch"); }},
         {"copy day", [&](TJournal &j) { return j.CopieJour("2024-03-10", "2024-03-11"); }},
-        {"new day", [&](TJournal &j) { return j.CreeJour("2024-03-11", 1500, {{"A", 100}}); }},
+        {"new day",
+         [&](TJournal &j) {
+             return j.CreeJour("2024-03-11", 1500, {{"A", 100}});
+         }},
     };
     const std::pair<const char *, int> codes[] = {{"disk I/O error", SQLITE_IOERR_WRITE},
                                                   {"database or disk is full", SQLITE_FULL}};
@@ -148,7 +151,6 @@ TEST_F(EchecsTest, AFailedWriteLeavesTheDaysAsTheyWereAndSaysSo) {
                 // And the journal takes the next change.
                 journal->FixePart(matin, 31);
                 journal->FixePart(matin, 30);
-
             }
 }
 

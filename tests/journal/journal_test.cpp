@@ -43,7 +43,8 @@ TEST_F(JournalTest, AnEmptyFileBecomesTheCurrentSchema) {
     ASSERT_TRUE(mode.Pas());
     EXPECT_EQ(mode.Texte(0), "wal");
     for (const char *table : {"jours", "repas", "entrees", "objectifs"}) {
-        TRequete r(b.Poignee(), "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+        TRequete r(b.Poignee(),
+                   "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1");
         r.Lie(1, table);
         ASSERT_TRUE(r.Pas());
         EXPECT_EQ(r.Entier(0), 1) << table;
@@ -76,22 +77,31 @@ TEST_F(JournalTest, ADayReadsBackAsWritten) {
 TEST_F(JournalTest, EveryChangeIsTakenBackAndDoneAgain) {
     using Change = std::function<TChangement(JournalTest &)>;
     const std::pair<const char *, Change> cas[] = {
-        {"add meal", [](JournalTest &t) { return t.journal->AjouteRepas("2024-03-10", "Go\xFBter", 5); }},
-        {"add meal, new day", [](JournalTest &t) { return t.journal->AjouteRepas("2024-03-11", "Brunch", 50); }},
+        {"add meal",
+         [](JournalTest &t) { return t.journal->AjouteRepas("2024-03-10", "Go\xFBter", 5); }},
+        {"add meal, new day",
+         [](JournalTest &t) { return t.journal->AjouteRepas("2024-03-11", "Brunch", 50); }},
         {"remove meal", [](JournalTest &t) { return t.journal->RetireRepas(t.matin); }},
         {"rename meal", [](JournalTest &t) { return t.journal->RenommeRepas(t.midi, "Lunch"); }},
         {"move meal", [](JournalTest &t) { return t.journal->DeplaceRepas(t.matin, 2); }},
         {"move meal first", [](JournalTest &t) { return t.journal->DeplaceRepas(t.midi, 0); }},
         {"share", [](JournalTest &t) { return t.journal->FixePart(t.midi, 12.5f); }},
-        {"add food", [](JournalTest &t) { return t.journal->AjouteEntree(t.midi, "Beurre", 5, kBeurre); }},
+        {"add food",
+         [](JournalTest &t) { return t.journal->AjouteEntree(t.midi, "Beurre", 5, kBeurre); }},
         {"grams", [](JournalTest &t) { return t.journal->FixeGrammes(t.pain, 75.5f); }},
         {"remove food", [](JournalTest &t) { return t.journal->RetireEntree(t.pain); }},
         {"energy", [](JournalTest &t) { return t.journal->FixeEnergieCible("2024-03-10", 1800); }},
-        {"energy, new day", [](JournalTest &t) { return t.journal->FixeEnergieCible("2024-03-11", 1800); }},
-        {"new day", [](JournalTest &t) { return t.journal->CreeJour("2024-03-11", 2000, {{"A", 100}}); }},
+        {"energy, new day",
+         [](JournalTest &t) { return t.journal->FixeEnergieCible("2024-03-11", 1800); }},
+        {"new day",
+         [](JournalTest &t) {
+             return t.journal->CreeJour("2024-03-11", 2000, {{"A", 100}});
+         }},
         {"copy meal", [](JournalTest &t) { return t.journal->CopieRepas(t.matin, "2024-03-11"); }},
-        {"copy day", [](JournalTest &t) { return t.journal->CopieJour("2024-03-10", "2024-03-11"); }},
-        {"copy day over", [](JournalTest &t) { return t.journal->CopieJour("2024-03-11", "2024-03-10"); }},
+        {"copy day",
+         [](JournalTest &t) { return t.journal->CopieJour("2024-03-10", "2024-03-11"); }},
+        {"copy day over",
+         [](JournalTest &t) { return t.journal->CopieJour("2024-03-11", "2024-03-10"); }},
     };
     for (const auto &[nom, change] : cas) {
         SCOPED_TRACE(nom);
@@ -161,7 +171,9 @@ TEST_F(JournalTest, ValuesTheJournalDoesNotTakeAreRefused) {
         [&] { journal->FixeGrammes(pain, -1); },
         [&] { journal->FixeGrammes(pain, std::numeric_limits<float>::quiet_NaN()); },
         [&] { journal->FixeEnergieCible("2024-03-10", 0); },
-        [&] { journal->AjouteEntree(midi, "X", 1, {-1, 0, 0, {}, feculents}); },
+        [&] {
+            journal->AjouteEntree(midi, "X", 1, {-1, 0, 0, {}, feculents});
+        },
         [&] { journal->JoursAvecEntrees(2024, 13); },
     };
     for (const auto &change : changes) {
@@ -277,14 +289,17 @@ TEST_F(JournalTest, YourFoodsRankByCountThenRecency) {
     // Over 30 days (after 2024-02-09) the first apple is out: two each, the latest first.
     EXPECT_EQ(journal->VosAliments("2024-03-10", 30)[0], (TAlimentFrequent{"Pain", 2}));
     // An earlier day: only what falls in its own window; the day 60 days before is out.
-    EXPECT_EQ(journal->VosAliments("2024-01-30"),
-              (std::vector<TAlimentFrequent>{{"Yaourt", 1}}));
+    EXPECT_EQ(journal->VosAliments("2024-01-30"), (std::vector<TAlimentFrequent>{{"Yaourt", 1}}));
     EXPECT_TRUE(journal->VosAliments("2024-01-31").empty());
 }
 
 TEST_F(JournalTest, HostileNamesAreKeptAsTheyAre) {
-    const std::string noms[] = {"'); DROP TABLE jours;--", "\"; DELETE FROM entrees; --",
-                                "Pain\tbis\x01", "\xE9t\xE9 \x80 \x81", "' OR 1=1 --", "%_*?"};
+    const std::string noms[] = {"'); DROP TABLE jours;--",
+                                "\"; DELETE FROM entrees; --",
+                                "Pain\tbis\x01",
+                                "\xE9t\xE9 \x80 \x81",
+                                "' OR 1=1 --",
+                                "%_*?"};
     for (const auto &nom : noms) {
         const auto repas = journal->AjouteRepas("2024-03-10", nom, 1).id;
         journal->AjouteEntree(repas, nom, 12, kPain);

@@ -51,7 +51,8 @@ TEST(OuvertureTest, TheDefaultPlaceFollowsXdgAndIsPrivate) {
     {
         Variable xdg("XDG_DATA_HOME", "relatif");
         Variable maison("HOME", (dossier / "maison").c_str());
-        EXPECT_EQ(CheminJournalParDefaut(), dossier / "maison/.local/share/Nutrigon/journal.sqlite");
+        EXPECT_EQ(CheminJournalParDefaut(),
+                  dossier / "maison/.local/share/Nutrigon/journal.sqlite");
     }
     {
         Variable xdg("XDG_DATA_HOME", nullptr);
@@ -216,7 +217,8 @@ TEST(SauvegardesTest, OneADaySevenKept) {
     const std::string chemin = dossier / "journal.sqlite";
     auto journal = JournalOuvert(chemin);
     for (int jour = 1; jour <= 10; ++jour) {
-        const std::string date = "2024-03-" + std::string(jour < 10 ? "0" : "") + std::to_string(jour);
+        const std::string date =
+            "2024-03-" + std::string(jour < 10 ? "0" : "") + std::to_string(jour);
         journal->AjouteRepas("2024-03-10", "Repas " + date, 0);
         const auto s = SauvegardeDuJour(*journal, date);
         EXPECT_TRUE(s.faite) << s.erreur;
