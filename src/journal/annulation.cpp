@@ -85,9 +85,7 @@ TAnnulation TJournal::RemetObjectifsInterne(const std::string &depuis,
                             "FROM objectifs WHERE depuis = ?1")
                   .Lie(1, depuis);
     if (r.Pas())
-        avant = TObjectifsJournal{r.Texte(0), static_cast<float>(r.Reel(1)),
-                                  r.Reel(2),  r.Reel(3),
-                                  r.Reel(4),  r.Entier(5) != 0};
+        avant = ObjectifsDeLaLigne(r);
     r.Recommence();
     base->Requete("DELETE FROM objectifs WHERE depuis = ?1").Lie(1, depuis).Execute();
     if (objectifs)

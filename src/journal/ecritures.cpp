@@ -197,19 +197,24 @@ TChangement TJournal::DeplaceRepas(std::int64_t repas, std::size_t position) {
     return changement;
 }
 
+float TJournal::RemplaceReel(const char *lecture, const char *ecriture, std::int64_t id,
+                             float valeur, const char *quoi) {
+    auto &r = base->Requete(lecture).Lie(1, id);
+    if (!r.Pas())
+        Absent(quoi);
+    const auto avant = static_cast<float>(r.Reel(0));
+    r.Recommence();
+    base->Requete(ecriture).Lie(1, id).Lie(2, double{valeur}).Execute();
+    return avant;
+}
+
 TChangement TJournal::FixePart(std::int64_t repas, float part) {
     VerifiePart(part);
     TChangement changement{repas, {}};
     Ecrit([&] {
-        auto &r = base->Requete("SELECT part FROM repas WHERE id = ?1").Lie(1, repas);
-        if (!r.Pas())
-            Absent("the meal");
-        const auto avant = static_cast<float>(r.Reel(0));
-        r.Recommence();
-        base->Requete("UPDATE repas SET part = ?2 WHERE id = ?1")
-            .Lie(1, repas)
-            .Lie(2, double{part})
-            .Execute();
+        const float avant =
+            RemplaceReel("SELECT part FROM repas WHERE id = ?1",
+                         "UPDATE repas SET part = ?2 WHERE id = ?1", repas, part, "the meal");
         changement.annulation = annulation::FixePart{repas, avant};
     });
     return changement;
@@ -232,15 +237,9 @@ TChangement TJournal::FixeGrammes(std::int64_t entree, float grammes) {
     VerifieGrammes(grammes);
     TChangement changement{entree, {}};
     Ecrit([&] {
-        auto &r = base->Requete("SELECT grammes FROM entrees WHERE id = ?1").Lie(1, entree);
-        if (!r.Pas())
-            Absent("the food");
-        const auto avant = static_cast<float>(r.Reel(0));
-        r.Recommence();
-        base->Requete("UPDATE entrees SET grammes = ?2 WHERE id = ?1")
-            .Lie(1, entree)
-            .Lie(2, double{grammes})
-            .Execute();
+        const float avant = RemplaceReel("SELECT grammes FROM entrees WHERE id = ?1",
+                                         "UPDATE entrees SET grammes = ?2 WHERE id = ?1", entree,
+                                         grammes, "the food");
         changement.annulation = annulation::FixeGrammes{entree, avant};
     });
     return changement;

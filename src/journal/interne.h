@@ -5,6 +5,8 @@
 
 #include "journal/types.h"
 
+class TRequete;
+
 namespace journal_interne {
 // A Windows-1252 name as the database holds it (UTF-8, control bytes escaped) and back.
 std::string NomEnBase(const std::string &nom);
@@ -17,4 +19,6 @@ void VerifieEnergie(float kcal);
 void VerifieNomRepas(const std::string &nom);
 void VerifieComposition(const TCompositionJournal &composition);
 [[noreturn]] void Absent(const char *quoi);
+// The goals of a row read as "depuis, energie_kcal, glucides, protides, lipides, en_grammes".
+TObjectifsJournal ObjectifsDeLaLigne(const TRequete &ligne);
 } // namespace journal_interne

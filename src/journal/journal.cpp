@@ -53,6 +53,10 @@ void VerifieComposition(const TCompositionJournal &c) {
     if (c.groupe > tous_les_groupes)
         Refuse("no such group");
 }
+TObjectifsJournal ObjectifsDeLaLigne(const TRequete &r) {
+    return {r.Texte(0),      static_cast<float>(r.Reel(1)), r.Reel(2), r.Reel(3), r.Reel(4),
+            r.Entier(5) != 0};
+}
 void Absent(const char *quoi) {
     throw TEchecJournal(TEchecJournal::Absent, std::string(quoi) + " is no longer in the journal");
 }
@@ -212,9 +216,7 @@ std::optional<TObjectifsJournal> TJournal::ObjectifsAu(const std::string &date) 
                                 "DESC LIMIT 1")
                       .Lie(1, date);
         if (r.Pas())
-            objectifs = TObjectifsJournal{r.Texte(0), static_cast<float>(r.Reel(1)),
-                                          r.Reel(2),  r.Reel(3),
-                                          r.Reel(4),  r.Entier(5) != 0};
+            objectifs = ObjectifsDeLaLigne(r);
         r.Recommence();
     });
     return objectifs;

@@ -89,6 +89,10 @@ private:
                              const TRepasJournal &repas, bool garderIds);
     std::int64_t InsereEntree(std::int64_t repas, std::size_t position,
                               const TEntreeJournal &entree, bool garderId);
+    // The real a row holds (`lecture`, bound to the id), replaced (`ecriture`: ?1 the id, ?2 the
+    // value); Absent(quoi) when the row is gone.
+    float RemplaceReel(const char *lecture, const char *ecriture, std::int64_t id, float valeur,
+                       const char *quoi);
     void RenumeroteRepas(const std::vector<std::int64_t> &ordre);
     TAnnulation RemetJourInterne(const TJourJournal &jour);
     TAnnulation RetireRepasInterne(std::int64_t repas);

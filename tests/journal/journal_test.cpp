@@ -138,6 +138,15 @@ TEST_F(JournalTest, ARemovedFoodComesBackAtItsPlaceWithItsId) {
     EXPECT_GT(journal->AjouteEntree(matin, "Miel", 5, kPain).id, beurre);
 }
 
+void ExigeEchec(const std::function<void()> &change, TEchecJournal::Cause cause) {
+    try {
+        change();
+        ADD_FAILURE() << "the change was taken";
+    } catch (const TEchecJournal &e) {
+        EXPECT_EQ(e.cause, cause) << e.what();
+    }
+}
+
 TEST_F(JournalTest, ChangesOnRowsGoneSayAbsentAndChangeNothing) {
     journal->RetireRepas(matin);
     const auto avant = Jours();
@@ -150,12 +159,7 @@ TEST_F(JournalTest, ChangesOnRowsGoneSayAbsentAndChangeNothing) {
         [&] { journal->CopieJour("2024-01-01", "2024-03-10"); },
     };
     for (const auto &change : changes) {
-        try {
-            change();
-            ADD_FAILURE() << "a change on a row gone";
-        } catch (const TEchecJournal &e) {
-            EXPECT_EQ(e.cause, TEchecJournal::Absent) << e.what();
-        }
+        ExigeEchec(change, TEchecJournal::Absent);
         EXPECT_EQ(Jours(), avant);
     }
 }
@@ -176,14 +180,8 @@ TEST_F(JournalTest, ValuesTheJournalDoesNotTakeAreRefused) {
         },
         [&] { journal->JoursAvecEntrees(2024, 13); },
     };
-    for (const auto &change : changes) {
-        try {
-            change();
-            ADD_FAILURE() << "a value refused";
-        } catch (const TEchecJournal &e) {
-            EXPECT_EQ(e.cause, TEchecJournal::Valeur) << e.what();
-        }
-    }
+    for (const auto &change : changes)
+        ExigeEchec(change, TEchecJournal::Valeur);
     EXPECT_EQ(Jours(), avant);
 }
 
