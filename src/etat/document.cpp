@@ -57,7 +57,8 @@ bool TDocument::Ouvre(const QString &fichier, const TTextesDocument &textes,
     empreinte = contenu.empreinte;
     Retient();
     if (!chargement.manquants.empty())
-        ShowMessage(textes.manquants.arg(nom, ListeManquants(chargement.manquants)));
+        ShowMessage((chargement.manquants.size() == 1 ? textes.manquant : textes.manquants)
+                        .arg(nom, ListeManquants(chargement.manquants)));
     return true;
 }
 

@@ -24,6 +24,7 @@ struct TTextesDocument {
     QString tropGrand; // not opened, the file too large (%1)
     QString illisible; // could not be read (%1; %2 the reason)
     QString abime;     // not opened, the file damaged (%1; %2 the reason)
+    QString manquant;  // one food the food table lacks (%1; %2 its name)
     QString manquants; // foods the food table lacks (%1; %2 their names, one a line)
     QString nomChange; // the name of the box asking about a file changed on the disk
     QString change;    // changed on the disk since opened or saved here: replace it? (%1)

@@ -39,6 +39,10 @@ TTextesDocument TextesJournee() {
                              "telle quelle. Le fichier est endommagé : %2",
                              "The day \u201c%1\u201d was not opened; the current day stays as it "
                              "was. The file is damaged: %2"),
+        .manquant = SelonLangue("Cet aliment de la journée « %1 » manque dans la table "
+                                "d'aliments et compte pour rien :\n%2",
+                                "This food of the day \u201c%1\u201d is missing from the food "
+                                "table and counts for nothing:\n%2"),
         .manquants = SelonLangue("Ces aliments de la journée « %1 » manquent dans la table "
                                  "d'aliments et comptent pour rien :\n%2",
                                  "These foods of the day \u201c%1\u201d are missing from the food "

@@ -56,6 +56,10 @@ TTextesDocument TextesRepas() {
                         "fichier est endommagé : %2",
                         "The meal \u201c%1\u201d was not opened; the current meal stays as it was. "
                         "The file is damaged: %2"),
+        .manquant = SelonLangue("Cet aliment du repas « %1 » manque dans la table d'aliments et "
+                                "n'a pas été repris :\n%2",
+                                "This food of the meal \u201c%1\u201d is missing from the food "
+                                "table and was left out:\n%2"),
         .manquants = SelonLangue(
             "Ces aliments du repas « %1 » manquent dans la table d'aliments et n'ont pas "
             "été repris :\n%2",
