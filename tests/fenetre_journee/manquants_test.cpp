@@ -57,8 +57,8 @@ TEST_F(ManquantsTest, TheHeadingAgreesWithTheNumberOfMissingFoods) {
                       {{QMessageBox::Ok, {}, {}}});
         ASSERT_EQ(messages.size(), 1);
         QStringList lignes = messages.front().split(QLatin1Char('\n'));
-        EXPECT_EQ(lignes.takeFirst(),
-                  QString::fromUtf8(c.entete).arg(QDir::toNativeSeparators(fichier)));
+        EXPECT_EQ(lignes.takeFirst().toStdString(),
+                  QString::fromUtf8(c.entete).arg(QDir::toNativeSeparators(fichier)).toStdString());
         QStringList noms;
         for (int k = 1; k <= c.manquants; ++k)
             noms << NomManquant(k);
