@@ -125,7 +125,7 @@ void BM_FenetreRepasGrandRepas(benchmark::State &etat) {
         total += s;
     }
     Termine(etat, total);
-    if (FenetreRepas->TableRepas->rowCount() != static_cast<int>(TableauRepas.size()) + 1)
+    if (FenetreRepas->TableRepas->model()->rowCount() != static_cast<int>(TableauRepas.size()) + 1)
         std::abort();
     // Grams typed in a row: the meal changes, the table is written again.
     const auto debut = Horloge::now();

@@ -16,7 +16,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -31,6 +31,7 @@
 #include "bilan/BilanRepas.h"
 #include "etat/apercu_diagramme.h"
 #include "fenetre_journee/FenetreJournee.h"
+#include "fenetre_repas/FenetreRepas.h"
 #include "fichier/format.h"
 #include "plateforme/application.h"
 #include "plateforme/texte_qt.h"
@@ -318,7 +319,8 @@ void BM_PartTapee(benchmark::State &etat) {
     Donnees &d = DemarreJournee(etat);
     int n = 0;
     Mesure(etat, d, Rien, [&] {
-        FenetreJournee->TableJournee->item(2, 2)->setText(QString::number(20 + n++ % 10));
+        QAbstractItemModel *modele = FenetreJournee->TableJournee->model();
+        modele->setData(modele->index(2, 2), QString::number(20 + n++ % 10));
     });
     Arrete();
 }
@@ -330,6 +332,35 @@ void BM_Ajoute(benchmark::State &etat) {
     Form1->ActiveModifieExecute(Form1);
     Mesure(etat, d, Rien, [] { Form1->AjouteExecute(Form1->Boutplus); });
     Arrete();
+}
+
+// Every food of the table in the meal, the meal window open, then shown in the other energy unit:
+// every row's energy changes (its first opening: bench_grands).
+void RepasDeToutLeTableau() {
+    for (const auto &[nom, contenu] : TableauDisponibles) {
+        TAliment_contenu c = contenu;
+        c.quantite = 50;
+        TableauRepas[nom] = c;
+    }
+    Form1->RafraichitExecute(Form1);
+}
+
+void BM_FenetreRepasChangeDUnite(benchmark::State &etat) {
+    Donnees &d = D(static_cast<int>(etat.range(0)));
+    Demarre();
+    RepasDeToutLeTableau();
+    MontreFenetreRepas(Form1);
+    Traite();
+    Mesure(etat, d, Rien, [] {
+        TAliment::UniteEnergie() = TAliment::UniteEnergie() == kUniteKJ ? kUniteKcal : kUniteKJ;
+        FenetreRepas->Rafraichit();
+    });
+    Arrete();
+}
+
+// A meal of every food of a table of 10,000.
+void DixMille(benchmark::internal::Benchmark *b) {
+    b->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 void Tailles(benchmark::internal::Benchmark *b) {
@@ -351,6 +382,7 @@ BENCHMARK(BM_ChoisitRepasDuJour)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_JourneeSurLeTriangle)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_PartTapee)->Apply(Tailles)->Iterations(20);
 BENCHMARK(BM_Ajoute)->Apply(Tailles)->Iterations(20);
+BENCHMARK(BM_FenetreRepasChangeDUnite)->Apply(DixMille)->Iterations(5);
 
 } // namespace
 

@@ -14,16 +14,15 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <bit>
 #include <memory>
 
-#include "bilan/lignes_bilan.h"
 #include "etat/accessibles.h"
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
 #include "model/groupes.h"
 #include "plateforme/application.h"
 #include "plateforme/controles.h"
+#include "plateforme/locale.h"
 #include "plateforme/placement.h"
 #include "plateforme/texte_qt.h"
 
@@ -173,15 +172,12 @@ void TBilan::InitialisationExecute(QObject *) {
     Tgroupes groupes;
     QStringList noms;
     for (int g = aliments_protidiques; g <= tous_les_groupes; ++g)
-        noms.append(VersQString(groupes.NomDuGroupe(Octet(g))));
+        noms.append(VersQString(groupes.NomDuGroupe(OctetGroupe(g))));
     NomGroupe->clear();
     NomGroupe->addItems(noms);
     NomGroupe->setCurrentIndex(tous_les_groupes);
 
-    Titres->FixeTexte(VersQString(t.Traduit("nom") + kTab + kTab + kTab +
-                                  Premiers3(t.Traduit("Glucides")) + kTab +
-                                  Premiers3(t.Traduit("Protides")) + kTab +
-                                  Premiers3(t.Traduit("Lipides")) + kTab + t.Traduit("Qt\xE9")));
+    Titres->FixeTexte(VersQString(TexteEnteteBilan(EnteteBilan(), 3)));
     Pourcentde->FixeTexte(
         VersQString(t.Traduit("Pourcentage de ") + t.Traduit(TAliment::BasePourcentage())));
     LMasses->FixeTexte(VersQString(t.Traduit("masse")));
@@ -199,12 +195,11 @@ void TBilan::Affiche_TableauExecute(QObject *Sender) {
 }
 
 void TBilan::CalculsExecute(QObject *) {
-    const TAliment T = TotalGroupe(TableAffichee(), Octet(GroupeChoisi()));
-    Total->FixeTexte(VersQString(F(T.Glucides()) + kTab + F(T.Protides()) + kTab + F(T.Lipides()) +
-                                 kTab + Fq(T.Quantite()) + "gr"));
-    Pourcentages->FixeTexte(VersQString(
-        Fp(T.PourcentageGlucides()) + kTab + Fp(T.PourcentageProtides()) + kTab +
-        Fp(T.PourcentageLipides()) + kTab + Fq(T.ValeurEnergetique()) + TAliment::UniteEnergie()));
+    const TAliment T = TotalGroupe(TableAffichee(), OctetGroupe(GroupeChoisi()));
+    const char separateur = SeparateurDecimalLocal();
+    Total->FixeTexte(VersQString(TexteLigneBilan(LigneMassesBilan(T), separateur, false)));
+    Pourcentages->FixeTexte(
+        VersQString(TexteLigneBilan(LignePourcentagesBilan(T), separateur, false)));
     ParleTotaux();
 }
 
@@ -238,40 +233,16 @@ QTextBlockFormat TBilan::FormatTabule() {
 }
 
 std::string TBilan::NomAffiche(const std::string &nom) {
-    // A damaged food file may hold a tab or a line break in a name: shown as is, it would break
-    // the columns or the lines of the list.
-    std::string affiche = nom;
-    for (char &c : affiche)
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
-            c = '?';
-    return affiche;
+    return NomAfficheBilan(nom);
 }
 
-std::string TBilan::Ligne(const LigneDonnee &ligne, char separateur) {
-    const auto n = [&](int i) { return F(std::bit_cast<float>(ligne.valeurs[i]), separateur); };
-    return NomAffiche(ligne.nom) + kTab + n(0) + kTab + n(1) + kTab + n(2) + kTab + n(3);
+const TTableau_aliments &TBilan::TableAffichee() {
+    static const TTableau_aliments vide;
+    return TableauBilan ? *TableauBilan : vide;
 }
 
-std::array<std::uint32_t, 4> TBilan::Valeurs(const TAliment_contenu &c) {
-    // The bits, not the values: a line is the same only when its numbers are written the same.
-    return {std::bit_cast<std::uint32_t>(c.glucides), std::bit_cast<std::uint32_t>(c.protides),
-            std::bit_cast<std::uint32_t>(c.lipides), std::bit_cast<std::uint32_t>(c.quantite)};
-}
-
-bool TBilan::MemesLignes(const std::function<bool(const TAliment_contenu &)> &listee,
-                         char separateur) const {
-    if (!lignesDonnees || separateur != separateurDonne || !ListeAliments->Intacte())
-        return false;
-    const std::vector<LigneDonnee> &donnees = *lignesDonnees;
-    std::size_t k = 0;
-    for (const auto &[nom, contenu] : TableAffichee()) {
-        if (!listee(contenu))
-            continue;
-        if (k == donnees.size() || donnees[k].nom != nom || donnees[k].valeurs != Valeurs(contenu))
-            return false;
-        ++k;
-    }
-    return k == donnees.size();
+TRangsBilan TBilan::Lignes() const {
+    return LignesBilan(TableAffichee(), OctetGroupe(GroupeChoisi()));
 }
 
 void TBilan::RemetVue() {
@@ -291,18 +262,15 @@ void TBilan::RemplitListe(bool pourImpression) {
         ImprimeListe();
         return;
     }
-    const groupe_d_aliment g = Octet(GroupeChoisi());
-    const auto listee = [g](const TAliment_contenu &c) { return EstListe(c, g); };
     const char separateur = SeparateurDecimalLocal();
-    if (MemesLignes(listee, separateur)) {
+    auto lignes = std::make_shared<const std::vector<TRangBilan>>(
+        LignesAlimentsBilan(TableAffichee(), OctetGroupe(GroupeChoisi())));
+    if (lignesDonnees && separateur == separateurDonne && ListeAliments->Intacte() &&
+        *lignesDonnees == *lignes) {
         // The screen shows these very lines: nothing to write again.
         RemetVue();
         return;
     }
-    auto lignes = std::make_shared<std::vector<LigneDonnee>>();
-    for (const auto &[nom, contenu] : TableAffichee())
-        if (listee(contenu))
-            lignes->push_back({nom, Valeurs(contenu)});
     lignesDonnees = lignes;
     separateurDonne = separateur;
     // Each line is written when the list takes it in: a long list is not written at once.
@@ -313,7 +281,7 @@ void TBilan::RemplitListe(bool pourImpression) {
             for (qsizetype i = premiere; i < premiere + nombre; ++i) {
                 if (i > premiere)
                     texte += '\n';
-                texte += Ligne((*lignes)[static_cast<std::size_t>(i)], separateur);
+                texte += TexteLigneBilan((*lignes)[static_cast<std::size_t>(i)], separateur);
             }
             return VersQString(texte);
         },

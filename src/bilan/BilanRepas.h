@@ -3,9 +3,6 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +11,7 @@
 #include "model/tableau.h"
 #include "plateforme/accessibles.h"
 #include "plateforme/liste_lignes.h"
+#include "repas/lignes_bilan.h"
 
 class QAction;
 class QComboBox;
@@ -71,35 +69,23 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The foods of a list for the screen: name and the bits of G, P, L and quantity.
-    struct LigneDonnee {
-        std::string nom;
-        std::array<std::uint32_t, 4> valeurs;
-    };
-
+    // The table shown, or an empty one before any is.
+    static const TTableau_aliments &TableAffichee();
+    // Every row of the report of the chosen group.
+    TRangsBilan Lignes() const;
     void RemplitListe(bool pourImpression);
     // The printed list: header, foods, title and totals, given to the printer or the PDF file.
     void ImprimeListe();
-    void AjouteResume(const std::string &titre);
     // The paragraph format of the list's lines: its five tab stops.
     static QTextBlockFormat FormatTabule();
-    void AjouteLigne(const std::string &ligne);
-    // A food's line: its name, then G, P, L and quantity, tab-separated.
-    static std::string Ligne(const LigneDonnee &ligne, char separateur);
-    // Whether the list shows, for the screen, the lines the table would give now.
-    bool MemesLignes(const std::function<bool(const TAliment_contenu &)> &listee,
-                     char separateur) const;
-    static std::array<std::uint32_t, 4> Valeurs(const TAliment_contenu &contenu);
     // The cursor and the scrolling where a new listing leaves them.
     void RemetVue();
     // The totals spoken with the values they show.
     void ParleTotaux();
 
-    std::string texteListe; // the printed lines being prepared, joined by line feeds
-    bool listeVide = true;  // no line prepared yet
     // The screen list last given (shared with the list, which writes its lines from it; none
     // while the list holds a printed one) and the decimal separator it is written with.
-    std::shared_ptr<const std::vector<LigneDonnee>> lignesDonnees;
+    std::shared_ptr<const std::vector<TRangBilan>> lignesDonnees;
     char separateurDonne = 0;
     // The controls under the list, with their design heights: they go down as the list grows.
     std::vector<std::pair<QWidget *, int>> sousLaListe;

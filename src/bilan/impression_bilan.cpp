@@ -5,13 +5,12 @@
 #include <QTextDocument>
 
 #include "bilan/BilanRepas.h"
-#include "bilan/lignes_bilan.h"
 #include "etat/fichier_courant.h"
 #include "etat/langue.h"
 #include "importation/export_csv.h"
-#include "model/groupes.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/imprimante.h"
+#include "plateforme/locale.h"
 #include "plateforme/messages.h"
 #include "plateforme/texte_qt.h"
 #include "systeme/sauvegarde.h"
@@ -35,25 +34,8 @@ void TBilan::ExporteExecute(QObject *) {
 }
 
 bool TBilan::ExporteCsv(const QString &fichier) {
-    const Traducteur t;
     const char sep = SeparateurDecimalLocal();
-    const auto n = [sep](double x) { return FormatMotif(x, "0.0", sep); };
-    const groupe_d_aliment g = Octet(GroupeChoisi());
-    std::vector<std::vector<std::string>> lignes;
-    lignes.push_back({t.Traduit("nom"), Premiers3(t.Traduit("Glucides")),
-                      Premiers3(t.Traduit("Protides")), Premiers3(t.Traduit("Lipides")),
-                      t.Traduit("Qt\xE9")});
-    for (const auto &[nom, contenu] : TableAffichee())
-        if (EstListe(contenu, g))
-            lignes.push_back({nom, n(contenu.glucides), n(contenu.protides), n(contenu.lipides),
-                              n(contenu.quantite)});
-    const TAliment T = TotalGroupe(TableAffichee(), g);
-    lignes.push_back({t.Traduit("masse"), n(T.Glucides()), n(T.Protides()), n(T.Lipides()),
-                      n(T.Quantite()), "gr"});
-    lignes.push_back({t.Traduit("Pourcentage de ") + t.Traduit(TAliment::BasePourcentage()),
-                      n(T.PourcentageGlucides()), n(T.PourcentageProtides()),
-                      n(T.PourcentageLipides()), n(T.ValeurEnergetique()),
-                      TAliment::UniteEnergie()});
+    const auto lignes = ChampsCsvBilan(Lignes(), sep);
     const std::string texte = TexteCsv(lignes, SeparateurChampsCsv(sep));
     const bool ecrit = EcritFichierTexte(QFile::encodeName(fichier).toStdString(), texte);
     if (!ecrit)
@@ -74,32 +56,11 @@ bool TBilan::ExportePdf(const QString &fichier) {
     return pdfEcrit;
 }
 
-void TBilan::AjouteLigne(const std::string &ligne) {
-    if (!listeVide)
-        texteListe += '\n';
-    texteListe += ligne;
-    listeVide = false;
-}
-
 void TBilan::ImprimeListe() {
-    const groupe_d_aliment g = Octet(GroupeChoisi());
-    const auto listee = [g](const TAliment_contenu &c) { return EstListe(c, g); };
-    const char separateur = SeparateurDecimalLocal();
-    const Traducteur t;
-    Tgroupes groupes;
-    texteListe.clear();
-    listeVide = true;
-    AjouteLigne(std::string());
-    AjouteLigne(t.Traduit("nom") + kTab + Premiers3(t.Traduit("Glucides")) + kTab +
-                Premiers3(t.Traduit("Protides")) + kTab + Premiers3(t.Traduit("Lipides")) + kTab +
-                t.Traduit("Qt\xE9"));
-    for (const auto &[nom, contenu] : TableAffichee())
-        if (listee(contenu))
-            AjouteLigne(Ligne({nom, Valeurs(contenu)}, separateur));
-    const std::string titre =
-        t.Traduit("Bilan repas") + " " + t.Traduit("pour le groupe ") + groupes.NomDuGroupe(g);
-    AjouteResume(titre);
-    ListeAliments->DonneTexte(VersQString(texteListe), FormatTabule());
+    const TRangsBilan lignes = Lignes();
+    const std::string &titre = lignes.titre;
+    ListeAliments->DonneTexte(VersQString(TexteImprimeBilan(lignes, SeparateurDecimalLocal())),
+                              FormatTabule());
     // A printed list is no screen list: the next listing for the screen gives its lines again.
     lignesDonnees.reset();
     const QString echec = SelonLangue(
@@ -110,18 +71,4 @@ void TBilan::ImprimeListe() {
     else
         pdfEcrit = ImprimeDocumentPdf(this, *ListeAliments->document(), VersQString(titre),
                                       pdfExporte, echec);
-}
-
-void TBilan::AjouteResume(const std::string &titre) {
-    const Traducteur t;
-    const TAliment T = TotalGroupe(TableAffichee(), Octet(GroupeChoisi()));
-    AjouteLigne(std::string());
-    AjouteLigne(titre);
-    AjouteLigne(std::string());
-    AjouteLigne(t.Traduit("masse") + kTab + F(T.Glucides()) + kTab + F(T.Protides()) + kTab +
-                F(T.Lipides()) + kTab + Fq(T.Quantite()) + "gr");
-    AjouteLigne(t.Traduit("Pourcentage de ") + t.Traduit(TAliment::BasePourcentage()) + kTab +
-                Fp(T.PourcentageGlucides()) + kTab + Fp(T.PourcentageProtides()) + kTab +
-                Fp(T.PourcentageLipides()) + kTab + Fq(T.ValeurEnergetique()) +
-                TAliment::UniteEnergie());
 }

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -18,8 +18,10 @@
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
 #include "fenetre_journee/commandes_journee.h"
+#include "journee/lignes_journee.h"
 #include "plateforme/application.h"
 #include "plateforme/locale.h"
+#include "plateforme/modele_lignes.h"
 #include "plateforme/texte_qt.h"
 #include "systeme/nombres.h"
 
@@ -58,8 +60,20 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
     EnergieJour = new QDoubleSpinBox(this);
     EnergieJour->setObjectName(QStringLiteral("EnergieJour"));
     EnergieJour->setDecimals(0);
-    TableJournee = new QTableWidget(0, kColonnes, this);
+    TableJournee = new QTableView(this);
     TableJournee->setObjectName(QStringLiteral("TableJournee"));
+    ModeleJournee = new TModeleLignes(kColonnes, TableJournee);
+    for (int c = 0; c < kColonnes; ++c)
+        if (c != Nom && c != Verdict)
+            ModeleJournee->FixeAlignement(c, Qt::AlignRight | Qt::AlignVCenter);
+    ModeleJournee->FixeModification(
+        [this](int ligne, int colonne, const QString &texte, bool change) {
+            // As a cell left as it was: nothing to take.
+            if (change)
+                Change(ligne, colonne, texte);
+            return true;
+        });
+    TableJournee->setModel(ModeleJournee);
     TableJournee->setSelectionBehavior(QAbstractItemView::SelectRows);
     TableJournee->setSelectionMode(QAbstractItemView::SingleSelection);
     TableJournee->setEditTriggers(QAbstractItemView::DoubleClicked |
@@ -111,21 +125,18 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
         Rafraichit();
         SignaleRepasChange(this); // the diagram's day ring and the balance's target
     });
-    connect(TableJournee, &QTableWidget::cellChanged, this,
-            [this](int ligne, int colonne) { Change(ligne, colonne); });
-    connect(TableJournee, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int colonne) {
-        if (colonne == Numero)
-            Choisit(ligne);
+    connect(TableJournee, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.column() == Numero)
+            Choisit(index.row());
     });
-    connect(ChoisitRepasJour, &QPushButton::clicked, this,
-            [this] { Choisit(TableJournee->currentRow()); });
+    connect(ChoisitRepasJour, &QPushButton::clicked, this, [this] { Choisit(LigneCourante()); });
     connect(AjouteRepasJour, &QPushButton::clicked, this, [this] {
         const std::size_t i = AjouteRepasAuJour();
         Rafraichit();
-        TableJournee->setCurrentCell(static_cast<int>(i), Nom);
+        TableJournee->setCurrentIndex(ModeleJournee->index(static_cast<int>(i), Nom));
     });
     connect(RetireRepasJour, &QPushButton::clicked, this, [this] {
-        if (RetireRepasDuJour(static_cast<std::size_t>(std::max(0, TableJournee->currentRow()))))
+        if (RetireRepasDuJour(static_cast<std::size_t>(std::max(0, LigneCourante()))))
             SignaleRepasChange(this);
         Rafraichit();
     });
@@ -173,7 +184,7 @@ void TFenetreJournee::keyPressEvent(QKeyEvent *event) {
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         TableJournee->hasFocus()) {
-        Choisit(TableJournee->currentRow());
+        Choisit(LigneCourante());
         return;
     }
     QWidget::keyPressEvent(event);
@@ -187,10 +198,15 @@ void TFenetreJournee::Choisit(int ligne) {
     Rafraichit();
 }
 
-void TFenetreJournee::Change(int ligne, int colonne) {
-    if (remplit || ligne < 0 || static_cast<std::size_t>(ligne) >= JourneeCourante().repas.size())
+int TFenetreJournee::LigneCourante() const {
+    const QModelIndex courant = TableJournee->currentIndex();
+    return courant.isValid() ? courant.row() : -1;
+}
+
+void TFenetreJournee::Change(int ligne, int colonne, const QString &tape) {
+    if (ligne < 0 || static_cast<std::size_t>(ligne) >= JourneeCourante().repas.size())
         return;
-    const QString texte = TableJournee->item(ligne, colonne)->text().trimmed();
+    const QString texte = tape.trimmed();
     const auto i = static_cast<std::size_t>(ligne);
     refus.clear();
     if (colonne == Nom) {
@@ -234,69 +250,37 @@ void TFenetreJournee::Rafraichit() {
     OuvreJournee->setText(SelonLangue("&Ouvrir…", "&Open…"));
     EnregistreJournee->setText(SelonLangue("Enre&gistrer…", "&Save…"));
     ExporteJournee->setText(SelonLangue("E&xporter…", "E&xport…"));
-    TableJournee->setHorizontalHeaderLabels(
+    ModeleJournee->FixeEntetes(
         {QStringLiteral("#"), SelonLangue("Repas", "Meal"), SelonLangue("Part %", "Share %"), unite,
          SelonLangue("Cible", "Target"), QStringLiteral("G g"), QStringLiteral("P g"),
          QStringLiteral("L g"), QStringLiteral("G %"), QStringLiteral("P %"), QStringLiteral("L %"),
          SelonLangue("Verdict", "Verdict")});
 
     const TJournee &j = JourneeCourante();
-    const TBilanJournee bilan = BilanJournee(j, TableauDisponibles);
-    const langues langue = Traducteur::LangueCourante();
-    const std::string uniteCp = TAliment::UniteEnergie();
-    const TAliment_contenu &reference = EquilibreAffiche.Contenu();
-    TableJournee->setRowCount(static_cast<int>(j.repas.size()) + 1);
-    // Cells written in place: a change of a share or a meal touches only what it changes.
-    const auto ecrit = [this](int r, int c, const QString &texte, bool modifiable, bool gras) {
-        QTableWidgetItem *item = TableJournee->item(r, c);
-        if (!item) {
-            item = new QTableWidgetItem;
-            if (c != Nom && c != Verdict)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            TableJournee->setItem(r, c, item);
-        }
-        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (modifiable)
-            f |= Qt::ItemIsEditable;
-        if (item->flags() != f)
-            item->setFlags(f);
-        if (item->text() != texte)
-            item->setText(texte);
-        if (item->font().bold() != gras) {
-            QFont police = item->font();
-            police.setBold(gras);
-            item->setFont(police);
-        }
-    };
-    const auto totaux = [&](int r, const TTotaux &t, const QString &verdict, bool gras) {
-        ecrit(r, Energie, TexteNombre(t.energieKcal * UnitesParKcal(), 0), false, gras);
-        ecrit(r, Cible, TexteNombre(t.cibleKcal * UnitesParKcal(), 0), false, gras);
-        ecrit(r, G, TexteNombre(t.glucides, 1), false, gras);
-        ecrit(r, P, TexteNombre(t.protides, 1), false, gras);
-        ecrit(r, L, TexteNombre(t.lipides, 1), false, gras);
-        ecrit(r, PartG, TexteNombre(t.partGlucides, 0), false, gras);
-        ecrit(r, PartP, TexteNombre(t.partProtides, 0), false, gras);
-        ecrit(r, PartL, TexteNombre(t.partLipides, 0), false, gras);
-        ecrit(r, Verdict, verdict, false, gras);
-    };
-    for (std::size_t i = 0; i < j.repas.size(); ++i) {
-        const int r = static_cast<int>(i);
-        const bool courant = i == j.courant;
-        // The current meal: the one the main window, the meal window and the report edit.
-        ecrit(r, Numero, (courant ? QStringLiteral("\u25B6 ") : QString()) + QString::number(r + 1),
-              false, courant);
-        ecrit(r, Nom, VersQString(j.repas[i].nom), true, courant);
-        ecrit(r, Part, TexteNombre(j.repas[i].part, 1), true, courant);
-        totaux(r, bilan.repas[i],
-               VersQString(TexteVerdict(Juge(bilan.repas[i], reference), langue, uniteCp)),
-               courant);
+    const auto lignes = LignesJournee(j, TableauDisponibles, EquilibreAffiche.Contenu(),
+                                      Traducteur::LangueCourante(), TAliment::UniteEnergie());
+    std::vector<TLigneAffichee> affichees;
+    affichees.reserve(lignes.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const TLigneJournee &l = lignes[i];
+        const TTotaux &t = l.totaux;
+        // The current meal (the one the main window, the meal window and the report edit) and
+        // the day stand out; a meal's name and share are typed in place.
+        QString numero;
+        if (!l.journee)
+            numero = (l.courant ? QStringLiteral("\u25B6 ") : QString()) + QString::number(i + 1);
+        affichees.push_back(
+            {{numero, VersQString(l.nom), TexteNombre(l.part, 1),
+              TexteNombre(t.energieKcal * UnitesParKcal(), 0),
+              TexteNombre(t.cibleKcal * UnitesParKcal(), 0), TexteNombre(t.glucides, 1),
+              TexteNombre(t.protides, 1), TexteNombre(t.lipides, 1), TexteNombre(t.partGlucides, 0),
+              TexteNombre(t.partProtides, 0), TexteNombre(t.partLipides, 0),
+              VersQString(l.verdict)},
+             l.courant || l.journee,
+             l.journee ? 0u : (1u << Nom | 1u << Part),
+             {}});
     }
-    const int total = static_cast<int>(j.repas.size());
-    ecrit(total, Numero, QString(), false, true);
-    ecrit(total, Nom, VersQString(NomJournee(langue)), false, true);
-    ecrit(total, Part, TexteNombre(SommeParts(j), 1), false, true);
-    totaux(total, bilan.journee,
-           VersQString(TexteVerdict(Juge(bilan.journee, reference), langue, uniteCp, true)), true);
+    ModeleJournee->FixeLignes(std::move(affichees));
     // A refused edit says why until the next edit; else shares that do not make the whole day.
     if (!refus.isEmpty())
         MessageJournee->setText(refus);

@@ -7,7 +7,8 @@
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class TModeleLignes;
 
 class TFenetreJournee : public QWidget {
 public:
@@ -15,7 +16,8 @@ public:
     ~TFenetreJournee() override;
 
     QDoubleSpinBox *EnergieJour = nullptr; // the day's target, in the unit shown
-    QTableWidget *TableJournee = nullptr;  // one row a meal, the day's total last
+    QTableView *TableJournee = nullptr;    // one row a meal, the day's total last
+    TModeleLignes *ModeleJournee = nullptr; // its rows
     QLabel *MessageJournee = nullptr;      // shares that do not make 100 %, a refused name
     QPushButton *AjouteRepasJour = nullptr;
     QPushButton *RetireRepasJour = nullptr;
@@ -34,11 +36,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void Change(int ligne, int colonne);
+    // A name or a share typed in the table.
+    void Change(int ligne, int colonne, const QString &texte);
+    // The meal of the table's current row (-1 for none).
+    int LigneCourante() const;
     // Rafraichit once the event under way is over, however many times it is asked meanwhile.
     void RafraichitPlusTard();
     bool rafraichissementDemande = false;
-    bool remplit = false; // the rows being written: their changes are not the user's
+    bool remplit = false; // the texts being written: their changes are not the user's
     QString refus;        // why the last edit was refused, until the next one
     QLabel *etiquetteEnergie = nullptr;
 };

@@ -8,8 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,6 +21,7 @@
 #include "fenetre_repas/champ_ajout.h"
 #include "plateforme/application.h"
 #include "plateforme/locale.h"
+#include "plateforme/modele_lignes.h"
 #include "plateforme/texte_qt.h"
 #include "repas/etat_repas.h"
 
@@ -37,38 +37,6 @@ void AppliqueGrammes(QObject *Sender, const std::string &nom, float grammes) {
     if (FixeGrammesAnnulable(nom, grammes, EnModeChoix()))
         SignaleRepasChange(Sender);
 }
-
-// The grams typed in a cell reach the meal once the editor has closed, as the rows are then
-// made anew.
-class TDelegueGrammes : public QStyledItemDelegate {
-public:
-    explicit TDelegueGrammes(TFenetreRepas *fenetre)
-        : QStyledItemDelegate(fenetre), fenetre(fenetre) {}
-    void setModelData(QWidget *editeur, QAbstractItemModel *,
-                      const QModelIndex &index) const override {
-        const auto *champ = qobject_cast<QLineEdit *>(editeur);
-        if (!champ)
-            return;
-        const QString texte = champ->text();
-        const int ligne = index.row();
-        TFenetreRepas *f = fenetre;
-        QMetaObject::invokeMethod(
-            f,
-            [f, ligne, texte] {
-                if (f->TapeGrammes(ligne, texte)) {
-                    // On to the next food, ready to be typed into.
-                    const int derniere = f->TableRepas->rowCount() - 2;
-                    if (derniere >= 0)
-                        f->TableRepas->setCurrentCell(std::min(ligne + 1, derniere),
-                                                      kColonneGrammes);
-                }
-            },
-            Qt::QueuedConnection);
-    }
-
-private:
-    TFenetreRepas *fenetre;
-};
 
 } // namespace
 
@@ -86,14 +54,22 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
     BoutonAjoute->setObjectName(QStringLiteral("BoutonAjoute"));
     BoutonAjoute->setAutoDefault(false);
 
-    TableRepas = new QTableWidget(0, kColonnes, this);
+    TableRepas = new QTableView(this);
     TableRepas->setObjectName(QStringLiteral("TableRepas"));
+    ModeleRepas = new TModeleLignes(kColonnes, TableRepas);
+    for (int c = 1; c < kColonnes; ++c)
+        ModeleRepas->FixeAlignement(c, Qt::AlignRight | Qt::AlignVCenter);
+    // Enter on a cell left as it was goes on to the next food all the same.
+    ModeleRepas->FixeModification([this](int ligne, int, const QString &texte, bool) {
+        GrammesTapes(ligne, texte);
+        return true;
+    });
+    TableRepas->setModel(ModeleRepas);
     TableRepas->setSelectionBehavior(QAbstractItemView::SelectRows);
     TableRepas->setSelectionMode(QAbstractItemView::SingleSelection);
     TableRepas->setEditTriggers(QAbstractItemView::DoubleClicked |
                                 QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
-    TableRepas->setItemDelegateForColumn(kColonneGrammes, new TDelegueGrammes(this));
     TableRepas->verticalHeader()->hide();
     TableRepas->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     TableRepas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -133,8 +109,7 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
     // The message of a refusal goes at the next key.
     connect(AlimentAjoute, &QLineEdit::textEdited, MessageRepas, &QLabel::clear);
     connect(BoutonAjoute, &QPushButton::clicked, this, [this] { Ajoute(AlimentAjoute->text()); });
-    connect(BoutonRetire, &QPushButton::clicked, this,
-            [this] { RetireLigne(TableRepas->currentRow()); });
+    connect(BoutonRetire, &QPushButton::clicked, this, [this] { RetireLigne(LigneCourante()); });
     connect(BoutonDefait, &QPushButton::clicked, this, [this] { Defait(); });
     connect(BoutonEquilibre, &QPushButton::clicked, this, [this] { DemandeEquilibreRepas(this); });
     // The table follows every repaint of the main window while it is shown.
@@ -180,10 +155,9 @@ void TFenetreRepas::Rafraichit() {
                     "ou 100 g)",
                     "unsalted butter 10, 2 slices white bread… then Enter (name alone: 1 "
                     "portion or 100 g)"));
-    TableRepas->setHorizontalHeaderLabels(
-        {SelonLangue("Aliment", "Food"), SelonLangue("Grammes", "Grams"),
-         VersQString(TAliment::UniteEnergie()), QStringLiteral("G"), QStringLiteral("P"),
-         QStringLiteral("L")});
+    ModeleRepas->FixeEntetes({SelonLangue("Aliment", "Food"), SelonLangue("Grammes", "Grams"),
+                              VersQString(TAliment::UniteEnergie()), QStringLiteral("G"),
+                              QStringLiteral("P"), QStringLiteral("L")});
 
     std::vector<std::string> noms;
     noms.reserve(TableauDisponibles.size());
@@ -192,77 +166,49 @@ void TFenetreRepas::Rafraichit() {
     champAjout->FixeNoms(std::move(noms));
 
     // The total of the rows shown, summed as the report sums them.
-    const auto lignes =
-        LignesTable(TableauRepas, TotalGroupe(TableauRepas, tous_les_groupes),
-                    DepuisQStringApprox(SelonLangue("Total", "Total")), SeparateurDecimalLocal());
-    const int ligneCourante = TableRepas->currentRow();
-    const int colonneCourante = TableRepas->currentColumn();
-    const QSignalBlocker bloque(TableRepas);
-    // Columns sized to their contents would be measured again at each cell written: they are
-    // measured once, when the last one is in.
-    QHeaderView *entete = TableRepas->horizontalHeader();
-    for (int c = 1; c < kColonnes; ++c)
-        entete->setSectionResizeMode(c, QHeaderView::Fixed);
-    QFont gras = font();
-    gras.setBold(true);
-    TableRepas->setRowCount(static_cast<int>(lignes.size()));
-    for (int r = 0; r < static_cast<int>(lignes.size()); ++r) {
-        const auto &l = lignes[static_cast<std::size_t>(r)];
-        const bool total = r + 1 == static_cast<int>(lignes.size());
-        const std::string *textes[] = {&l.nom,      &l.grammes,  &l.energie,
-                                       &l.glucides, &l.protides, &l.lipides};
-        for (int c = 0; c < kColonnes; ++c) {
-            QString texte = VersQString(*textes[c]);
-            // Grams that make a whole number of one of the food's portions say so too.
-            if (c == 0 && !total) {
-                const auto repas = TableauRepas.find(l.nom);
-                const auto compte =
-                    repas == TableauRepas.end()
-                        ? std::nullopt
-                        : CompteEnPortions(PortionsDe(l.nom), repas->second.quantite);
-                if (compte)
-                    texte = VersQString(l.nom + " (" + TexteCompte(*compte) + ")");
-            }
-            Qt::ItemFlags drapeaux = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (c == kColonneGrammes && !total)
-                drapeaux |= Qt::ItemIsEditable;
-            const QVariant police = total ? QVariant::fromValue(gras) : QVariant();
-            const QVariant nom = c == 0 && !total
-                                     ? QVariant(QByteArray::fromStdString(l.nom))
-                                     : QVariant();
-            // A cell already there is written in place, and only where it differs: each write
-            // tells the view.
-            QTableWidgetItem *cellule = TableRepas->item(r, c);
-            const bool nouvelle = !cellule;
-            if (nouvelle) {
-                cellule = new QTableWidgetItem;
-                if (c > 0)
-                    cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            if (cellule->text() != texte)
-                cellule->setText(texte);
-            if (cellule->flags() != drapeaux)
-                cellule->setFlags(drapeaux);
-            if (cellule->data(Qt::FontRole) != police)
-                cellule->setData(Qt::FontRole, police);
-            if (c == 0 && cellule->data(Qt::UserRole) != nom)
-                cellule->setData(Qt::UserRole, nom);
-            if (nouvelle)
-                TableRepas->setItem(r, c, cellule);
-        }
-    }
-    for (int c = 1; c < kColonnes; ++c)
-        entete->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    if (ligneCourante >= 0 && TableRepas->rowCount() > 1)
-        TableRepas->setCurrentCell(std::min(ligneCourante, TableRepas->rowCount() - 2),
-                                   std::max(colonneCourante, 0));
+    const auto lignes = LignesTable(TableauRepas, TotalGroupe(TableauRepas, tous_les_groupes),
+                                    DepuisQStringApprox(SelonLangue("Total", "Total")),
+                                    SeparateurDecimalLocal(), PortionsDe);
+    std::vector<TLigneAffichee> affichees;
+    affichees.reserve(lignes.size());
+    for (const TLigneTable &l : lignes)
+        affichees.push_back(
+            {{VersQString(l.libelle), VersQString(l.grammes), VersQString(l.energie),
+              VersQString(l.glucides), VersQString(l.protides), VersQString(l.lipides)},
+             l.total,
+             l.total ? 0u : 1u << kColonneGrammes,
+             l.total ? QVariant() : QVariant(QByteArray::fromStdString(l.nom))});
+    const int ligneCourante = LigneCourante();
+    const int colonneCourante = TableRepas->currentIndex().column();
+    ModeleRepas->FixeLignes(std::move(affichees));
+    const int nombre = ModeleRepas->rowCount();
+    if (ligneCourante >= 0 && nombre > 1)
+        TableRepas->setCurrentIndex(
+            ModeleRepas->index(std::min(ligneCourante, nombre - 2), std::max(colonneCourante, 0)));
 }
 
 std::string TFenetreRepas::NomDeLigne(int ligne) const {
-    const QTableWidgetItem *cellule = ligne >= 0 ? TableRepas->item(ligne, 0) : nullptr;
-    if (!cellule || !cellule->data(Qt::UserRole).isValid())
-        return {};
-    return cellule->data(Qt::UserRole).toByteArray().toStdString();
+    const QVariant nom = ModeleRepas->index(ligne, 0).data(Qt::UserRole);
+    return nom.isValid() ? nom.toByteArray().toStdString() : std::string();
+}
+
+int TFenetreRepas::LigneCourante() const {
+    const QModelIndex courant = TableRepas->currentIndex();
+    return courant.isValid() ? courant.row() : -1;
+}
+
+void TFenetreRepas::GrammesTapes(int ligne, const QString &texte) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, ligne, texte] {
+            if (TapeGrammes(ligne, texte)) {
+                const int derniere = ModeleRepas->rowCount() - 2;
+                if (derniere >= 0)
+                    TableRepas->setCurrentIndex(
+                        ModeleRepas->index(std::min(ligne + 1, derniere), kColonneGrammes));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TFenetreRepas::Refuse(const QString &texte) {
@@ -360,7 +306,7 @@ bool TFenetreRepas::eventFilter(QObject *objet, QEvent *event) {
     // Keys reach the table itself only while no cell is being edited.
     if (objet == TableRepas && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-        RetireLigne(TableRepas->currentRow());
+        RetireLigne(LigneCourante());
         return true;
     }
     return QWidget::eventFilter(objet, event);

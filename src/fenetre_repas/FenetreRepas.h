@@ -10,7 +10,8 @@ class QLabel;
 class TChampAjout;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class TModeleLignes;
 
 class TFenetreRepas : public QWidget {
 public:
@@ -19,7 +20,8 @@ public:
 
     QLineEdit *AlimentAjoute = nullptr; // "Pain blanc", "Beurre 10", "2 tranches pain blanc"
     QPushButton *BoutonAjoute = nullptr;
-    QTableWidget *TableRepas = nullptr; // name, grams, energy, G, P, L; their total last
+    QTableView *TableRepas = nullptr;     // name, grams, energy, G, P, L; their total last
+    TModeleLignes *ModeleRepas = nullptr; // its rows
     QPushButton *BoutonRetire = nullptr;
     QLabel *MessageRepas = nullptr; // why the last typed text was refused
     QPushButton *BoutonDefait = nullptr;    // takes back the meal's last change
@@ -43,6 +45,11 @@ protected:
 
 private:
     std::string NomDeLigne(int ligne) const;
+    // The table's current row (-1 for none).
+    int LigneCourante() const;
+    // The grams typed in a row's cell reach the meal once the editor has closed, as the rows are
+    // then made anew; on to the next food, ready to be typed into.
+    void GrammesTapes(int ligne, const QString &texte);
     TChampAjout *champAjout = nullptr; // suggestions and reading of AlimentAjoute
     void Refuse(const QString &texte);
 };

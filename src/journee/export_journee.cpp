@@ -1,6 +1,8 @@
 // The day's CSV rows: headings, meals with their foods and totals, the day's total.
 #include "journee/export_journee.h"
 
+#include "journee/lignes_journee.h"
+
 #include "repas/etat_repas.h"
 #include "systeme/nombres.h"
 
@@ -81,19 +83,19 @@ std::vector<std::vector<std::string>> LignesCsvJournee(const TJournee &journee,
                                                        langues langue, const std::string &unite,
                                                        char separateur) {
     const TEcriture e{langue != anglais, unite == kUniteKJ, separateur};
-    const TBilanJournee bilan = BilanJournee(journee, table);
+    const std::vector<TLigneJournee> rangs =
+        LignesJournee(journee, table, reference, langue, unite);
     std::vector<TLigne> lignes;
     lignes.push_back(e.Entetes());
     for (std::size_t i = 0; i < journee.repas.size(); ++i) {
-        const TRepasJour &repas = journee.repas[i];
-        const TTotaux &total = bilan.repas[i];
+        const TLigneJournee &rang = rangs[i];
         TLigne entete(nombre_colonnes_journee);
-        entete[colonne_nom] = repas.nom;
-        entete[colonne_part_journee] = FormatMotif(repas.part, "0.##", separateur);
-        entete[colonne_cible] = e.Energie(total.cibleKcal);
+        entete[colonne_nom] = rang.nom;
+        entete[colonne_part_journee] = FormatMotif(rang.part, "0.##", separateur);
+        entete[colonne_cible] = e.Energie(rang.totaux.cibleKcal);
         lignes.push_back(std::move(entete));
 
-        for (const TLigneRepas &aliment : repas.aliments) {
+        for (const TLigneRepas &aliment : journee.repas[i].aliments) {
             if (const auto t = TotauxLigne(aliment, table)) {
                 lignes.push_back(e.Quantites(aliment.nom, *t));
                 continue;
@@ -106,13 +108,13 @@ std::vector<std::vector<std::string>> LignesCsvJournee(const TJournee &journee,
             lignes.push_back(std::move(manquant));
         }
 
-        const std::string nom = e.fr ? "Total " + repas.nom : repas.nom + " total";
-        lignes.push_back(e.Total(nom, total, TexteVerdict(Juge(total, reference), langue, unite)));
+        const std::string nom = e.fr ? "Total " + rang.nom : rang.nom + " total";
+        lignes.push_back(e.Total(nom, rang.totaux, rang.verdict));
     }
-    TLigne jour = e.Total(NomJournee(langue), bilan.journee,
-                          TexteVerdict(Juge(bilan.journee, reference), langue, unite, true));
-    jour[colonne_part_journee] = FormatMotif(SommeParts(journee), "0.##", separateur);
-    jour[colonne_cible] = e.Energie(bilan.journee.cibleKcal);
-    lignes.push_back(std::move(jour));
+    const TLigneJournee &jour = rangs.back();
+    TLigne total = e.Total(jour.nom, jour.totaux, jour.verdict);
+    total[colonne_part_journee] = FormatMotif(jour.part, "0.##", separateur);
+    total[colonne_cible] = e.Energie(jour.totaux.cibleKcal);
+    lignes.push_back(std::move(total));
     return lignes;
 }

@@ -1,8 +1,8 @@
 // Food tables: name → nutrient record, ordered by the names' unsigned bytes, in one sorted array.
 #pragma once
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -123,12 +123,14 @@ std::pair<TTableau_aliments::iterator, bool> TTableau_aliments::Insere(Nom &&nom
                                                                        TAliment_contenu contenu) {
     // Entries mostly come in key order (a file read, a meal made line by line): the end first.
     const std::string_view cle(nom);
-    if (enOrdre == entrees.size() && (entrees.empty() || entrees.back().first < cle)) {
+    if (enOrdre == entrees.size() && (entrees.empty() || entrees.back().first.compare(cle) < 0)) {
         entrees.emplace_back(std::string(std::forward<Nom>(nom)), contenu);
         enOrdre = entrees.size();
         return {entrees.end() - 1, true};
     }
-    const auto avant = [](const value_type &e, std::string_view n) { return e.first < n; };
+    const auto avant = [](const value_type &e, std::string_view n) {
+        return e.first.compare(n) < 0;
+    };
     const auto premiers = entrees.begin() + static_cast<std::ptrdiff_t>(enOrdre);
     const iterator dedans = std::lower_bound(entrees.begin(), premiers, cle, avant);
     if (dedans != premiers && dedans->first == cle)

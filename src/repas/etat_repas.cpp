@@ -69,7 +69,8 @@ std::optional<float> LitGrammes(const std::string &texte, char separateur) {
 }
 
 std::vector<TLigneTable> LignesTable(const TTableau_aliments &repas, const TAliment &total,
-                                     const std::string &libelleTotal, char separateur) {
+                                     const std::string &libelleTotal, char separateur,
+                                     const TPortionsDe &portions) {
     const auto ligne = [separateur](const std::string &nom, const TAliment &a) {
         const auto un = [separateur](double x) { return FormatMotif(x, "0.0", separateur); };
         return TLigneTable{nom,
@@ -77,12 +78,20 @@ std::vector<TLigneTable> LignesTable(const TTableau_aliments &repas, const TAlim
                            FormatMotif(a.ValeurEnergetique(), "0", separateur),
                            un(a.Glucides()),
                            un(a.Protides()),
-                           un(a.Lipides())};
+                           un(a.Lipides()),
+                           nom};
     };
     std::vector<TLigneTable> lignes;
     lignes.reserve(repas.size() + 1);
-    for (const auto &entree : repas)
+    for (const auto &entree : repas) {
         lignes.push_back(ligne(entree.first, TAliment(entree)));
+        // Grams that make a whole number of one of the food's portions say so too.
+        if (const auto compte =
+                portions ? CompteEnPortions(portions(entree.first), entree.second.quantite)
+                         : std::nullopt)
+            lignes.back().libelle += " (" + TexteCompte(*compte) + ")";
+    }
     lignes.push_back(ligne(libelleTotal, total));
+    lignes.back().total = true;
     return lignes;
 }

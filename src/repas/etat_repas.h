@@ -2,12 +2,14 @@
 // keeping the running totals as the + and − steps keep them, and the rows the meal window shows.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "model/aliment.h"
 #include "model/tableau.h"
+#include "portions/portions.h"
 
 // The meal state the main window works on, by reference.
 struct TEtatRepas {
@@ -33,10 +35,18 @@ std::string TexteGrammes(float grammes, char separateur);
 // of grams (not converting, negative, huge).
 std::optional<float> LitGrammes(const std::string &texte, char separateur);
 
-// One row of the meal table: name, grams, energy in the current unit, G, P, L grams.
+// One row of the meal table: name, grams, energy in the current unit, G, P, L grams; the name
+// as shown (with its count of portions when its grams make a whole number of one), and whether
+// it is the total row.
 struct TLigneTable {
     std::string nom, grammes, energie, glucides, protides, lipides;
+    std::string libelle;
+    bool total = false;
 };
-// The meal's foods in its order, then the total row named `libelleTotal`.
+// The portions a food is measured in (none for most).
+using TPortionsDe = std::function<const std::vector<TPortion> &(const std::string &nom)>;
+// The meal's foods in its order, then the total row named `libelleTotal`; without `portions`
+// the names are shown as they are.
 std::vector<TLigneTable> LignesTable(const TTableau_aliments &repas, const TAliment &total,
-                                     const std::string &libelleTotal, char separateur);
+                                     const std::string &libelleTotal, char separateur,
+                                     const TPortionsDe &portions = {});

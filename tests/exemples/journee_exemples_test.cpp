@@ -2,7 +2,7 @@
 // the README shows.
 #include <QDoubleSpinBox>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <cmath>
 
 #include "etat/journee_courante.h"
@@ -39,8 +39,8 @@ const std::vector<Redaction> kRedactions{
       {"Swiss cheese", "cheese"}}},
 };
 
-void CliqueCellule(ExemplesTest &t, QTableWidget *table, int ligne, int colonne) {
-    const QRect r = table->visualItemRect(table->item(ligne, colonne));
+void CliqueCellule(ExemplesTest &t, QTableView *table, int ligne, int colonne) {
+    const QRect r = table->visualRect(table->model()->index(ligne, colonne));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, r.center());
     QCoreApplication::processEvents();
     ++t.actions;
@@ -70,11 +70,14 @@ const Inscrit objectifs("objectifs", [](ExemplesTest &t, const Exemple &e) {
     t.Touche(Qt::Key_J, Qt::ControlModifier);
     ASSERT_NE(FenetreJournee, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FenetreJournee->isVisible(); }));
-    QTableWidget *jour = FenetreJournee->TableJournee;
+    QTableView *jour = FenetreJournee->TableJournee;
+    const auto cellule = [jour](int r, int c) {
+        return jour->model()->index(r, c).data().toString();
+    };
     QStringList lignes = e.citations;
     int repas = -1;
-    for (int r = 0; r < jour->rowCount() - 1; ++r)
-        if (lignes.removeOne(jour->item(r, 1)->text()))
+    for (int r = 0; r < jour->model()->rowCount() - 1; ++r)
+        if (lignes.removeOne(cellule(r, 1)))
             repas = r;
     ASSERT_GE(repas, 0) << Ou(e) << ": it quotes no meal of the day";
     CliqueCellule(t, jour, repas, 1);
@@ -82,7 +85,7 @@ const Inscrit objectifs("objectifs", [](ExemplesTest &t, const Exemple &e) {
     ASSERT_EQ(JourneeCourante().courant, static_cast<std::size_t>(repas));
     const double cible = *EnergieCibleDuRepasCourant();
     DIT(e, QStringLiteral("%1 kcal").arg(std::lround(cible)));
-    const QString part = jour->item(repas, 2)->text().replace(QLatin1Char(','), QLatin1Char('.'));
+    const QString part = cellule(repas, 2).replace(QLatin1Char(','), QLatin1Char('.'));
     DIT(e, QStringLiteral("%1 %").arg(std::lround(part.toDouble())));
     t.Touche(Qt::Key_R, Qt::ControlModifier);
     ASSERT_NE(FenetreRepas, nullptr) << "Ctrl+R from the Day window opens no meal window";

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <cmath>
 
 #include "exemples/gestes.h"
@@ -92,7 +92,7 @@ const Inscrit ligne("ligne", [](ExemplesTest &t, const Exemple &e) {
         Form1->PurgeRepas->trigger();
         t.Ligne(m.captured(2) + QLatin1Char(' ') + m.captured(1));
         ASSERT_EQ(TableauRepas.size(), 1u) << citation.toStdString() << ": " << Message();
-        EXPECT_EQ(FenetreRepas->TableRepas->item(0, 0)->text(), citation);
+        EXPECT_EQ(FenetreRepas->TableRepas->model()->index(0, 0).data().toString(), citation);
     }
 });
 
@@ -110,9 +110,9 @@ const Inscrit petitDejeuner("petit-dejeuner", [](ExemplesTest &t, const Exemple 
     GrammesDits(e);
 });
 
-int Colonne(QTableWidget *table, const QString &titre) {
-    for (int c = 0; c < table->columnCount(); ++c)
-        if (table->horizontalHeaderItem(c)->text() == titre)
+int Colonne(QTableView *table, const QString &titre) {
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        if (table->model()->headerData(c, Qt::Horizontal).toString() == titre)
             return c;
     return -1;
 }
@@ -132,8 +132,11 @@ const Inscrit verdict("verdict", [](ExemplesTest &t, const Exemple &e) {
         t.Ligne(ligne);
     const int c = Colonne(FenetreJournee->TableJournee, QStringLiteral("Verdict"));
     ASSERT_GE(c, 0);
-    (void)QTest::qWaitFor([&] { return FenetreJournee->TableJournee->item(0, c)->text() == attendu; });
-    EXPECT_EQ(FenetreJournee->TableJournee->item(0, c)->text(), attendu) << Ou(e);
+    (void)QTest::qWaitFor([&] {
+        return FenetreJournee->TableJournee->model()->index(0, c).data().toString() == attendu;
+    });
+    EXPECT_EQ(FenetreJournee->TableJournee->model()->index(0, c).data().toString(), attendu)
+        << Ou(e);
 });
 
 // The lines typed; the last quote is what a screen reader reads of the diagram.

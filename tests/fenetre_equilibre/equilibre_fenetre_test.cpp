@@ -157,7 +157,8 @@ TEST_F(EquilibreTest, TheWorkedExampleOfTheReadme) {
     });
     Form1->findChild<QAction *>(QStringLiteral("Journee"))->trigger();
     ASSERT_NE(FenetreJournee, nullptr);
-    FenetreJournee->TableJournee->setCurrentCell(1, 1);
+    FenetreJournee->TableJournee->setCurrentIndex(
+        FenetreJournee->TableJournee->model()->index(1, 1));
     QTest::mouseClick(FenetreJournee->ChoisitRepasJour, Qt::LeftButton);
     ASSERT_EQ(JourneeCourante().courant, 1u);
     MontreFenetreRepas(Form1);

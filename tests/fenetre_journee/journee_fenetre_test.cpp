@@ -10,7 +10,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "etat/annulation_repas.h"
@@ -20,6 +20,9 @@
 #include "fenetre_journee/FenetreJournee.h"
 #include "fenetre_journee/commandes_journee.h"
 #include "journee/format_journee.h"
+#include "journee/lignes_journee.h"
+#include "plateforme/modele_lignes.h"
+#include "plateforme/texte_qt.h"
 #include "support/enregistrements.h"
 #include "support/fenetres_fixture.h"
 #include "support/manquants.h"
@@ -50,9 +53,31 @@ protected:
         ASSERT_NE(FenetreJournee, nullptr);
         ASSERT_TRUE(FenetreJournee->isVisible());
     }
+    // A cell's text as the table's model gives it to the view.
     static QString Cellule(int r, int c) {
-        const QTableWidgetItem *item = FenetreJournee->TableJournee->item(r, c);
-        return item ? item->text() : QString();
+        return FenetreJournee->TableJournee->model()->index(r, c).data().toString();
+    }
+    static int Lignes() { return FenetreJournee->TableJournee->model()->rowCount(); }
+    static bool EditeurOuvert() {
+        for (auto *e : FenetreJournee->TableJournee->viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                return true;
+        return false;
+    }
+    // Types into cell (r, c) as the user does: the cell opened, its text replaced, then Enter.
+    static void TapeCellule(int r, int c, const QString &texte) {
+        QTableView *table = FenetreJournee->TableJournee;
+        const QModelIndex index = table->model()->index(r, c);
+        table->setCurrentIndex(index);
+        table->edit(index);
+        QLineEdit *editeur = nullptr;
+        for (auto *e : table->viewport()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                editeur = e;
+        ASSERT_NE(editeur, nullptr);
+        editeur->selectAll();
+        editeur->insert(texte); // as typed over the selection, accents included
+        QTest::keyClick(editeur, Qt::Key_Return);
     }
     static float Grammes(const char *nom) {
         const auto e = TableauRepas.find(nom);
@@ -105,7 +130,7 @@ TEST_F(JourneeTest, ATwoMealDaySavedAndReopenedAfterARestartGivesTheSameTotals) 
     ASSERT_TRUE(EnregistreJournee(fichier));
     const TBilanJournee avant = BilanJournee(JourneeCourante(), TableauDisponibles);
     QStringList lignes;
-    for (int r = 0; r < FenetreJournee->TableJournee->rowCount(); ++r)
+    for (int r = 0; r < Lignes(); ++r)
         lignes << Cellule(r, 3) + QLatin1Char('/') + Cellule(r, 11);
 
     // Quit and start again, with the same foods.
@@ -124,7 +149,7 @@ TEST_F(JourneeTest, ATwoMealDaySavedAndReopenedAfterARestartGivesTheSameTotals) 
         EXPECT_DOUBLE_EQ(apres.repas[i].energieKcal, avant.repas[i].energieKcal) << i;
     EXPECT_DOUBLE_EQ(apres.journee.energieKcal, avant.journee.energieKcal);
     QStringList relues;
-    for (int r = 0; r < FenetreJournee->TableJournee->rowCount(); ++r)
+    for (int r = 0; r < Lignes(); ++r)
         relues << Cellule(r, 3) + QLatin1Char('/') + Cellule(r, 11);
     EXPECT_EQ(relues, lignes);
     // Nothing changed since it was opened: quitting asks nothing.
@@ -133,28 +158,61 @@ TEST_F(JourneeTest, ATwoMealDaySavedAndReopenedAfterARestartGivesTheSameTotals) 
 
 TEST_F(JourneeTest, NamesAndSharesTypedInTheTable) {
     Ouvre();
-    QTableWidget *table = FenetreJournee->TableJournee;
-    table->item(0, 1)->setText(QStringLiteral("Matin"));
+    TapeCellule(0, 1, QStringLiteral("Matin"));
     QTest::qWait(10);
     EXPECT_EQ(JourneeCourante().repas[0].nom, "Matin");
     // A name another meal has is refused, and said.
-    table->item(1, 1)->setText(QStringLiteral("Matin"));
+    TapeCellule(1, 1, QStringLiteral("Matin"));
     QTest::qWait(10);
     EXPECT_NE(JourneeCourante().repas[1].nom, "Matin");
     EXPECT_FALSE(FenetreJournee->MessageJournee->text().isEmpty());
     // A share of 40 % for breakfast: the shares make 115 %, which is said.
-    table->item(0, 2)->setText(QStringLiteral("40"));
+    TapeCellule(0, 2, QStringLiteral("40"));
     QTest::qWait(10);
     EXPECT_FLOAT_EQ(JourneeCourante().repas[0].part, 40);
     EXPECT_TRUE(FenetreJournee->MessageJournee->text().contains(QStringLiteral("115")));
     EXPECT_EQ(Cellule(0, 4), QStringLiteral("800"));
     // Back to 25 %: the message goes.
-    table->item(0, 2)->setText(QStringLiteral("25"));
+    TapeCellule(0, 2, QStringLiteral("25"));
     QTest::qWait(10);
     EXPECT_TRUE(FenetreJournee->MessageJournee->text().isEmpty());
     // The day's energy typed: the targets follow.
     FenetreJournee->EnergieJour->setValue(2400);
     EXPECT_EQ(Cellule(1, 4), QStringLiteral("840"));
+}
+
+TEST_F(JourneeTest, TheTableShowsTheDaysRowsThroughTheModel) {
+    DeuxRepas();
+    auto *modele = dynamic_cast<TModeleLignes *>(FenetreJournee->TableJournee->model());
+    ASSERT_NE(modele, nullptr);
+    const auto lignes = LignesJournee(JourneeCourante(), TableauDisponibles,
+                                      EquilibreAffiche.Contenu(), francais, kUniteKcal);
+    ASSERT_EQ(Lignes(), static_cast<int>(lignes.size()));
+    const auto gras = [&](int r) {
+        return modele->index(r, 1).data(Qt::FontRole).value<QFont>().bold();
+    };
+    const auto modifiable = [&](int r, int c) {
+        return bool(modele->flags(modele->index(r, c)) & Qt::ItemIsEditable);
+    };
+    for (int r = 0; r < Lignes(); ++r) {
+        const auto &l = lignes[static_cast<std::size_t>(r)];
+        EXPECT_EQ(Cellule(r, 1), VersQString(l.nom)) << r;
+        EXPECT_EQ(Cellule(r, 11), VersQString(l.verdict)) << r;
+        EXPECT_EQ(gras(r), l.courant || l.journee) << r;
+        for (int c = 0; c < 12; ++c)
+            EXPECT_EQ(modifiable(r, c), !l.journee && (c == 1 || c == 2)) << r << ' ' << c;
+    }
+    // Enter on a name left as it was: nothing refused, nothing said; the row stays current.
+    TapeCellule(1, 1, Cellule(1, 1));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !EditeurOuvert(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(FenetreJournee->MessageJournee->text().isEmpty());
+    EXPECT_EQ(Cellule(1, 1), VersQString(lignes[1].nom));
+    // A share typed: the row stays current, the day's sum follows (25 + 30 + 30 + 10).
+    TapeCellule(1, 2, QStringLiteral("30"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Cellule(Lignes() - 1, 2) == QStringLiteral("95,0"); }));
+    EXPECT_FLOAT_EQ(JourneeCourante().repas[1].part, 30);
+    EXPECT_EQ(FenetreJournee->TableJournee->currentIndex().row(), 1);
 }
 
 TEST_F(JourneeTest, AnUnsavedDayIsAskedAboutOnQuitting) {

@@ -14,7 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -72,7 +72,7 @@ protected:
         ASSERT_NE(FenetreRepas, nullptr);
         Active();
     }
-    static QTableWidget *Table() { return FenetreRepas->TableRepas; }
+    static QTableView *Table() { return FenetreRepas->TableRepas; }
 
     // Keys typed where the focus is, as a user types.
     static void Tape(const QString &texte) {
@@ -90,8 +90,8 @@ protected:
         ASSERT_GE(ligne, 0) << nom;
         // The user works in the meal window: an editor that loses the focus commits at once.
         Active();
-        Table()->setCurrentCell(ligne, 1);
-        Table()->editItem(Table()->item(ligne, 1));
+        Table()->setCurrentIndex(Table()->model()->index(ligne, 1));
+        Table()->edit(Table()->model()->index(ligne, 1));
         // The editor open now, not one closed before and not yet deleted.
         QLineEdit *editeur = nullptr;
         for (auto *e : Table()->viewport()->findChildren<QLineEdit *>())
@@ -108,18 +108,18 @@ protected:
             QCoreApplication::processEvents();
     }
     static int Ligne(const std::string &nom) {
-        for (int r = 0; r + 1 < Table()->rowCount(); ++r)
-            if (Table()->item(r, 0)->text() == VersQString(nom))
+        for (int r = 0; r + 1 < Table()->model()->rowCount(); ++r)
+            if (Cellule(r, 0) == VersQString(nom))
                 return r;
         return -1;
     }
     static QString Cellule(int ligne, int colonne) {
-        const QTableWidgetItem *cellule = Table()->item(ligne, colonne);
-        return cellule ? cellule->text() : QStringLiteral("(none)");
+        const QModelIndex cellule = Table()->model()->index(ligne, colonne);
+        return cellule.isValid() ? cellule.data().toString() : QStringLiteral("(none)");
     }
     static QStringList Noms() {
         QStringList noms;
-        for (int r = 0; r < Table()->rowCount(); ++r)
+        for (int r = 0; r < Table()->model()->rowCount(); ++r)
             noms << Cellule(r, 0);
         return noms;
     }
@@ -262,16 +262,16 @@ TEST_F(FenetreRepasTest, DeleteKeyAndRemoveButtonTakeARowOut) {
         Touche(Qt::Key_Return);
     }
     Table()->setFocus();
-    Table()->setCurrentCell(Ligne("Pain"), 0);
+    Table()->setCurrentIndex(Table()->model()->index(Ligne("Pain"), 0));
     QTest::keyClick(Table(), Qt::Key_Delete);
     EXPECT_FALSE(TableauRepas.contains("Pain"));
     EXPECT_EQ(Noms(), (QStringList{U("Beurre"), U("Pomme"), U("Total")}));
-    Table()->setCurrentCell(Ligne("Pomme"), 1);
+    Table()->setCurrentIndex(Table()->model()->index(Ligne("Pomme"), 1));
     QTest::mouseClick(FenetreRepas->BoutonRetire, Qt::LeftButton);
     EXPECT_EQ(Noms(), (QStringList{U("Beurre"), U("Total")}));
     VerifieTotaux();
     // The total row is not a food.
-    Table()->setCurrentCell(1, 0);
+    Table()->setCurrentIndex(Table()->model()->index(1, 0));
     QTest::keyClick(Table(), Qt::Key_Delete);
     EXPECT_EQ(TableauRepas.size(), 1u);
 }
@@ -306,12 +306,12 @@ TEST_F(FenetreRepasTest, StepsPurgeAndSwitchesOfTheMainWindowShowInTheTable) {
     EXPECT_NEAR(TotalAvantChoix.Quantite(), 45, 2e-3);
 
     Form1->EnergieEn->trigger();
-    EXPECT_EQ(Table()->horizontalHeaderItem(2)->text(), U("kcal"));
-    EXPECT_EQ(Cellule(Table()->rowCount() - 1, 2),
+    EXPECT_EQ(Table()->model()->headerData(2, Qt::Horizontal).toString(), U("kcal"));
+    EXPECT_EQ(Cellule(Table()->model()->rowCount() - 1, 2),
               QString::number(std::lround(TotalRepas.ValeurEnergetique())));
     Form1->Anglais->trigger();
     EXPECT_EQ(FenetreRepas->windowTitle(), U("Meal"));
-    EXPECT_EQ(Table()->horizontalHeaderItem(0)->text(), U("Food"));
+    EXPECT_EQ(Table()->model()->headerData(0, Qt::Horizontal).toString(), U("Food"));
     EXPECT_EQ(Commande("Repas")->text(), U("Mea&l"));
     Form1->Francais->trigger();
     QTest::mouseClick(Form1->Purge, Qt::LeftButton);

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 
@@ -227,8 +227,9 @@ TEST_P(PetitDejeunerTest, ABreakfastInSixActionsShowsItsPortions) {
     for (const auto &[nom, grammes] : p.grammes)
         EXPECT_NEAR(Grammes(nom), grammes, 0.01) << nom;
     QStringList rangees;
-    for (int r = 0; r + 1 < FenetreRepas->TableRepas->rowCount(); ++r)
-        rangees << FenetreRepas->TableRepas->item(r, 0)->text();
+    const QAbstractItemModel *modele = FenetreRepas->TableRepas->model();
+    for (int r = 0; r + 1 < modele->rowCount(); ++r)
+        rangees << modele->index(r, 0).data().toString();
     EXPECT_EQ(rangees, p.rangees);
 }
 

@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <cmath>
 
@@ -218,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                          ASSERT_TRUE(FixeGrammesAnnulable("Sucre", 20, true));
                          FenetreJournee->Choisit(1);
                          ASSERT_TRUE(FixeGrammesAnnulable("Steak", 50, true));
-                         FenetreJournee->TableJournee->setCurrentCell(0, 1);
+                         FenetreJournee->TableJournee->setCurrentIndex(
+                             FenetreJournee->TableJournee->model()->index(0, 1));
                          QTest::mouseClick(FenetreJournee->ChoisitRepasJour, Qt::LeftButton);
                      }},
         CasSelection{"a_day_reopened",

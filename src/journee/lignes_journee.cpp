@@ -1,0 +1,20 @@
+// The day's rows: the meals against their targets, then the day.
+#include "journee/lignes_journee.h"
+
+std::vector<TLigneJournee> LignesJournee(const TJournee &journee, const TTableau_aliments &table,
+                                         const TAliment_contenu &reference, langues langue,
+                                         const std::string &unite) {
+    const TBilanJournee bilan = BilanJournee(journee, table);
+    std::vector<TLigneJournee> lignes;
+    lignes.reserve(journee.repas.size() + 1);
+    for (std::size_t i = 0; i < journee.repas.size(); ++i) {
+        const TTotaux &t = bilan.repas[i];
+        lignes.push_back({journee.repas[i].nom, journee.repas[i].part, t,
+                          TexteVerdict(Juge(t, reference), langue, unite), i == journee.courant,
+                          false});
+    }
+    lignes.push_back({NomJournee(langue), SommeParts(journee), bilan.journee,
+                      TexteVerdict(Juge(bilan.journee, reference), langue, unite, true), false,
+                      true});
+    return lignes;
+}
