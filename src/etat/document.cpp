@@ -98,6 +98,18 @@ bool TDocument::DemandeChemin(TDialogueFichier &dialogue, const TTextesDocument 
     return ExecuteDialogueAjout(dialogue, chemin.isEmpty() ? textes.nouveau : chemin);
 }
 
+bool TDocument::DemandeEtOuvre(QWidget *parent, const TTextesDocument &textes,
+                               const std::function<bool(const QString &)> &ouvre) const {
+    TDialogueFichier dialogue(TDialogueFichier::Ouvrir, parent);
+    return DemandeChemin(dialogue, textes) && ouvre(dialogue.FileName);
+}
+
+bool TDocument::DemandeEtEnregistre(QWidget *parent, const TTextesDocument &textes,
+                                    const std::function<bool(const QString &)> &enregistre) const {
+    TDialogueFichier dialogue(TDialogueFichier::Enregistrer, parent);
+    return DemandeChemin(dialogue, textes) && enregistre(dialogue.FileName);
+}
+
 void TDocument::Retient() {
     derniere = texte();
 }

@@ -63,9 +63,13 @@ public:
     // written here, over another file only if the user says so (what it held then stays as
     // "<name>~"). A failed save says why and changes nothing. True when written.
     bool Enregistre(const QString &chemin, const TTextesDocument &textes);
-    // Asks a file in `dialogue` (its own file proposed once it has one); a save over a file that
-    // is there is asked about by Enregistre. True when one was chosen, then dialogue.FileName.
-    bool DemandeChemin(TDialogueFichier &dialogue, const TTextesDocument &textes) const;
+    // Asks a file in a dialog over `parent` (its own file proposed once it has one), then opens
+    // it with `ouvre` or saves there with `enregistre`, which say why they fail. A save over a
+    // file that is there is asked about by Enregistre. True when done.
+    bool DemandeEtOuvre(QWidget *parent, const TTextesDocument &textes,
+                        const std::function<bool(const QString &)> &ouvre) const;
+    bool DemandeEtEnregistre(QWidget *parent, const TTextesDocument &textes,
+                             const std::function<bool(const QString &)> &enregistre) const;
 
     // The text now is the one opened or saved.
     void Retient();
@@ -82,6 +86,8 @@ public:
     void Oublie();
 
 private:
+    bool DemandeChemin(TDialogueFichier &dialogue, const TTextesDocument &textes) const;
+
     std::size_t tailleMax;
     QString extension;
     std::function<std::string()> texte;

@@ -148,17 +148,12 @@ bool ExporteJournee(const QString &chemin) {
 }
 
 void DemandeOuvertureJournee(QWidget *parent) {
-    if (!PeutAbandonnerJournee(parent))
-        return;
-    TDialogueFichier dialogue(TDialogueFichier::Ouvrir, parent);
-    if (DocumentJournee().DemandeChemin(dialogue, TextesJournee()))
-        OuvreJournee(dialogue.FileName);
+    if (PeutAbandonnerJournee(parent))
+        DocumentJournee().DemandeEtOuvre(parent, TextesJournee(), OuvreJournee);
 }
 
 bool DemandeEtEnregistreJournee(QWidget *parent) {
-    TDialogueFichier dialogue(TDialogueFichier::Enregistrer, parent);
-    return DocumentJournee().DemandeChemin(dialogue, TextesJournee()) &&
-           EnregistreJournee(dialogue.FileName);
+    return DocumentJournee().DemandeEtEnregistre(parent, TextesJournee(), EnregistreJournee);
 }
 
 void DemandeExportationJournee(QWidget *parent) {

@@ -192,17 +192,12 @@ bool AjouteRepasCommeAliment(const QString &nom, int groupe) {
 
 void DemandeOuvertureRepas(QWidget *parent) {
     // Another meal replaces this one: its unsaved foods are offered for saving first.
-    if (!PeutAbandonnerRepas(parent))
-        return;
-    TDialogueFichier dialogue(TDialogueFichier::Ouvrir, parent);
-    if (DocumentRepas().DemandeChemin(dialogue, TextesRepas()))
-        OuvreRepas(dialogue.FileName);
+    if (PeutAbandonnerRepas(parent))
+        DocumentRepas().DemandeEtOuvre(parent, TextesRepas(), OuvreRepas);
 }
 
 bool DemandeEtEnregistreRepas(QWidget *parent) {
-    TDialogueFichier dialogue(TDialogueFichier::Enregistrer, parent);
-    return DocumentRepas().DemandeChemin(dialogue, TextesRepas()) &&
-           EnregistreRepas(dialogue.FileName);
+    return DocumentRepas().DemandeEtEnregistre(parent, TextesRepas(), EnregistreRepas);
 }
 
 void DemandeEnregistrementRepas(QWidget *parent) {

@@ -61,14 +61,15 @@ std::string Nombre(float valeur) {
 } // namespace
 
 TLectureJournee LitJournee(std::string_view octets) {
-    if (octets.empty())
+    std::vector<std::string_view> lignes;
+    switch (LitDebut(octets, kVersionJournee, lignes)) {
+    case TDebutDocument::Vide:
         return Faute(TErreurJournee::Vide, 0);
-    if (octets.starts_with("\xEF\xBB\xBF"))
-        octets.remove_prefix(3);
-    const std::vector<std::string_view> lignes = LignesDuFichier(octets);
-
-    if (lignes.empty() || lignes[0] != kVersionJournee)
+    case TDebutDocument::Version:
         return Faute(TErreurJournee::Version, 1);
+    case TDebutDocument::Lu:
+        break;
+    }
     const auto texteEnergie = lignes.size() > 1 ? Apres(lignes[1], kCleEnergie) : std::nullopt;
     const auto energie = texteEnergie ? LitDecimal(*texteEnergie, '.') : std::nullopt;
     if (!energie || !(*energie > 0) || *energie > kEnergieJourMax)
@@ -148,12 +149,10 @@ std::string PourquoiJourneeAbimee(const TLectureJournee &l, langues langue) {
     std::string raison;
     switch (l.erreur) {
     case TErreurJournee::Vide:
-        return dit("le fichier est vide.", "the file is empty.");
+        return PourquoiDebutRefuse(TDebutDocument::Vide, kVersionJournee, "", "", langue);
     case TErreurJournee::Version:
-        return dit("sa première ligne n'est pas « ", "its first line is not \u201c") +
-               std::string(kVersionJournee) +
-               dit(" » : ce n'est pas une journée de Nutrigon, ou d'une autre version.",
-                   "\u201d: it is not a Nutrigon day, or one of another version.");
+        return PourquoiDebutRefuse(TDebutDocument::Version, kVersionJournee, "une journée", "day",
+                                   langue);
     case TErreurJournee::Energie:
         raison = dit("l'énergie de la journée manque ou n'est pas raisonnable",
                      "the day's energy is missing or not reasonable");

@@ -21,15 +21,15 @@ TLectureRepas Faute(TErreurRepas erreur, int ligne) {
 } // namespace
 
 TLectureRepas LitRepas(std::string_view octets) {
-    if (octets.empty())
+    std::vector<std::string_view> lignes;
+    switch (LitDebut(octets, kVersionRepas, lignes)) {
+    case TDebutDocument::Vide:
         return Faute(TErreurRepas::Vide, 0);
-    if (octets.starts_with("\xEF\xBB\xBF"))
-        octets.remove_prefix(3);
-
-    const std::vector<std::string_view> lignes = LignesDuFichier(octets);
-
-    if (lignes.empty() || lignes[0] != kVersionRepas)
+    case TDebutDocument::Version:
         return Faute(TErreurRepas::Version, 1);
+    case TDebutDocument::Lu:
+        break;
+    }
     if (lignes.size() < 2 || lignes[1] != kEnteteRepas)
         return Faute(TErreurRepas::Entete, 2);
 
@@ -78,12 +78,10 @@ std::string PourquoiRepasAbime(const TLectureRepas &lecture, langues langue) {
     const auto dit = [langue](const char *f, const char *a) { return Selon(langue, f, a); };
     switch (lecture.erreur) {
     case TErreurRepas::Vide:
-        return dit("le fichier est vide.", "the file is empty.");
+        return PourquoiDebutRefuse(TDebutDocument::Vide, kVersionRepas, "un repas", "meal", langue);
     case TErreurRepas::Version:
-        return dit("sa première ligne n'est pas « ", "its first line is not \u201c") +
-               std::string(kVersionRepas) +
-               dit(" » : ce n'est pas un repas de Nutrigon, ou d'une autre version.",
-                   "\u201d: it is not a Nutrigon meal, or one of another version.");
+        return PourquoiDebutRefuse(TDebutDocument::Version, kVersionRepas, "un repas", "meal",
+                                   langue);
     case TErreurRepas::Entete:
         return dit("sa deuxième ligne n'est pas « ", "its second line is not \u201c") +
                std::string(kEnteteRepas) + dit(" ».", "\u201d.");
@@ -113,6 +111,27 @@ std::string PourquoiRepasAbime(const TLectureRepas &lecture, langues langue) {
         break;
     }
     return RaisonALaLigne(lecture.ligne, "", langue);
+}
+
+TDebutDocument LitDebut(std::string_view octets, std::string_view version,
+                        std::vector<std::string_view> &lignes) {
+    if (octets.empty())
+        return TDebutDocument::Vide;
+    if (octets.starts_with("\xEF\xBB\xBF"))
+        octets.remove_prefix(3);
+    lignes = LignesDuFichier(octets);
+    return !lignes.empty() && lignes[0] == version ? TDebutDocument::Lu : TDebutDocument::Version;
+}
+
+std::string PourquoiDebutRefuse(TDebutDocument debut, std::string_view version, const char *sorteFr,
+                                const char *sorteEn, langues langue) {
+    if (debut == TDebutDocument::Vide)
+        return Selon(langue, "le fichier est vide.", "the file is empty.");
+    if (langue == anglais)
+        return "its first line is not \u201c" + std::string(version) +
+               "\u201d: it is not a Nutrigon " + sorteEn + ", or one of another version.";
+    return "sa première ligne n'est pas « " + std::string(version) + " » : ce n'est pas " +
+           sorteFr + " de Nutrigon, ou d'une autre version.";
 }
 
 std::string RaisonALaLigne(int ligne, std::string_view raison, langues langue) {

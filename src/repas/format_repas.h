@@ -56,6 +56,15 @@ std::string EcritRepas(const TTableau_aliments &repas);
 // Why a meal file was not read, one sentence in `langue` (UTF-8): "the file is empty.", "line 4:
 // the grams are not a reasonable positive number.".
 std::string PourquoiRepasAbime(const TLectureRepas &lecture, langues langue);
+// The start the meal and day files share: a UTF-8 byte order mark skipped, then `version` as the
+// first line. Their lines in `lignes` when it is there.
+enum class TDebutDocument { Lu, Vide, Version };
+TDebutDocument LitDebut(std::string_view octets, std::string_view version,
+                        std::vector<std::string_view> &lignes);
+// Why the start is refused, in `langue` (UTF-8); `sorte` names the kind of file as the sentence
+// needs it ("un repas", "meal").
+std::string PourquoiDebutRefuse(TDebutDocument debut, std::string_view version, const char *sorteFr,
+                                const char *sorteEn, langues langue);
 // A fault of one line in `langue`, from its reason without the full stop (UTF-8): "ligne 4 :
 // raison.", "line 4: reason.".
 std::string RaisonALaLigne(int ligne, std::string_view raison, langues langue);
