@@ -16,6 +16,7 @@
 
 #include "bilan/BilanRepas.h"
 #include "etat/rafraichissement.h"
+#include "etat/annulation_repas.h"
 #include "etat/repas_courant.h"
 #include "fenetre_importation/commandes_importation.h"
 #include "fenetre_journee/FenetreJournee.h"
@@ -97,8 +98,8 @@ protected:
     void SetUp() override {
         AlimentsTest::SetUp();
         // A meal, so that the balance has something to balance.
-        ASSERT_TRUE(FixeGrammesDuRepas("Pain", 100, true));
-        ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, true));
+        ASSERT_TRUE(FixeGrammesAnnulable("Pain", 100, true));
+        ASSERT_TRUE(FixeGrammesAnnulable("Beurre", 10, true));
         QFile csv(Chemin(QStringLiteral("aliments.csv")));
         ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
         csv.write("Nom;Glucides;Protides;Lipides\nRiz;28;2,7;0,3\n");

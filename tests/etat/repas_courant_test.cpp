@@ -65,8 +65,8 @@ TEST_F(RepasCourantTest, StepsMoveTheSelectedFoodByTheStepAndTheTotalFollows) {
 // Grams typed for the selected food, then a step: it goes on from the typed grams.
 TEST_F(RepasCourantTest, AStepAfterTypedGramsGoesOnFromThem) {
     PainChoisi();
-    ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, false));
-    ASSERT_TRUE(FixeGrammesDuRepas("Pain", 30, false));
+    ASSERT_TRUE(FixeGrammesAnnulable("Beurre", 10, false));
+    ASSERT_TRUE(FixeGrammesAnnulable("Pain", 30, false));
     PasIncrement = 5;
     AugmenteQuantite();
     // 35 g of bread (55/8.5/1.2 per 100 g) and the 10 g of butter.
