@@ -108,21 +108,22 @@ TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TL
                             new QTableWidgetItem(QString::fromStdString(lignes[l + 1][c])));
 
     const TCorrespondance devinee = DevineCorrespondance(entetes);
-    const int choisies[5] = {devinee.nom, devinee.glucides, devinee.protides, devinee.lipides,
-                             devinee.groupe};
-    const QString nomsColonnes[5] = {
-        QStringLiteral("ColonneNom"), QStringLiteral("ColonneGlucides"),
+    const int choisies[kValeurs] = {devinee.nom,     devinee.glucides, devinee.protides,
+                                    devinee.lipides, devinee.groupe,   devinee.fibres};
+    const QString nomsColonnes[kValeurs] = {
+        QStringLiteral("ColonneNom"),     QStringLiteral("ColonneGlucides"),
         QStringLiteral("ColonneProtides"), QStringLiteral("ColonneLipides"),
-        QStringLiteral("ColonneGroupe")};
-    const QString libelles[5] = {
+        QStringLiteral("ColonneGroupe"),  QStringLiteral("ColonneFibres")};
+    const QString libelles[kValeurs] = {
         SelonLangue("Nom", "Name"),
         SelonLangue("Glucides (G)", "Carbohydrate (G)"),
         SelonLangue("Protides (P)", "Protein (P)"),
         SelonLangue("Lipides (L)", "Fat (L)"),
         SelonLangue("Groupe (facultatif)", "Group (optional)"),
+        SelonLangue("Fibres (facultatif)", "Fibre (optional)"),
     };
     auto *formulaire = new QFormLayout;
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < kValeurs; ++k) {
         colonnes[k] = new QComboBox(this);
         colonnes[k]->setObjectName(nomsColonnes[k]);
         colonnes[k]->addItem(SelonLangue("(aucune)", "(none)"));
@@ -208,6 +209,7 @@ TCorrespondance TDialogueImportation::Correspondance() const {
     c.protides = colonnes[2]->currentIndex() - 1;
     c.lipides = colonnes[3]->currentIndex() - 1;
     c.groupe = colonnes[4]->currentIndex() - 1;
+    c.fibres = colonnes[5]->currentIndex() - 1;
     return c;
 }
 

@@ -1,6 +1,6 @@
-// The dialog in which the user says which CSV column gives the name, G, P, L and the group, over a
-// preview of the first rows, the group each group text gives, the names that change, and whether
-// foods already in the table are kept or replaced.
+// The dialog in which the user says which CSV column gives the name, G, P, L, the group and the
+// fibre, over a preview of the first rows, the group each group text gives, the names that
+// change, and whether foods already in the table are kept or replaced.
 #pragma once
 
 #include <QDialog>
@@ -51,7 +51,9 @@ private:
     std::map<int, std::string> nomsChoisis;
     int colonneNom = -1; // of the names chosen
 
-    QComboBox *colonnes[5] = {}; // name, G, P, L, group: item 0 is "none", item i + 1 column i
+    // Name, G, P, L, group, fibre: item 0 is "none", item i + 1 column i.
+    static constexpr int kValeurs = 6;
+    QComboBox *colonnes[kValeurs] = {};
     QRadioButton *garder = nullptr;
     QTabWidget *onglets = nullptr;
     QTableWidget *groupes = nullptr;
