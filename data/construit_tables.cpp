@@ -170,8 +170,8 @@ int main(int argc, char **argv) {
         }
         nombrePortions += choisies.size();
     }
-    if (!Ecrit(argv[3], francais) || !Ecrit(argv[4], anglais) ||
-        !EcritTexte(argv[5], portions) || !EcritTexte(argv[6], fibres))
+    if (!Ecrit(argv[3], francais) || !Ecrit(argv[4], anglais) || !EcritTexte(argv[5], portions) ||
+        !EcritTexte(argv[6], fibres))
         return Erreur(0, "écriture impossible");
     std::printf("%zu aliments, %zu avec %zu portions, %zu avec leurs fibres\n", francais.size(),
                 avecPortions, nombrePortions, avecFibres);

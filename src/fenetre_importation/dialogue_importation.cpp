@@ -111,9 +111,9 @@ TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TL
     const int choisies[kValeurs] = {devinee.nom,     devinee.glucides, devinee.protides,
                                     devinee.lipides, devinee.groupe,   devinee.fibres};
     const QString nomsColonnes[kValeurs] = {
-        QStringLiteral("ColonneNom"),     QStringLiteral("ColonneGlucides"),
+        QStringLiteral("ColonneNom"),      QStringLiteral("ColonneGlucides"),
         QStringLiteral("ColonneProtides"), QStringLiteral("ColonneLipides"),
-        QStringLiteral("ColonneGroupe"),  QStringLiteral("ColonneFibres")};
+        QStringLiteral("ColonneGroupe"),   QStringLiteral("ColonneFibres")};
     const QString libelles[kValeurs] = {
         SelonLangue("Nom", "Name"),
         SelonLangue("Glucides (G)", "Carbohydrate (G)"),

@@ -261,10 +261,9 @@ void TFenetreJournee::Rafraichit() {
 
     RangeRepasCourant();
     const TJournee &j = JourneeCourante();
-    const auto lignes =
-        LignesJournee(j, TableauDisponibles, EquilibreAffiche.Contenu(),
-                      Traducteur::LangueCourante(), TAliment::UniteEnergie(), FibresDe,
-                      FibresJourCible());
+    const auto lignes = LignesJournee(j, TableauDisponibles, EquilibreAffiche.Contenu(),
+                                      Traducteur::LangueCourante(), TAliment::UniteEnergie(),
+                                      FibresDe, FibresJourCible());
     std::vector<TLigneAffichee> affichees;
     affichees.reserve(lignes.size());
     for (std::size_t i = 0; i < lignes.size(); ++i) {
@@ -280,8 +279,7 @@ void TFenetreJournee::Rafraichit() {
               TexteNombre(t.energieKcal * UnitesParKcal(), 0),
               TexteNombre(t.cibleKcal * UnitesParKcal(), 0), TexteNombre(t.glucides, 1),
               TexteNombre(t.protides, 1), TexteNombre(t.lipides, 1), TexteNombre(t.partGlucides, 0),
-              TexteNombre(t.partProtides, 0), TexteNombre(t.partLipides, 0),
-              VersQString(l.verdict),
+              TexteNombre(t.partProtides, 0), TexteNombre(t.partLipides, 0), VersQString(l.verdict),
               VersQString(TexteFibres(t.fibres, SeparateurDecimalLocal()))},
              l.courant || l.journee,
              l.journee ? 0u : (1u << Nom | 1u << Part),

@@ -90,12 +90,10 @@ struct TEcriture {
 
 } // namespace
 
-std::vector<std::vector<std::string>> LignesCsvJournee(const TJournee &journee,
-                                                       const TTableau_aliments &table,
-                                                       const TAliment_contenu &reference,
-                                                       langues langue, const std::string &unite,
-                                                       char separateur, const TFibresDe &fibres,
-                                                       double cibleFibres) {
+std::vector<std::vector<std::string>>
+LignesCsvJournee(const TJournee &journee, const TTableau_aliments &table,
+                 const TAliment_contenu &reference, langues langue, const std::string &unite,
+                 char separateur, const TFibresDe &fibres, double cibleFibres) {
     const TEcriture e{langue != anglais, unite == kUniteKJ, separateur, bool(fibres)};
     const std::vector<TLigneJournee> rangs =
         LignesJournee(journee, table, reference, langue, unite, fibres, cibleFibres);

@@ -26,8 +26,7 @@ TImportation Importe(const std::string &texte, const TTableau_aliments &existant
 }
 
 TEST(FibresImportees, TheColumnIsFoundByItsHeading) {
-    const TCorrespondance ciqual =
-        DevineCorrespondance(LitCsv(kCiqualAvecFibres).lignes.front());
+    const TCorrespondance ciqual = DevineCorrespondance(LitCsv(kCiqualAvecFibres).lignes.front());
     EXPECT_EQ(ciqual.nom, 2);
     EXPECT_EQ(ciqual.glucides, 3);
     EXPECT_EQ(ciqual.fibres, 6);
@@ -94,7 +93,7 @@ TEST(FibresImportees, TheFibreOfTheFoodsAddedOrReplacedNotOfThoseKept) {
         const TImportation lu = Importe(texte, table);
         const TBilanImportation bilan = Integre(table, lu, remplace);
         std::map<std::string, std::optional<float>> attendu = {{"Apple", 2.4f},
-                                                              {"Pear", std::nullopt}};
+                                                               {"Pear", std::nullopt}};
         if (remplace)
             attendu["Oat"] = 10.1f;
         EXPECT_EQ(bilan.fibres, attendu);

@@ -11,7 +11,7 @@ const TAliment_contenu kEquilibre{61.4f, 20.4f, 18.2f, 100, tous_les_groupes};
 
 TTableau_aliments Table() {
     TTableau_aliments table;
-    table["Pain"] = {50, 10, 2, 100, feculents};  // 258 kcal
+    table["Pain"] = {50, 10, 2, 100, feculents};   // 258 kcal
     table["Beurre"] = {0, 1, 80, 100, corps_gras}; // 724 kcal
     table["Pomme"] = {11, 0, 0, 100, crudites};    // 44 kcal
     return table;
@@ -110,16 +110,22 @@ TEST(FibresJournee, TheDaysRowsCarryTheFibreAndOnlyTheDayIsJudged) {
 }
 
 TEST(FibresJournee, TheCsvRowsEndWithTheFibreEmptyWhereUnknown) {
-    const auto lignes = LignesCsvJournee(JourneeFibres(), Table(), kEquilibre, francais,
-                                         kUniteKcal, ',', Fibres, 25);
+    const auto lignes = LignesCsvJournee(JourneeFibres(), Table(), kEquilibre, francais, kUniteKcal,
+                                         ',', Fibres, 25);
     for (const auto &ligne : lignes)
         ASSERT_EQ(ligne.size(), std::size_t{nombre_colonnes_journee} + 1);
     std::vector<std::pair<std::string, std::string>> fibres;
     for (const auto &ligne : lignes)
         fibres.emplace_back(ligne[colonne_nom], ligne[colonne_fibres]);
     const std::vector<std::pair<std::string, std::string>> attendu = {
-        {"Nom", "Fibres (g)"}, {"Matin", ""},       {"Pain", "3,0"},       {"Beurre", "0,0"},
-        {"Total Matin", "3,0"}, {"Midi", ""},        {"Pomme", ""},         {"Total Midi", ""},
+        {"Nom", "Fibres (g)"},
+        {"Matin", ""},
+        {"Pain", "3,0"},
+        {"Beurre", "0,0"},
+        {"Total Matin", "3,0"},
+        {"Midi", ""},
+        {"Pomme", ""},
+        {"Total Midi", ""},
         {"Journ\xE9"
          "e",
          ""},
