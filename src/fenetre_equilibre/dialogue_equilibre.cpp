@@ -201,8 +201,8 @@ private:
             // A bound refused keeps the one in force, and says why.
             const bool minimum = item->column() == Minimum;
             double &borne = minimum ? l.aliment.minimum : l.aliment.maximum;
-            const QString pourquoi =
-                RefusBorne(item->text(), minimum, minimum ? l.aliment.maximum : l.aliment.minimum);
+            const QString pourquoi = RefusBorne(item->text(), minimum,
+                                                minimum ? l.aliment.maximum : l.aliment.minimum);
             if (pourquoi.isEmpty()) {
                 borne = *LitDecimal(DepuisQStringApprox(item->text()), SeparateurDecimalLocal());
                 MontreRefus(QString());
@@ -280,9 +280,9 @@ private:
         // user pauses, so that each key typed in a field answers at once.
         suggestions->clear();
         candidats.clear();
-        const bool utile =
-            !proposition.atteint && (proposition.issue == TIssueEquilibre::Approche ||
-                                     proposition.issue == TIssueEquilibre::RienAChanger);
+        const bool utile = !proposition.atteint &&
+                           (proposition.issue == TIssueEquilibre::Approche ||
+                            proposition.issue == TIssueEquilibre::RienAChanger);
         suggestions->setVisible(utile);
         titreSuggestions->setVisible(utile);
         if (utile)
@@ -300,16 +300,16 @@ private:
                                     .arg(TexteNombre(proposition.energieKcal * UnitesParKcal(), 0),
                                          VersQString(TAliment::UniteEnergie()));
         if (!(proposition.energieKcal > 0))
-            return energie +
-                   SelonLangue(" — ces aliments n'apportent aucune énergie, il n'y a "
-                               "pas de parts à équilibrer : ajoutez-en un qui en apporte.",
-                               " — these foods bring no energy, there are no shares "
-                               "to balance: add one that brings some.");
-        QString texte = energie + SelonLangue(" — parts de l'énergie : G %1 %, P %2 %, L %3 %",
-                                              " — shares of energy: G %1 %, P %2 %, L %3 %")
-                                      .arg(TexteNombre(proposition.partGlucides, 1),
-                                           TexteNombre(proposition.partProtides, 1),
-                                           TexteNombre(proposition.partLipides, 1));
+            return energie + SelonLangue(" — ces aliments n'apportent aucune énergie, il n'y a "
+                                         "pas de parts à équilibrer : ajoutez-en un qui en apporte.",
+                                         " — these foods bring no energy, there are no shares "
+                                         "to balance: add one that brings some.");
+        QString texte =
+            energie + SelonLangue(" — parts de l'énergie : G %1 %, P %2 %, L %3 %",
+                                  " — shares of energy: G %1 %, P %2 %, L %3 %")
+                          .arg(TexteNombre(proposition.partGlucides, 1),
+                               TexteNombre(proposition.partProtides, 1),
+                               TexteNombre(proposition.partLipides, 1));
         if (proposition.issue == TIssueEquilibre::CibleInvalide)
             return texte + (Cible().energieKcal > 0
                                 ? SelonLangue(". La référence n'apporte aucune énergie : il n'y a "

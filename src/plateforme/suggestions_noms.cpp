@@ -63,9 +63,8 @@ private:
         if (!dessous || dessous->window() != fenetre || !fenetre->windowHandle())
             return;
         const QPointF ici = fenetre->windowHandle()->mapFromGlobal(appui.globalPosition());
-        QMouseEvent passe(QEvent::MouseButtonPress, ici, ici, appui.globalPosition(),
-                          appui.button(), appui.buttons(), appui.modifiers(),
-                          appui.pointingDevice());
+        QMouseEvent passe(QEvent::MouseButtonPress, ici, ici, appui.globalPosition(), appui.button(),
+                          appui.buttons(), appui.modifiers(), appui.pointingDevice());
         QCoreApplication::sendEvent(fenetre->windowHandle(), &passe);
     }
 

@@ -347,7 +347,8 @@ TEST_F(JourneeTest, MissingFoodsBeyondTwentyAreCountedInWords) {
         ASSERT_TRUE(EcritFichier(fichier, "Nutrigon journ\xC3\xA9"
                                           "e 1\nenergie;2000\ncourant;0\nrepas;100;" +
                                               QByteArray::number(c.manquants + 1) +
-                                              ";Matin\nPain;60\n" + LignesManquantes(c.manquants)));
+                                              ";Matin\nPain;60\n" +
+                                              LignesManquantes(c.manquants)));
         const QStringList messages =
             Questions([&] { EXPECT_TRUE(OuvreJournee(fichier)); }, {{QMessageBox::Ok, {}, {}}});
         ASSERT_EQ(messages.size(), 1);

@@ -329,8 +329,7 @@ TEST(Verdict, MealsInWordsInBothLanguages) {
         {Repas(5.38f, 26.93f, 27.8f, 200),
          "179 kcal au-dessus, trop peu de glucides, trop de lipides, trop de protides",
          "179 kcal above, too little carbohydrate, too much fat, too much protein"},
-        // Two off, the third within its 5 points: G 58 %, P 20 %, L 22 % (P 3.4 over, L 11.4
-        // under).
+        // Two off, the third within its 5 points: G 58 %, P 20 %, L 22 % (P 3.4 over, L 11.4 under).
         {Repas(130.5f, 45, 22, 900), "trop peu de lipides, trop de glucides",
          "too little fat, too much carbohydrate"},
         {Repas(0, 0, 0, 500), "vide", "empty"},
