@@ -89,9 +89,8 @@ public:
         auto *retablir =
             boutons->addButton(SelonLangue("Rétablir", "Restore"), QDialogButtonBox::ResetRole);
         retablir->setObjectName(QStringLiteral("Retablir"));
-        retablir->setToolTip(
-            SelonLangue("Remet dans les champs l'équilibre de référence du programme",
-                        "Puts the program's reference balance in the fields"));
+        retablir->setToolTip(SelonLangue("Remet dans les champs l'équilibre de référence du programme",
+                                         "Puts the program's reference balance in the fields"));
         auto *annuler =
             boutons->addButton(SelonLangue("Annuler", "Cancel"), QDialogButtonBox::RejectRole);
         annuler->setObjectName(QStringLiteral("Annuler"));
@@ -182,10 +181,7 @@ private:
             energie->setValue(kcal * UnitesParKcal());
         }
         if (PartsValides(p))
-            montre = TMontre{EnGrammes(),
-                             p,
-                             kcal,
-                             std::move(reference),
+            montre = TMontre{EnGrammes(), p, kcal, std::move(reference),
                              {glucides->value(), protides->value(), lipides->value()},
                              energie->value()};
         else

@@ -23,7 +23,7 @@ public:
     QTableView *TableRepas = nullptr;     // name, grams, energy, G, P, L, fibre; their total last
     TModeleLignes *ModeleRepas = nullptr; // its rows
     QPushButton *BoutonRetire = nullptr;
-    QLabel *MessageRepas = nullptr;         // why the last typed text was refused
+    QLabel *MessageRepas = nullptr; // why the last typed text was refused
     QPushButton *BoutonDefait = nullptr;    // takes back the meal's last change
     QPushButton *BoutonEquilibre = nullptr; // the shell opens the balance dialog from it
 

@@ -189,7 +189,8 @@ TImportation ConvertitLignes(const std::vector<TLigneCsv> &lignes, const TCorres
     // First the values of every row, then the names: a name made up for one row must not be
     // one that a later row gives.
     std::vector<std::pair<TLigneLue, TAliment_contenu>> valides;
-    std::map<int, float> fibresLues;                         // by row
+    // The fibre read, by row.
+    std::map<int, float> fibresLues;
     std::map<std::string, std::size_t, std::less<>> groupes; // place in resultat.groupes
     for (std::size_t l = 1; l < lignes.size(); ++l) {
         const TLigneCsv &ligne = lignes[l];
