@@ -1,5 +1,6 @@
 // The meal file reader on any bytes: a file it accepts holds valid lines, and the meal written
-// back reads as the same names and the same grams.
+// back reads as the same names and the same grams. The empty name is one of them: it is what the
+// food file holds for a record of spaces, written as the escape alone.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     }
     TTableau_aliments repas;
     for (const TLigneRepas &l : lecture.aliments) {
-        if (l.nom.empty() || l.nom.size() > 20 || !std::isfinite(l.grammes) || l.grammes < 0 ||
+        if (l.nom.size() > 20 || !std::isfinite(l.grammes) || l.grammes < 0 ||
             l.grammes > kGrammesMax || repas.count(l.nom))
             std::abort();
         repas[l.nom] = TAliment_contenu(0, 0, 0, l.grammes, tous_les_groupes);

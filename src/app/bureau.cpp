@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
+#include <map>
 
 #include "plateforme/placement.h"
 
@@ -26,14 +30,48 @@ protected:
     }
 };
 
+constexpr int kTaillesIcone[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program's picture in each size it comes in, each read when first asked, then kept: the
+// first frame needs none.
+class TMoteurIconeProgramme : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize &taille, QIcon::Mode, QIcon::State) override {
+        // The smallest picture at least as large as asked, otherwise the largest, scaled down.
+        const int voulu = std::min(taille.width(), taille.height());
+        int cote = kTaillesIcone[std::size(kTaillesIcone) - 1];
+        for (const int t : kTaillesIcone)
+            if (t >= voulu) {
+                cote = t;
+                break;
+            }
+        QPixmap &image = images[cote];
+        if (image.isNull())
+            image.load(QStringLiteral(":/icones/nutrigon-%1.png").arg(cote));
+        if (cote == voulu || image.isNull())
+            return image;
+        return image.scaled(voulu, voulu, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter *peintre, const QRect &cadre, QIcon::Mode mode,
+               QIcon::State etat) override {
+        peintre->drawPixmap(cadre, pixmap(cadre.size(), mode, etat));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> tailles;
+        for (const int t : kTaillesIcone)
+            tailles.append(QSize(t, t));
+        return tailles;
+    }
+    QIconEngine *clone() const override { return new TMoteurIconeProgramme(*this); }
+
+private:
+    std::map<int, QPixmap> images;
+};
+
 } // namespace
 
 QIcon IconeProgramme() {
-    QIcon icone;
-    for (int taille : {16, 22, 24, 32, 48, 64, 128, 256})
-        icone.addFile(QStringLiteral(":/icones/nutrigon-%1.png").arg(taille),
-                      QSize(taille, taille));
-    return icone;
+    return QIcon(new TMoteurIconeProgramme);
 }
 
 void PrepareBureau() {

@@ -1,14 +1,21 @@
 // The pictures of the main window's actions, drawn by the program.
 #include "app/icones.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <map>
+#include <utility>
 
 namespace {
 
-// Each picture is drawn on a 16 x 16 grid, then scaled to the pixmap size.
+// Each picture is drawn on a 16 x 16 grid, scaled to the pixmap size.
 void Dossier(QPainter &p) {
     p.setPen(QColor(140, 100, 20));
     p.setBrush(QColor(240, 200, 90));
@@ -162,20 +169,59 @@ bool Dessine(QPainter &p, int index) {
     }
 }
 
-} // namespace
+bool Connu(int index) {
+    static constexpr int kConnus[] = {8, 12, 45, 48, 50, 51, 52, 53, 54, 55, 56};
+    return std::find(std::begin(kConnus), std::end(kConnus), index) != std::end(kConnus);
+}
 
-QIcon ImageAction(int index) {
-    QIcon icone;
-    for (int taille : {16, 24, 32, 48}) {
-        QPixmap image(taille, taille);
+// Draws the picture at the size asked, when it is first asked, and keeps it: at start-up only the
+// tool bar's size is drawn, and only once it is shown.
+class TMoteurImage : public QIconEngine {
+public:
+    explicit TMoteurImage(int index) : index(index) {}
+
+    QPixmap pixmap(const QSize &taille, QIcon::Mode mode, QIcon::State) override {
+        const int cote = std::max(1, std::min(taille.width(), taille.height()));
+        QPixmap &image = images[{cote, mode}];
+        if (image.isNull())
+            image = mode == QIcon::Normal ? Dessinee(cote) : Derivee(cote, mode);
+        return image;
+    }
+    void paint(QPainter *peintre, const QRect &cadre, QIcon::Mode mode,
+               QIcon::State etat) override {
+        const qreal echelle = peintre->device() ? peintre->device()->devicePixelRatioF() : 1.0;
+        peintre->drawPixmap(cadre, pixmap(cadre.size() * echelle, mode, etat));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
+    QIconEngine *clone() const override { return new TMoteurImage(*this); }
+
+private:
+    QPixmap Dessinee(int cote) const {
+        QPixmap image(cote, cote);
         image.fill(Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(taille / 16.0, taille / 16.0);
-        if (!Dessine(p, index))
-            return QIcon();
-        p.end();
-        icone.addPixmap(image);
+        p.scale(cote / 16.0, cote / 16.0);
+        Dessine(p, index);
+        return image;
     }
-    return icone;
+    // The disabled or selected look the style gives the drawn picture.
+    QPixmap Derivee(int cote, QIcon::Mode mode) {
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        const QPixmap normale = pixmap(QSize(cote, cote), QIcon::Normal, QIcon::Off);
+        return QApplication::style() ? QApplication::style()->generatedIconPixmap(mode, normale, &option)
+                                     : normale;
+    }
+
+    int index;
+    std::map<std::pair<int, QIcon::Mode>, QPixmap> images;
+};
+
+} // namespace
+
+QIcon ImageAction(int index) {
+    return Connu(index) ? QIcon(new TMoteurImage(index)) : QIcon();
 }

@@ -10,11 +10,13 @@
 #include "app/fenetres.h"
 #include "etat/langue.h"
 #include "plateforme/application.h"
+#include "plateforme/quitte_apres_peinture.h"
 
 namespace {
 void Ecrit(std::FILE *flux, const QString &texte) {
     std::fputs(texte.toLocal8Bit().constData(), flux);
 }
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -41,6 +43,8 @@ int main(int argc, char **argv) {
     int code = 0;
     try {
         CreeFenetres();
+        if (qEnvironmentVariableIsSet("NUTRIGON_QUITTE_APRES_PEINTURE"))
+            QuitteApresPremierePeinture(Form1); // the start-up benchmark
         Form1->show();
         OuvreDocumentsDemandes(arguments);
         code = application.exec();

@@ -18,6 +18,7 @@
 
 #include "equilibrage/equilibrage.h"
 #include "equilibrage/suggestion.h"
+#include "plateforme/calcul_a_part.h"
 #include "etat/annulation_repas.h"
 #include "etat/apercu_diagramme.h"
 #include "etat/etat_module.h"
@@ -280,6 +281,7 @@ private:
         // user pauses, so that each key typed in a field answers at once.
         suggestions->clear();
         candidats.clear();
+        calcul.Oublie();
         const bool utile = !proposition.atteint &&
                            (proposition.issue == TIssueEquilibre::Approche ||
                             proposition.issue == TIssueEquilibre::RienAChanger);
@@ -353,27 +355,46 @@ private:
         SignaleRepasChange(nullptr);
     }
 
-    // The foods of the table that would bring an unreachable target closest.
+    // The foods of the table that would bring an unreachable target closest: looked for on
+    // another thread over a copy of the meal and the candidates, shown if the meal is the same.
     void Suggestions() {
         suggestions->clear();
         candidats.clear();
         std::vector<TCandidat> liste;
+        std::vector<std::string> noms;
         const std::string reference = EquilibreAffiche.Nom();
         for (const auto &[nom, contenu] : TableauDisponibles) {
             if (nom == reference || nom == EquilibreReference.Nom() || TableauRepas.contains(nom) ||
                 EstDansLaProposition(nom))
                 continue;
             const TAlimentAEquilibrer a = ParGramme(contenu, 0);
-            liste.push_back({a.glucides, a.protides, a.lipides, candidats.size()});
-            candidats.push_back(nom);
+            liste.push_back({a.glucides, a.protides, a.lipides, noms.size()});
+            noms.push_back(nom);
         }
-        for (const TSuggestion &s : Suggere(Aliments(), liste, Cible())) {
+        calcul.Lance(
+            [repas = Aliments(), liste = std::move(liste), noms = std::move(noms),
+             cible = Cible()] {
+                std::vector<TSuggere> trouves;
+                for (const TSuggestion &s : Suggere(repas, liste, cible))
+                    trouves.push_back({noms[s.index], s.grammes, s.resultat.ecart});
+                return trouves;
+            },
+            [this](std::vector<TSuggere> trouves) { MontreSuggestions(std::move(trouves)); });
+    }
+    struct TSuggere {
+        std::string nom;
+        double grammes = 0, ecart = 0;
+    };
+    void MontreSuggestions(std::vector<TSuggere> trouves) {
+        suggestions->clear();
+        candidats.clear();
+        for (const TSuggere &s : trouves) {
             auto *item = new QListWidgetItem(
                 SelonLangue("%1 : %2 g (écart %3 point(s))", "%1: %2 g (distance %3 point(s))")
-                    .arg(VersQString(candidats[s.index]), TexteNombre(s.grammes, 0),
-                         TexteNombre(s.resultat.ecart, 1)),
+                    .arg(VersQString(s.nom), TexteNombre(s.grammes, 0), TexteNombre(s.ecart, 1)),
                 suggestions);
-            item->setData(Qt::UserRole, static_cast<qulonglong>(s.index));
+            item->setData(Qt::UserRole, static_cast<qulonglong>(candidats.size()));
+            candidats.push_back(s.nom);
         }
     }
     bool EstDansLaProposition(const std::string &nom) const {
@@ -406,7 +427,7 @@ private:
     }
 
     std::vector<TLigne> lignes;
-    std::vector<std::string> candidats; // names of the suggestions' candidates
+    std::vector<std::string> candidats; // names of the suggestions shown
     TResultatEquilibre proposition;
     QDoubleSpinBox *energie;
     QTableWidget *table;
@@ -414,6 +435,7 @@ private:
     QListWidget *suggestions;
     QPushButton *appliquer;
     QTimer *attenteSuggestions;
+    TCalculAPart<std::vector<TSuggere>> calcul{this};
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // ranked list under the box, and what a typed text chooses.
 #include "plateforme/boite_recherche.h"
 
+#include <QAbstractListModel>
 #include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QCompleter>
@@ -11,12 +12,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalBlocker>
-#include <QStringList>
 #include <QTimer>
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <vector>
 
+#include "plateforme/completeur.h"
 #include "plateforme/texte_qt.h"
 #include "recherche/recherche.h"
 
@@ -25,20 +27,85 @@ namespace {
 // More than one could read; enough to scroll on to the name meant.
 constexpr std::size_t kPropositions = 100;
 
+// Above this many names the finder folds them on another thread: the first paint does not wait.
+constexpr std::size_t kRepliAPart = 50'000;
+
+// The box's items: the names of the table, side by side in one buffer, each made a QString only
+// when shown; the finder folds the same names and refers to them by position.
+class TModeleNoms : public QAbstractListModel {
+public:
+    explicit TModeleNoms(QObject *parent) : QAbstractListModel(parent) {}
+    ~TModeleNoms() override { Attend(); }
+
+    TNomsAliments noms;
+
+    // The finder over `noms`, once it has folded them.
+    TChercheurAliments &Chercheur() {
+        Attend();
+        return chercheur;
+    }
+
+    // `table`'s names become the items.
+    void Remplit(const TTableau_aliments &table) {
+        Attend(); // the fold reads the names
+        beginResetModel();
+        std::size_t octets = 0;
+        for (const auto &entree : table)
+            octets += entree.first.size();
+        noms = TNomsAliments();
+        noms.Reserve(table.size(), octets);
+        for (const auto &entree : table)
+            noms.Ajoute(entree.first);
+        endResetModel();
+        // The names stay as they are until the next refill, which waits for the fold first.
+        if (noms.Taille() < kRepliAPart)
+            chercheur.ConstruitSur(noms);
+        else
+            repli = std::async(std::launch::async, [this] { chercheur.ConstruitSur(noms); });
+    }
+    bool MemesNoms(const TTableau_aliments &table) const {
+        if (noms.Taille() != table.size())
+            return false;
+        std::size_t i = 0;
+        return std::all_of(table.begin(), table.end(),
+                           [&](const auto &entree) { return noms[i++] == entree.first; });
+    }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(noms.Taille());
+    }
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount() ||
+            (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return VersQString(noms[static_cast<std::size_t>(index.row())]);
+    }
+
+private:
+    void Attend() {
+        if (repli.valid())
+            repli.get();
+    }
+
+    TChercheurAliments chercheur;
+    std::future<void> repli; // the fold under way
+};
+
 // The rows of the box's model that answer the text typed, best first. The completer shows them
 // as they are; mapping back to the box's rows lets the box select the item chosen.
 class TModeleRecherche : public QAbstractProxyModel {
 public:
-    explicit TModeleRecherche(QComboBox *boite) : QAbstractProxyModel(boite) {
+    TModeleRecherche(QComboBox *boite, TModeleNoms *noms)
+        : QAbstractProxyModel(boite), noms(noms) {
         setObjectName(QStringLiteral("RechercheAliments"));
-        setSourceModel(boite->model());
+        setSourceModel(noms);
     }
 
-    TChercheurAliments chercheur; // over the box's items, Windows-1252
+    TModeleNoms *const noms; // the box's items
 
     void Filtre(const QString &texte) {
         beginResetModel();
-        lignes = chercheur.Cherche(DepuisQStringApprox(texte), kPropositions);
+        lignes = noms->Chercheur().Cherche(DepuisQStringApprox(texte), kPropositions);
         filtre = texte;
         endResetModel();
     }
@@ -53,13 +120,13 @@ public:
         lignes.clear();
         filtre.clear();
     }
-    void Reprend(std::vector<std::string> noms) {
-        chercheur.Construit(std::move(noms));
+    void Reprend(const TTableau_aliments &table) {
+        noms->Remplit(table);
         endResetModel();
     }
     // The item whose name the text spells, if any.
     int Nomme(const QString &texte) const {
-        const auto i = chercheur.Nomme(DepuisQStringApprox(texte));
+        const auto i = noms->Chercheur().Nomme(DepuisQStringApprox(texte));
         return i ? static_cast<int>(*i) : -1;
     }
 
@@ -93,15 +160,10 @@ private:
     QString filtre;                    // the text they answer
 };
 
-// The completer highlights by itself the first row that starts with the text, which Enter would
-// then choose ("White b" gave "White beans"): it matches on a role no row answers, so nothing is
-// highlighted until the user moves to a row. What a row puts in the field is still its name.
-constexpr int kRoleSansReponse = Qt::UserRole + 0x4E47;
-
 class TCompleteur : public QCompleter {
 public:
     TCompleteur(QAbstractItemModel *modele, QObject *parent) : QCompleter(modele, parent) {
-        setCompletionRole(kRoleSansReponse);
+        SansSurlignagePropre(this);
     }
     QString pathFromIndex(const QModelIndex &index) const override {
         return index.data(Qt::DisplayRole).toString();
@@ -242,17 +304,17 @@ TModeleRecherche *Modele(QComboBox *boite) {
                                                 Qt::FindDirectChildrenOnly);
 }
 
-bool MemesNoms(const std::vector<std::string> &noms, const TTableau_aliments &table) {
-    return noms.size() == table.size() &&
-           std::equal(
-               noms.begin(), noms.end(), table.begin(),
-               [](const std::string &nom, const auto &entree) { return nom == entree.first; });
-}
-
 } // namespace
 
 void InstalleRecherche(QComboBox *boite) {
-    auto *modele = new TModeleRecherche(boite);
+    auto *noms = new TModeleNoms(boite);
+    const QString texte = boite->currentText(); // a new model empties the field
+    boite->setModel(noms);
+    boite->setEditText(texte);
+    // Rows of one height: its list needs not measure every name either.
+    if (auto *vue = qobject_cast<QListView *>(boite->view()))
+        vue->setUniformItemSizes(true);
+    auto *modele = new TModeleRecherche(boite, noms);
     auto *completeur = new TCompleteur(modele, boite);
     // The model filters and ranks; the completer shows its rows as they are.
     completeur->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -284,25 +346,12 @@ void RemplitBoite(QComboBox *boite, const TTableau_aliments &table, const std::s
     const QSignalBlocker bloque(boite);
     if (QCompleter *completeur = boite->completer(); completeur && completeur->popup())
         completeur->popup()->hide();
-    const std::vector<std::string> &anciens = modele->chercheur.Noms();
-    if (!MemesNoms(anciens, table) || boite->count() != static_cast<int>(table.size())) {
-        std::vector<std::string> noms;
-        noms.reserve(table.size());
-        QStringList elements;
-        elements.reserve(static_cast<qsizetype>(table.size()));
-        for (const auto &entree : table) {
-            noms.push_back(entree.first);
-            elements.append(VersQString(entree.first));
-        }
+    if (!modele->noms->MemesNoms(table) || boite->count() != static_cast<int>(table.size())) {
         modele->Oublie();
-        boite->clear();
-        boite->addItems(elements);
-        modele->Reprend(std::move(noms));
+        modele->Reprend(table);
     }
-    const std::vector<std::string> &noms = modele->chercheur.Noms();
-    const auto choisi = std::lower_bound(noms.begin(), noms.end(), nomChoisi);
-    const int index =
-        choisi != noms.end() && *choisi == nomChoisi ? static_cast<int>(choisi - noms.begin()) : 0;
+    const auto choisi = table.find(nomChoisi);
+    const int index = choisi != table.end() ? static_cast<int>(choisi - table.begin()) : 0;
     boite->setCurrentIndex(index);
     // Also when the index stays: the edit field shows the item, not what was typed in it.
     if (boite->count() > 0 && boite->currentText() != boite->itemText(index))

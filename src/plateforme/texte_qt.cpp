@@ -26,12 +26,12 @@ template <typename F> bool PourChaqueCaractere(const QString &texte, F &&f) {
 
 } // namespace
 
-QString VersQString(const std::string &cp1252) {
-    QString sortie;
-    sortie.reserve(static_cast<qsizetype>(cp1252.size()));
-    for (char c : cp1252) {
-        sortie += QChar(static_cast<char16_t>(UnicodeDeCp1252(static_cast<unsigned char>(c))));
-    }
+QString VersQString(std::string_view cp1252) {
+    // Windows-1252 is Latin-1 but for 0x80 to 0x9F.
+    QString sortie = QString::fromLatin1(cp1252.data(), static_cast<qsizetype>(cp1252.size()));
+    for (QChar &c : sortie)
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = QChar(static_cast<char16_t>(UnicodeDeCp1252(static_cast<unsigned char>(c.unicode()))));
     return sortie;
 }
 

@@ -5,8 +5,9 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
-QString VersQString(const std::string &cp1252);
+QString VersQString(std::string_view cp1252);
 // Nothing when a character cannot be held in Windows-1252.
 std::optional<std::string> DepuisQString(const QString &texte);
 // Every character that Windows-1252 cannot hold becomes '?'.

@@ -269,21 +269,46 @@ std::string Replie(std::string_view cp1252) {
     return sortie;
 }
 
-void TChercheurAliments::Construit(std::vector<std::string> nouveaux) {
-    noms = std::move(nouveaux);
-    cles.assign(1, kSeparateur);
+void TNomsAliments::Reserve(std::size_t nombre, std::size_t taille) {
+    octets.reserve(taille);
+    fins.reserve(nombre);
+}
+
+template <class Liste> void TChercheurAliments::ReplieTous(const Liste &liste, std::size_t nombre) {
+    // At most each byte's folded form and a separator a name.
+    const TableRepli &t = Table();
+    std::size_t taille = nombre + 1;
+    for (std::size_t i = 0; i < nombre; ++i)
+        for (const char c : std::string_view(liste[i]))
+            taille += t.formes[static_cast<unsigned char>(c)][1] ? 2 : 1;
+    cles.clear();
+    cles.reserve(taille);
+    cles += kSeparateur;
     debuts.clear();
-    debuts.reserve(noms.size() + 1);
-    for (const std::string &nom : noms) {
+    debuts.reserve(nombre + 1);
+    for (std::size_t i = 0; i < nombre; ++i) {
         debuts.push_back(static_cast<std::uint32_t>(cles.size()));
-        AjouteCle(cles, nom);
+        AjouteCle(cles, liste[i]);
         cles += kSeparateur;
     }
     debuts.push_back(static_cast<std::uint32_t>(cles.size()));
-    plats.assign(noms.size(), false);
-    for (std::uint32_t i = 0; i < noms.size(); ++i)
+    plats.assign(nombre, false);
+    for (std::uint32_t i = 0; i < nombre; ++i)
         plats[i] = EstUnPlat(Cle(i), {});
     valide = false;
+}
+
+void TChercheurAliments::Construit(std::vector<std::string> nouveaux) {
+    noms = std::move(nouveaux);
+    source = nullptr;
+    ReplieTous(noms, noms.size());
+}
+
+void TChercheurAliments::ConstruitSur(const TNomsAliments &nouveaux) {
+    noms.clear();
+    noms.shrink_to_fit();
+    source = &nouveaux;
+    ReplieTous(nouveaux, nouveaux.Taille());
 }
 
 std::vector<std::uint32_t> TChercheurAliments::Cherche(std::string_view texte,
@@ -297,7 +322,7 @@ std::vector<std::uint32_t> TChercheurAliments::Cherche(std::string_view texte,
         for (const std::uint32_t i : derniersTrouves)
             if (TientTous(Cle(i), mots))
                 trouves.push_back(i);
-    } else if (!noms.empty()) {
+    } else if (Taille() > 0) {
         // One pass over every folded name at once for the longest word, the rarest; the other
         // words are looked for in the names found. After a name, on to the next.
         const std::string &cherche = *std::max_element(
@@ -305,7 +330,7 @@ std::vector<std::uint32_t> TChercheurAliments::Cherche(std::string_view texte,
             [](const std::string &a, const std::string &b) { return a.size() < b.size(); });
         const char *const debut = cles.data();
         const char *const fin = debut + cles.size();
-        const auto n = static_cast<std::uint32_t>(noms.size());
+        const auto n = static_cast<std::uint32_t>(Taille());
         std::uint32_t i = 0;
         while (i < n) {
             const char *p = debut + debuts[i];
@@ -328,7 +353,7 @@ std::vector<std::uint32_t> TChercheurAliments::Cherche(std::string_view texte,
     std::vector<std::uint64_t> ordres;
     ordres.reserve(trouves.size());
     for (const std::uint32_t i : trouves) {
-        const std::uint64_t longueur = std::min<std::size_t>(noms[i].size(), 0xFFFFFF);
+        const std::uint64_t longueur = std::min<std::size_t>(Nom(i).size(), 0xFFFFFF);
         ordres.push_back(Rang(Cle(i), plats[i], cle, mots) << 56 | longueur << 32 | i);
     }
     derniersMots = std::move(mots);
@@ -349,7 +374,7 @@ std::vector<std::uint32_t> TChercheurAliments::Cherche(std::string_view texte,
 
 std::optional<std::uint32_t> TChercheurAliments::Nomme(std::string_view texte) const {
     const std::string cle = CleDe(texte);
-    if (cle.empty() || noms.empty())
+    if (cle.empty() || Taille() == 0)
         return std::nullopt;
     const std::string motif = kSeparateur + cle + kSeparateur;
     std::optional<std::uint32_t> trouve;
@@ -364,7 +389,7 @@ std::optional<std::uint32_t> TChercheurAliments::Nomme(std::string_view texte) c
         const auto position = static_cast<std::uint32_t>(static_cast<const char *>(t) - debut + 1);
         const auto i = static_cast<std::uint32_t>(
             std::lower_bound(debuts.begin(), debuts.end(), position) - debuts.begin());
-        if (noms[i] == texte)
+        if (Nom(i) == texte)
             return i;
         if (trouve)
             plusieurs = true;
@@ -376,5 +401,5 @@ std::optional<std::uint32_t> TChercheurAliments::Nomme(std::string_view texte) c
 }
 
 bool TChercheurAliments::Commence(std::uint32_t position, std::string_view texte) const {
-    return position < noms.size() && Cle(position).starts_with(CleDe(texte));
+    return position < Taille() && Cle(position).starts_with(CleDe(texte));
 }

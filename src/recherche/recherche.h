@@ -12,6 +12,26 @@
 // ("Œuf" gives "oeuf", "Crème" gives "creme"), control characters as spaces.
 std::string Replie(std::string_view cp1252);
 
+// Names (Windows-1252) side by side in one buffer, each found by its position: one allocation for
+// them all rather than one a name.
+class TNomsAliments {
+public:
+    void Reserve(std::size_t nombre, std::size_t octets);
+    void Ajoute(std::string_view nom) {
+        octets.append(nom);
+        fins.push_back(static_cast<std::uint32_t>(octets.size()));
+    }
+    std::size_t Taille() const { return fins.size(); }
+    std::string_view operator[](std::size_t i) const {
+        const std::uint32_t debut = i ? fins[i - 1] : 0;
+        return {octets.data() + debut, fins[i] - debut};
+    }
+
+private:
+    std::string octets;
+    std::vector<std::uint32_t> fins; // where each name ends in `octets`
+};
+
 // The names of a list (Windows-1252), folded once, searched at each key the user types.
 //
 // A name answers a text when it holds every word of the text, folded, in any order ("blanc
@@ -27,8 +47,12 @@ std::string Replie(std::string_view cp1252);
 // names that start with the text, then shorter names, then the list's order.
 class TChercheurAliments {
 public:
+    // Over its own copy of the names, which Noms() gives.
     void Construit(std::vector<std::string> noms);
-    std::size_t Taille() const { return noms.size(); }
+    // Over names its owner keeps, alive and unchanged until the next Construit or ConstruitSur: the finder keeps
+    // only their folded forms, and Noms() is empty.
+    void ConstruitSur(const TNomsAliments &noms);
+    std::size_t Taille() const { return source ? source->Taille() : noms.size(); }
     const std::vector<std::string> &Noms() const { return noms; }
 
     // Positions in the list of at most `maximum` names answering `texte`, best first; none for
@@ -45,6 +69,7 @@ public:
 
 private:
     std::vector<std::string> noms;
+    const TNomsAliments *source = nullptr; // the owner's names, if built over them
     // The folded names, each after kSeparateur, spaces run together: "\1pain blanc\1sucre\1".
     std::string cles;
     std::vector<std::uint32_t> debuts; // where each folded name starts in `cles`, then the end + 1
@@ -53,6 +78,9 @@ private:
     std::vector<std::uint32_t> derniersTrouves; // every name answering them, in list order
     bool valide = false;                        // whether derniersTrouves answers derniersMots
 
+    std::string_view Nom(std::uint32_t i) const { return source ? (*source)[i] : noms[i]; }
+    // The folded names, `cles` reserved once for them all.
+    template <class Liste> void ReplieTous(const Liste &liste, std::size_t nombre);
     std::string_view Cle(std::uint32_t i) const {
         return {cles.data() + debuts[i], debuts[i + 1] - debuts[i] - 1};
     }

@@ -71,6 +71,45 @@ std::size_t Place(TChercheurAliments &chercheur, std::string_view texte, const c
         trouves.begin());
 }
 
+// Names kept side by side in one buffer, and the finder over them, which answers as over its own
+// copy of the names.
+TEST(NomsAliments, KeepEachNameWholeInItsPlace) {
+    const std::vector<std::string> liste = {"", "Pain", "", "Cr\xE8me fra\xEE"
+                                                            "che",
+                                            "a b"};
+    TNomsAliments noms;
+    noms.Reserve(liste.size(), 20);
+    for (const std::string &nom : liste)
+        noms.Ajoute(nom);
+    ASSERT_EQ(noms.Taille(), liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        EXPECT_EQ(noms[i], liste[i]) << i;
+}
+
+TEST(NomsAliments, TheFinderOverThemAnswersAsOverItsOwnCopy) {
+    const char *const textes[] = {"pomme", "POMME", "pain b", "blanc pain", "creme", "beurre",
+                                  "apple", "butter", "e", "oeuf", "pie", "x", "Pomme crue",
+                                  "pomme crue", "Apple, raw", "the", "sauce tomate"};
+    for (const char *langue : {"fr", "en"}) {
+        TChercheurAliments copie = ChercheurCourant(langue);
+        const std::vector<std::string> &liste = copie.Noms();
+        ASSERT_GT(liste.size(), 500u);
+        TNomsAliments noms;
+        for (const std::string &nom : liste)
+            noms.Ajoute(nom);
+        TChercheurAliments sur;
+        sur.ConstruitSur(noms);
+        EXPECT_EQ(sur.Taille(), liste.size());
+        EXPECT_TRUE(sur.Noms().empty());
+        for (const char *texte : textes) {
+            EXPECT_EQ(sur.Cherche(texte, 100), copie.Cherche(texte, 100)) << langue << texte;
+            EXPECT_EQ(sur.Nomme(texte), copie.Nomme(texte)) << langue << texte;
+        }
+        for (std::uint32_t i = 0; i < liste.size(); i += 37)
+            EXPECT_EQ(sur.Nomme(liste[i]), copie.Nomme(liste[i])) << liste[i];
+    }
+}
+
 } // namespace
 
 TEST(Replie, LowerCaseWithoutAccentsLigaturesSpelledOut) {
