@@ -14,8 +14,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 // A group's name in the interface language; "no group" for tous_les_groupes.
 QString NomDeGroupe(groupe_d_aliment groupe);
@@ -42,7 +41,8 @@ private:
     void RemplitNoms();
     // Widens the kept names' column to what they need.
     void AjusteColonneNomGarde();
-    void NomEdite(QTableWidgetItem *item);
+    // The name typed for row `rang` of the names that change.
+    void NomEdite(int rang, const QString &texte);
 
     const std::vector<TLigneCsv> &lignes;
     const TTableau_aliments &existant;
@@ -56,8 +56,8 @@ private:
     QComboBox *colonnes[kValeurs] = {};
     QRadioButton *garder = nullptr;
     QTabWidget *onglets = nullptr;
-    QTableWidget *groupes = nullptr;
-    QTableWidget *noms = nullptr;
+    QTableView *groupes = nullptr;
+    QTableView *noms = nullptr;
     QLabel *erreurNom = nullptr;
     QPushButton *ok = nullptr;
 };
