@@ -2,17 +2,16 @@
 #include "portions/fibres.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 
-#include "importation/csv.h"
+#include "portions/portions.h"
 #include "systeme/nombres.h"
 #include "systeme/texte.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kEntetes = {"nom_fr", "nom_en", "fibres"};
+const std::vector<std::string_view> kEntetes = {"nom_fr", "nom_en", "fibres"};
 
 std::optional<float> Grammes(const std::string &texte) {
     float grammes = 0;
@@ -35,23 +34,18 @@ bool TTableFibres::Lit(std::string_view texte, int *rangFautif) {
     };
     parNom[francais].clear();
     parNom[anglais].clear();
-    const TTexteCsv csv = LitCsv(texte);
-    if (csv.erreur != TErreurCsv::aucune)
-        return refuse(static_cast<std::size_t>(std::max(1, csv.ligne)));
-    if (csv.lignes.empty() ||
-        !std::equal(kEntetes.begin(), kEntetes.end(), csv.lignes[0].begin(), csv.lignes[0].end()))
-        return refuse(1);
-    for (std::size_t i = 1; i < csv.lignes.size(); ++i) {
-        const TLigneCsv &champs = csv.lignes[i];
-        if (champs.size() != kEntetes.size())
-            return refuse(i + 1);
+    const auto lignes = LignesDonnees(texte, kEntetes, rangFautif);
+    if (!lignes)
+        return false;
+    for (std::size_t i = 0; i < lignes->size(); ++i) {
+        const TLigneCsv &champs = (*lignes)[i];
         const auto grammes = Grammes(champs[2]);
         if (!grammes)
-            return refuse(i + 1);
+            return refuse(i + 2); // the heading is row 1
         for (const langues langue : {francais, anglais}) {
             const auto nom = Utf8VersCp1252(champs[langue]);
             if (!nom || nom->empty() || !parNom[langue].emplace(*nom, *grammes).second)
-                return refuse(i + 1);
+                return refuse(i + 2);
         }
     }
     return true;
