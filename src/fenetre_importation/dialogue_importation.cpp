@@ -259,9 +259,11 @@ void TDialogueImportation::RemplitGroupes() {
     TModeleLignes *modele = Modele(groupes);
     modele->FixeLignes({});
     std::vector<TLigneAffichee> lignesGroupes;
-    for (const TGroupeLu &lu : plan.groupes)
-        lignesGroupes.push_back(
-            {{QString::fromStdString(lu.texte), QString::number(lu.lignes), QString()}});
+    for (const TGroupeLu &lu : plan.groupes) {
+        TLigneAffichee ligne;
+        ligne.cellules = {QString::fromStdString(lu.texte), QString::number(lu.lignes), QString()};
+        lignesGroupes.push_back(std::move(ligne));
+    }
     modele->FixeLignes(std::move(lignesGroupes));
     for (int r = 0; r < modele->rowCount(); ++r) {
         const TGroupeLu &lu = plan.groupes[static_cast<std::size_t>(r)];

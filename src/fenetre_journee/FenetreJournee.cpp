@@ -285,6 +285,7 @@ void TFenetreJournee::Rafraichit() {
              {}});
     }
     ModeleJournee->FixeLignes(std::move(affichees));
+    MesureColonnesAuContenu(TableJournee);
     // A refused edit says why until the next edit; else shares that do not make the whole day.
     if (!refus.isEmpty())
         MessageJournee->setText(refus);

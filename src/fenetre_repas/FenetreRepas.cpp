@@ -184,10 +184,7 @@ void TFenetreRepas::Rafraichit() {
     const int ligneCourante = LigneCourante();
     const int colonneCourante = TableRepas->currentIndex().column();
     ModeleRepas->FixeLignes(std::move(affichees));
-    // The header measures its sections again on rows added, not on figures that grew in place
-    // (the total's): once per change, over the rows in view.
-    for (int c = 1; c < kColonnes; ++c)
-        TableRepas->resizeColumnToContents(c);
+    MesureColonnesAuContenu(TableRepas);
     const int nombre = ModeleRepas->rowCount();
     if (ligneCourante >= 0 && nombre > 1)
         TableRepas->setCurrentIndex(
