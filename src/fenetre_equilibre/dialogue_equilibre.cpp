@@ -22,6 +22,7 @@
 #include "etat/etat_module.h"
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
+#include "fenetre_equilibre/accessibles_equilibre.h"
 #include "fenetre_equilibre/place_equilibre.h"
 #include "fenetre_equilibre/textes_equilibre.h"
 #include "plateforme/calcul_a_part.h"
@@ -143,6 +144,7 @@ public:
             accept();
         });
         connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+        AppliqueAccessibles(this, AccessiblesEquilibre());
     }
 
     ~TDialogueEquilibre() override {

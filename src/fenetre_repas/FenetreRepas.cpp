@@ -19,6 +19,7 @@
 #include "etat/portions_courantes.h"
 #include "etat/rafraichissement.h"
 #include "etat/repas_courant.h"
+#include "fenetre_repas/accessibles_repas.h"
 #include "fenetre_repas/champ_ajout.h"
 #include "plateforme/application.h"
 #include "plateforme/locale.h"
@@ -141,6 +142,7 @@ void TFenetreRepas::showEvent(QShowEvent *event) {
 
 void TFenetreRepas::Rafraichit() {
     setWindowTitle(SelonLangue("Repas", "Meal"));
+    AppliqueAccessibles(this, AccessiblesRepas());
     BoutonAjoute->setText(SelonLangue("Ajouter", "Add"));
     BoutonRetire->setText(SelonLangue("Retirer", "Remove"));
     BoutonDefait->setText(SelonLangue("&Défaire", "&Undo"));
