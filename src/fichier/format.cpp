@@ -71,11 +71,13 @@ LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t l
     std::vector<unsigned char> octets;
     const std::size_t avant = tableau.size();
     // The array grown once for the records the file can hold, not by doubling (a copy of every
-    // entry each time, two arrays at once); never beyond what the file really has.
+    // entry each time, two arrays at once); never beyond what the file really has, but for a few
+    // entries' room: the balanced reference added after a read must not copy the whole array.
+    constexpr std::int64_t kPlace = 16;
     const std::int64_t possibles =
         std::min(longueur, EmpreinteDuHandle(handle).taille) / kTailleEnregistrement;
     if (possibles > 0)
-        tableau.reserve(avant + static_cast<std::size_t>(possibles));
+        tableau.reserve(avant + static_cast<std::size_t>(possibles + kPlace));
     std::int64_t total = 0;
     while (longueur - total >= kTailleEnregistrement) {
         const std::int64_t voulus =
