@@ -367,21 +367,27 @@ void Tailles(benchmark::internal::Benchmark *b) {
     b->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_Demarrage)->Apply(Tailles)->Iterations(5);
-BENCHMARK(BM_OuvreAlimentsDisponibles)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_OuvreAlimentsDisponiblesPremiereFois)->Apply(Tailles)->Iterations(5);
+// Each action also over a table of a million foods, where it is to stay within 100 ms.
+void TaillesEtMillion(benchmark::internal::Benchmark *b) {
+    Tailles(b);
+    b->Arg(1'000'000);
+}
+
+BENCHMARK(BM_Demarrage)->Apply(TaillesEtMillion)->Iterations(5);
+BENCHMARK(BM_OuvreAlimentsDisponibles)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_OuvreAlimentsDisponiblesPremiereFois)->Apply(TaillesEtMillion)->Iterations(5);
 BENCHMARK(BM_ListeJusquAuBout)->Apply(Tailles)->Iterations(3);
-BENCHMARK(BM_LangueRapportOuvertUneFois)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_UniteRapportOuvertUneFois)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_LangueRapportJamaisOuvert)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_UniteRapportJamaisOuvert)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_EditeurModifie)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_TapeUneLettre)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_TapeUneLettreEditeur)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_ChoisitRepasDuJour)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_JourneeSurLeTriangle)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_PartTapee)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_Ajoute)->Apply(Tailles)->Iterations(20);
+BENCHMARK(BM_LangueRapportOuvertUneFois)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_UniteRapportOuvertUneFois)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_LangueRapportJamaisOuvert)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_UniteRapportJamaisOuvert)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_EditeurModifie)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_TapeUneLettre)->Apply(TaillesEtMillion)->Iterations(20);
+BENCHMARK(BM_TapeUneLettreEditeur)->Apply(TaillesEtMillion)->Iterations(20);
+BENCHMARK(BM_ChoisitRepasDuJour)->Apply(TaillesEtMillion)->Iterations(20);
+BENCHMARK(BM_JourneeSurLeTriangle)->Apply(TaillesEtMillion)->Iterations(20);
+BENCHMARK(BM_PartTapee)->Apply(TaillesEtMillion)->Iterations(20);
+BENCHMARK(BM_Ajoute)->Apply(TaillesEtMillion)->Iterations(20);
 BENCHMARK(BM_FenetreRepasChangeDUnite)->Apply(DixMille)->Iterations(5);
 
 } // namespace
