@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/Nutrigon1.h"
+#include "etat/document.h"
 #include "etat/echecs_fichier.h"
 #include "etat/fichier_courant.h"
 #include "etat/journee_courante.h"

@@ -1,4 +1,5 @@
-// The day kept for the run, and the current meal taken out of it and put back.
+// The day kept for the run: its meals but the meal state's foods, which the current meal takes
+// from the meal state whenever the day is read.
 #include "etat/journee_courante.h"
 
 #include "etat/annulation_repas.h"
@@ -10,12 +11,11 @@
 namespace {
 
 struct TEtatJournee {
+    // The current meal holds only the lines the meal state did not take when the meal became it
+    // (the food table lacked them): they stay the day's whatever table is open later. Its other
+    // foods are the meal state's.
     TJournee journee = JourneeParDefaut(Traducteur::LangueCourante());
     bool active = false;
-    std::string enregistree; // the file text when last opened or saved
-    // The current meal's lines the meal state did not take when the meal became it (the food
-    // table lacked them): they stay the day's whatever table is open later.
-    std::vector<TLigneRepas> laissees;
 };
 
 TEtatJournee &Etat() {
@@ -23,48 +23,65 @@ TEtatJournee &Etat() {
     return etat;
 }
 
-// The current meal's lines as they are now: the meal state's foods, and those the meal state
-// never took (another food file may be open for now, or the one that has them since).
-std::vector<TLigneRepas> LignesCourantes() {
-    std::vector<TLigneRepas> lignes = LignesDuRepas(TableauRepas);
-    for (const TLigneRepas &l : Etat().laissees)
-        if (!TableauRepas.contains(l.nom))
-            lignes.push_back(l);
-    return lignes;
+// The day with the current meal's lines as they are now: the meal state's foods, and those the
+// meal state never took (another food file may be open for now, or the one that has them since).
+TJournee Composee() {
+    TJournee j = Etat().journee;
+    if (j.courant < j.repas.size()) {
+        std::vector<TLigneRepas> lignes = LignesDuRepas(TableauRepas);
+        for (const TLigneRepas &l : j.repas[j.courant].aliments)
+            if (!TableauRepas.contains(l.nom))
+                lignes.push_back(l);
+        j.repas[j.courant].aliments = std::move(lignes);
+    }
+    return j;
 }
 
-// The meal state becomes the day's current meal, as a meal file opened.
+// The current meal's lines go to the meal state, as a meal file opened; those the food table
+// lacks stay with the day.
 void ChargeRepasCourant() {
-    TJournee &j = Etat().journee;
-    Etat().laissees.clear();
-    for (const TLigneRepas &l : j.repas[j.courant].aliments)
-        if (!TableauDisponibles.contains(l.nom))
-            Etat().laissees.push_back(l);
-    RemplaceRepasCourant(TableauDuRepas(j.repas[j.courant].aliments, TableauDisponibles));
+    std::vector<TLigneRepas> &lignes = Etat().journee.repas[Etat().journee.courant].aliments;
+    TTableau_aliments repas = TableauDuRepas(lignes, TableauDisponibles);
+    std::erase_if(lignes, [](const TLigneRepas &l) { return TableauDisponibles.contains(l.nom); });
+    RemplaceRepasCourant(std::move(repas));
 }
 
 } // namespace
 
-TJournee &JourneeCourante() {
-    return Etat().journee;
+TJournee JourneeCourante() {
+    return Composee();
+}
+
+std::size_t AjouteRepasAuJour() {
+    return AjouteRepas(Etat().journee, Traducteur::LangueCourante());
+}
+
+bool RenommeRepasDuJour(std::size_t indice, const std::string &nom) {
+    return RenommeRepas(Etat().journee, indice, nom);
+}
+
+bool FixePartDuJour(std::size_t indice, float part) {
+    return FixePart(Etat().journee, indice, part);
+}
+
+bool FixeEnergieDuJour(float kcal) {
+    return FixeEnergieCible(Etat().journee, kcal);
+}
+
+float &EnergieCibleDuJour() {
+    return Etat().journee.energieCible;
 }
 
 bool JourneeActive() {
     return Etat().active;
 }
 
-void RangeRepasCourant() {
-    TJournee &j = Etat().journee;
-    if (j.courant < j.repas.size())
-        j.repas[j.courant].aliments = LignesCourantes();
-}
-
 bool ChoisitRepasDuJour(std::size_t indice) {
-    TJournee &j = Etat().journee;
-    if (indice >= j.repas.size())
+    if (indice >= Etat().journee.repas.size())
         return false;
-    RangeRepasCourant();
-    j.courant = indice;
+    // The meal left keeps all its lines; the new one gives the meal state its foods.
+    Etat().journee = Composee();
+    Etat().journee.courant = indice;
     ChargeRepasCourant();
     return true;
 }
@@ -72,10 +89,9 @@ bool ChoisitRepasDuJour(std::size_t indice) {
 bool RetireRepasDuJour(std::size_t indice) {
     TJournee &j = Etat().journee;
     const bool courant = indice == j.courant;
-    if (!courant)
-        RangeRepasCourant();
     if (!RetireRepas(j, indice))
         return false;
+    // The meal taking the removed current one's place holds all its lines.
     if (courant)
         ChargeRepasCourant();
     return true;
@@ -91,25 +107,27 @@ void RemplaceJournee(TJournee journee) {
 }
 
 std::string TexteJournee() {
-    RangeRepasCourant();
-    return EcritJournee(Etat().journee);
+    return EcritJournee(Composee());
+}
+
+TDocument &DocumentJournee() {
+    static TDocument document(kTailleMaxJournee, QStringLiteral("jour"), TexteJournee,
+                              JourneeActive);
+    return document;
 }
 
 void RetientJourneeEnregistree() {
-    Etat().enregistree = TexteJournee();
+    DocumentJournee().Retient();
     // The meal is saved with its day.
     RetientRepasEnregistre();
 }
 
 bool JourneeNonEnregistree() {
-    return Etat().active && TexteJournee() != Etat().enregistree;
+    return DocumentJournee().Modifie();
 }
 
 std::vector<TAjoutDiagramme> MarqueursJournee() {
-    // The day as it is now, the meal state in its current meal, without changing the day.
-    TJournee j = Etat().journee;
-    if (j.courant < j.repas.size())
-        j.repas[j.courant].aliments = LignesCourantes();
+    const TJournee j = Composee();
     const TBilanJournee bilan = BilanJournee(j, TableauDisponibles);
     const auto aliment = [](const std::string &nom, const TTotaux &t) {
         return TAliment(nom, static_cast<float>(t.glucides), static_cast<float>(t.protides),
@@ -139,7 +157,7 @@ void ActiveJournee() {
     TraduitJourneeParDefaut();
     Etat().active = true;
     // As it was before the meal joined it: a meal not saved yet makes the day one to ask about.
-    Etat().enregistree = EcritJournee(Etat().journee);
+    DocumentJournee().Retient(EcritJournee(Etat().journee));
 }
 
 void TraduitJourneeParDefaut() {
@@ -156,4 +174,5 @@ void TraduitJourneeParDefaut() {
 
 void ReinitialiseJournee() {
     Etat() = TEtatJournee();
+    DocumentJournee().Oublie();
 }

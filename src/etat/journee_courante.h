@@ -6,20 +6,27 @@
 #include <string>
 
 #include "dessin/ajouts_diagramme.h"
+#include "etat/document.h"
 #include "journee/journee.h"
 
-// The day's meals; the current one's foods are the meal state's (RangeRepasCourant puts them in).
-// Its energy target is the goals' (EnergieJourCible).
-TJournee &JourneeCourante();
+// The day's meals as they are now: the current one's foods are the meal state's (and those of
+// its lines the food table lacked), held nowhere else. Its energy target is the goals'
+// (EnergieJourCible).
+TJournee JourneeCourante();
+// The day's changes the Day window makes, as the model's (AjouteRepas, RenommeRepas, FixePart,
+// FixeEnergieCible) on the day of the run.
+std::size_t AjouteRepasAuJour();
+bool RenommeRepasDuJour(std::size_t indice, const std::string &nom);
+bool FixePartDuJour(std::size_t indice, float part);
+bool FixeEnergieDuJour(float kcal);
+// The day's energy target itself, in kcal, which the goals set (EnergieJourCible).
+float &EnergieCibleDuJour();
 // Whether the user works by the day: its window was opened, or a day file opened or saved. Only
 // then is the day asked about on quitting, and does a balanced meal aim at its share of the day.
 bool JourneeActive();
 // The user starts working by the day (its window opened).
 void ActiveJournee();
 
-// The meal state's foods written into the day's current meal; its foods the food table lacks
-// are kept.
-void RangeRepasCourant();
 // Meal `indice` becomes the current one: the meal state becomes its foods, as a meal opened
 // (foods the table lacks left out). False when there is no such meal.
 bool ChoisitRepasDuJour(std::size_t indice);
@@ -31,7 +38,10 @@ void RemplaceJournee(TJournee journee);
 
 // The day's file text now (the current meal's foods in it).
 std::string TexteJournee();
-// Remembered when the day is opened or saved; whether the day is no longer that.
+// The day's file: its path, as it was read or written, and its text then. Only an active day
+// has anything to lose.
+TDocument &DocumentJournee();
+// Remembered when the day is opened or saved, with its meal; whether the day is no longer that.
 void RetientJourneeEnregistree();
 bool JourneeNonEnregistree();
 

@@ -8,7 +8,7 @@
 #include "langues/traducteur.h"
 
 float &EnergieJourCible() {
-    return JourneeCourante().energieCible;
+    return EnergieCibleDuJour();
 }
 
 bool &ObjectifsEnGrammes() {

@@ -1,19 +1,10 @@
-// Steps and set grams on the module state of the meal.
+// Steps, a new meal and the meal's file on the module state of the meal.
 #include "etat/repas_courant.h"
 
 #include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
 #include "etat/rafraichissement.h"
-#include "repas/etat_repas.h"
 #include "repas/format_repas.h"
-
-namespace {
-// The file text of the meal when last opened or saved; the same text means the same meal.
-std::string &RepasEnregistre() {
-    static std::string texte;
-    return texte;
-}
-} // namespace
 
 void RecalculeTotal() {
     TotalRepas = ResteRepas + AlimentChoisi;
@@ -29,12 +20,6 @@ void DiminueQuantite() {
     RecalculeTotal();
 }
 
-bool FixeGrammesDuRepas(const std::string &nom, float grammes, bool modeChoix) {
-    return FixeGrammes(
-        {TableauRepas, AlimentChoisi, TotalRepas, TotalAvantChoix, ResteRepas, modeChoix},
-        TableauDisponibles, nom, grammes);
-}
-
 void RemplaceRepasCourant(TTableau_aliments repas) {
     TableauRepas.swap(repas);
     OublieAnnulationsRepas();
@@ -46,16 +31,22 @@ void RemplaceRepasCourant(TTableau_aliments repas) {
     SignaleRepasChange(nullptr);
 }
 
+TDocument &DocumentRepas() {
+    // The same text means the same meal; an empty meal is nothing to lose.
+    static TDocument document(
+        kTailleMaxRepas, QStringLiteral("repas"), [] { return EcritRepas(TableauRepas); },
+        [] { return !TableauRepas.empty(); });
+    return document;
+}
+
 void RetientRepasEnregistre() {
-    RepasEnregistre() = EcritRepas(TableauRepas);
+    DocumentRepas().Retient();
 }
 
 void OublieRepasEnregistre() {
-    RepasEnregistre().clear();
+    DocumentRepas().Oublie();
 }
 
 bool RepasNonEnregistre() {
-    if (TableauRepas.empty())
-        return false;
-    return EcritRepas(TableauRepas) != RepasEnregistre();
+    return DocumentRepas().Modifie();
 }

@@ -1,9 +1,10 @@
-// The meal of the run changed on its module objects: the steps of + and −, and one food's grams
-// set from anywhere (the meal window), keeping the running totals consistent.
+// The meal of the run changed on its module objects: the steps of + and −, a new meal, and the
+// meal's file.
 #pragma once
 
 #include <string>
 
+#include "etat/document.h"
 #include "model/tableau.h"
 
 // TotalRepas = ResteRepas + AlimentChoisi.
@@ -12,14 +13,12 @@ void RecalculeTotal();
 void AugmenteQuantite();
 void DiminueQuantite();
 
-// Sets the grams of one food of the meal as FixeGrammes does, on the module objects;
-// `modeChoix` tells whether the main window is in choose mode. False when nothing changed.
-bool FixeGrammesDuRepas(const std::string &nom, float grammes, bool modeChoix);
-
 // A new meal replaces the meal state, as after a purge: its total is the meal before any
 // choice, no food is selected and nothing is left to undo; every window then shows it.
 void RemplaceRepasCourant(TTableau_aliments repas);
 
+// The meal's file: its path, as it was read or written, and its text then.
+TDocument &DocumentRepas();
 // The meal as it was last opened from or saved to a meal file: remembered by those two commands,
 // forgotten when the state is reset.
 void RetientRepasEnregistre();

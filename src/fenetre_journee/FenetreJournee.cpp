@@ -120,7 +120,7 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
 
     connect(EnergieJour, &QDoubleSpinBox::valueChanged, this, [this](double v) {
         if (remplit ||
-            !FixeEnergieCible(JourneeCourante(), static_cast<float>(v / UnitesParKcal())))
+            !FixeEnergieDuJour(static_cast<float>(v / UnitesParKcal())))
             return;
         Rafraichit();
         SignaleRepasChange(this); // the diagram's day ring and the balance's target
@@ -131,7 +131,7 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
     });
     connect(ChoisitRepasJour, &QPushButton::clicked, this, [this] { Choisit(LigneCourante()); });
     connect(AjouteRepasJour, &QPushButton::clicked, this, [this] {
-        const std::size_t i = AjouteRepas(JourneeCourante(), Traducteur::LangueCourante());
+        const std::size_t i = AjouteRepasAuJour();
         Rafraichit();
         TableJournee->setCurrentIndex(ModeleJournee->index(static_cast<int>(i), Nom));
     });
@@ -213,7 +213,7 @@ void TFenetreJournee::Change(int ligne, int colonne, const QString &tape) {
         const auto nom = DepuisQString(texte);
         const auto refusNom = nom ? RefusNomRepas(JourneeCourante(), i, *nom)
                                   : std::optional<TRefusNom>(TRefusNom::caractere);
-        if (refusNom || !RenommeRepas(JourneeCourante(), i, *nom))
+        if (refusNom || !RenommeRepasDuJour(i, *nom))
             refus =
                 (SelonLangue("« %1 » ne peut pas nommer un repas : vide, trop long, déjà pris ou "
                              "avec un caractère de contrôle.",
@@ -225,7 +225,7 @@ void TFenetreJournee::Change(int ligne, int colonne, const QString &tape) {
         chiffres.remove(QLatin1Char('%'));
         const auto part =
             LitDecimal(DepuisQStringApprox(chiffres.trimmed()), SeparateurDecimalLocal());
-        if (!part || !FixePart(JourneeCourante(), i, *part))
+        if (!part || !FixePartDuJour(i, *part))
             refus = PasUnNombre().arg(texte);
         else
             SignaleRepasChange(this);
@@ -256,7 +256,6 @@ void TFenetreJournee::Rafraichit() {
          QStringLiteral("L g"), QStringLiteral("G %"), QStringLiteral("P %"), QStringLiteral("L %"),
          SelonLangue("Verdict", "Verdict")});
 
-    RangeRepasCourant();
     const TJournee &j = JourneeCourante();
     const auto lignes = LignesJournee(j, TableauDisponibles, EquilibreAffiche.Contenu(),
                                       Traducteur::LangueCourante(), TAliment::UniteEnergie());

@@ -8,16 +8,15 @@
 #include <QStandardItemModel>
 
 #include "etat/portions_courantes.h"
+#include "plateforme/completeur.h"
 #include "plateforme/locale.h"
 #include "plateforme/texte_qt.h"
 #include "repas/etat_repas.h"
 
 namespace {
 
-// The text a pick puts in the field. The completer's own role is one no row has, so that it
-// never highlights a row by itself: Enter adds until the user moves to a suggestion.
+// The text a pick puts in the field.
 constexpr int kRoleTexte = Qt::UserRole + 1;
-constexpr int kRoleAucun = Qt::UserRole + 2;
 constexpr std::size_t kSuggestionsMax = 20;
 
 // The typed text with its food part replaced by the food's name, the quantity kept.
@@ -50,7 +49,7 @@ TChampAjout::TChampAjout(QLineEdit *champ, std::function<void(const QString &)> 
     modele = new QStandardItemModel(this);
     completion = new QCompleter(modele, this);
     completion->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completion->setCompletionRole(kRoleAucun);
+    SansSurlignagePropre(completion); // Enter adds until the user moves to a suggestion
     completion->setWidget(champ);
     completion->popup()->setObjectName(QStringLiteral("SuggestionsRepas"));
     connect(champ, &QLineEdit::textEdited, this, [this](const QString &texte) { Tape(texte); });

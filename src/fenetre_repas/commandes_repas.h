@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -18,9 +17,6 @@ bool DemandeEtEnregistreRepas(QWidget *parent);
 // Whether the meal may be replaced or dropped: true when nothing would be lost, or when the user
 // saved it or chose not to; false for Cancel.
 bool PeutAbandonnerRepas(QWidget *parent);
-// The question about unsaved changes, with Save, Don't save and Cancel in the interface language.
-QMessageBox::StandardButton DemandeEnregistrerModifications(QWidget *parent,
-                                                            const QString &question);
 // Asks a name and a group, and adds the meal as a food; the dialog stays while refused.
 void DemandeRecette(QWidget *parent);
 

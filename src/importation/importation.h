@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "importation/csv.h"
+#include "model/noms.h"
 #include "model/tableau.h"
 
 // Column of each value (-1: none); the group is optional.
@@ -51,7 +52,6 @@ enum class TRaisonRejet {
 };
 
 constexpr float kToleranceTotal = 0.5f;
-constexpr std::size_t kLongueurNomMax = 20;
 
 struct TRejet {
     int ligne = 0;   // row of the file, the headings being row 1

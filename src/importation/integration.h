@@ -9,19 +9,6 @@
 
 #include "importation/importation.h"
 
-enum class TRefusNom {
-    vide,
-    caractere, // a character Windows-1252 cannot hold
-    controle,  // a control character: a line break, a tab...
-    trop_long, // more than kLongueurNomMax bytes of Windows-1252
-    blanc,     // a blank at either end, which the food file drops
-    pris,      // a name of the table, of another row of the file or chosen for another row
-};
-
-// Whether the UTF-8 text holds a control character (U+0000 to U+001F, U+007F to U+009F), which
-// no food name may hold: a line break or a tab would break every list the name is shown in.
-bool ContientControle(std::string_view utf8);
-
 // Why `utf8` cannot name a food of the food file, whatever the other names; nothing when it can.
 std::optional<TRefusNom> RefusDuNom(std::string_view utf8);
 

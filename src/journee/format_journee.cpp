@@ -38,6 +38,22 @@ std::optional<std::string_view> Apres(std::string_view ligne, std::string_view c
     return ligne.substr(cle.size());
 }
 
+// A food line's fault as the day file names it.
+TErreurJournee ErreurDeLigne(TErreurRepas erreur) {
+    switch (erreur) {
+    case TErreurRepas::Separateur:
+        return TErreurJournee::Separateur;
+    case TErreurRepas::Nom:
+        return TErreurJournee::Nom;
+    case TErreurRepas::Grammes:
+        return TErreurJournee::Grammes;
+    case TErreurRepas::Double:
+        return TErreurJournee::Double;
+    default:
+        return TErreurJournee::Aucune;
+    }
+}
+
 std::string Nombre(float valeur) {
     return TexteDecimalExact(valeur);
 }
@@ -45,14 +61,15 @@ std::string Nombre(float valeur) {
 } // namespace
 
 TLectureJournee LitJournee(std::string_view octets) {
-    if (octets.empty())
+    std::vector<std::string_view> lignes;
+    switch (LitDebut(octets, kVersionJournee, lignes)) {
+    case TDebutDocument::Vide:
         return Faute(TErreurJournee::Vide, 0);
-    if (octets.starts_with("\xEF\xBB\xBF"))
-        octets.remove_prefix(3);
-    const std::vector<std::string_view> lignes = LignesDuFichier(octets);
-
-    if (lignes.empty() || lignes[0] != kVersionJournee)
+    case TDebutDocument::Version:
         return Faute(TErreurJournee::Version, 1);
+    case TDebutDocument::Lu:
+        break;
+    }
     const auto texteEnergie = lignes.size() > 1 ? Apres(lignes[1], kCleEnergie) : std::nullopt;
     const auto energie = texteEnergie ? LitDecimal(*texteEnergie, '.') : std::nullopt;
     if (!energie || !(*energie > 0) || *energie > kEnergieJourMax)
@@ -95,21 +112,9 @@ TLectureJournee LitJournee(std::string_view octets) {
         TRepasJour repas{*nom, *part, {}};
         std::set<std::string> vus;
         for (std::size_t k = i + 1; k <= i + *compte; ++k) {
-            const int numeroAliment = static_cast<int>(k) + 1;
-            const std::string_view ligne = lignes[k];
-            const auto point = ligne.rfind(';');
-            if (point == std::string_view::npos)
-                return Faute(TErreurJournee::Separateur, numeroAliment);
-            const std::string_view texte = ligne.substr(0, point);
-            const auto aliment = NomDepuisTexte(texte);
-            if (!aliment || aliment->size() > kLongueurNomMax)
-                return Faute(TErreurJournee::Nom, numeroAliment);
-            const auto grammes = LitDecimal(ligne.substr(point + 1), '.');
-            if (!grammes || !(*grammes >= 0) || *grammes > kGrammesMax)
-                return Faute(TErreurJournee::Grammes, numeroAliment);
-            if (!vus.insert(*aliment).second)
-                return Faute(TErreurJournee::Double, numeroAliment);
-            repas.aliments.push_back({*aliment, *grammes});
+            const TErreurRepas erreur = LitLigneAliment(lignes[k], vus, repas.aliments);
+            if (erreur != TErreurRepas::Aucune)
+                return Faute(ErreurDeLigne(erreur), static_cast<int>(k) + 1);
         }
         journee.repas.push_back(std::move(repas));
         i += 1 + *compte;
@@ -132,10 +137,65 @@ std::string EcritJournee(const TJournee &journee) {
         texte.append(std::to_string(repas.aliments.size())).append(";");
         texte.append(Cp1252VersUtf8(repas.nom)).append("\n");
         for (const TLigneRepas &ligne : repas.aliments)
-            texte.append(NomVersTexte(ligne.nom))
-                .append(";")
-                .append(Nombre(ligne.grammes))
-                .append("\n");
+            texte += TexteLigneAliment(ligne.nom, ligne.grammes);
     }
     return texte;
+}
+
+std::string PourquoiJourneeAbimee(const TLectureJournee &l, langues langue) {
+    const auto dit = [langue](const char *f, const char *a) {
+        return std::string(langue == anglais ? a : f);
+    };
+    std::string raison;
+    switch (l.erreur) {
+    case TErreurJournee::Vide:
+        return PourquoiDebutRefuse(TDebutDocument::Vide, kVersionJournee, "", "", langue);
+    case TErreurJournee::Version:
+        return PourquoiDebutRefuse(TDebutDocument::Version, kVersionJournee, "une journée", "day",
+                                   langue);
+    case TErreurJournee::Energie:
+        raison = dit("l'énergie de la journée manque ou n'est pas raisonnable",
+                     "the day's energy is missing or not reasonable");
+        break;
+    case TErreurJournee::Courant:
+        raison = dit("le repas courant manque ou n'existe pas",
+                     "the current meal is missing or does not exist");
+        break;
+    case TErreurJournee::Repas:
+    case TErreurJournee::Compte:
+        raison = dit("un repas y est attendu, avec sa part, son nombre d'aliments et son nom, et "
+                     "autant de lignes d'aliments",
+                     "a meal is expected there, with its share, its number of foods and its "
+                     "name, and as many food lines");
+        break;
+    case TErreurJournee::Part:
+        raison = dit("la part n'est pas un nombre de 0 à 100",
+                     "the share is not a number from 0 to 100");
+        break;
+    case TErreurJournee::NomRepas:
+    case TErreurJournee::RepasDouble:
+        raison = dit("le nom du repas est vide, trop long, déjà pris ou a un caractère de "
+                     "contrôle",
+                     "the meal's name is empty, too long, already taken or has a control "
+                     "character");
+        break;
+    case TErreurJournee::Separateur:
+    case TErreurJournee::Nom:
+    case TErreurJournee::Double:
+        raison = dit("l'aliment n'a pas de « ; » avant ses grammes, un nom refusé ou est déjà "
+                     "nommé dans ce repas",
+                     "the food has no \u201c;\u201d before its grams, a refused name or is "
+                     "already named in this meal");
+        break;
+    case TErreurJournee::Grammes:
+        raison = dit("les grammes ne sont pas un nombre positif raisonnable",
+                     "the grams are not a reasonable positive number");
+        break;
+    case TErreurJournee::AucunRepas:
+        raison = dit("la journée n'a aucun repas", "the day has no meal");
+        break;
+    case TErreurJournee::Aucune:
+        break;
+    }
+    return RaisonALaLigne(l.ligne, raison, langue);
 }

@@ -20,6 +20,9 @@
 
 #include "journee/journee.h"
 
+// Far beyond any day of meals.
+inline constexpr std::size_t kTailleMaxJournee = 16 * 1024 * 1024;
+
 inline constexpr std::string_view kVersionJournee = "Nutrigon journ\xC3\xA9"
                                                     "e 1";
 
@@ -53,3 +56,6 @@ struct TLectureJournee {
 TLectureJournee LitJournee(std::string_view octets);
 // The file's bytes for a day; a day the model's changes keep valid reads back the same.
 std::string EcritJournee(const TJournee &journee);
+// Why a day file was not read, one sentence in `langue` (UTF-8): "the file is empty.", "line 5:
+// the share is not a number from 0 to 100.".
+std::string PourquoiJourneeAbimee(const TLectureJournee &lecture, langues langue);

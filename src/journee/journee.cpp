@@ -62,11 +62,6 @@ std::optional<TParNutriment<double>> PartsReference(const TAliment_contenu &refe
     return PartsEnergie(grammes);
 }
 
-// French sets a space before the colon.
-std::string Nomme(const std::string &nom, const std::string &texte, langues langue) {
-    return nom + (langue == anglais ? ": " : " : ") + texte;
-}
-
 } // namespace
 
 TJournee JourneeParDefaut(langues langue) {
@@ -267,18 +262,6 @@ std::string TexteVerdict(const TVerdict &verdict, langues langue, const std::str
     for (std::size_t i = 1; i < morceaux.size(); ++i)
         texte += ", " + morceaux[i];
     return texte;
-}
-
-std::string VerdictRepas(const std::string &nom, const TTotaux &totaux,
-                         const TAliment_contenu &reference, langues langue,
-                         const std::string &unite) {
-    return Nomme(nom, TexteVerdict(Juge(totaux, reference), langue, unite), langue);
-}
-
-std::string VerdictJournee(const TTotaux &journee, const TAliment_contenu &reference,
-                           langues langue, const std::string &unite) {
-    return Nomme(NomJournee(langue), TexteVerdict(Juge(journee, reference), langue, unite, true),
-                 langue);
 }
 
 std::string NomJournee(langues langue) {

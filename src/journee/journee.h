@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "importation/integration.h"
 #include "langues/traducteur.h"
+#include "model/noms.h"
 #include "model/tableau.h"
 #include "repas/format_repas.h"
 
@@ -124,12 +124,5 @@ TVerdict Juge(const TTotaux &totaux, const TAliment_contenu &reference);
 // above, too little protein", "balanced", "empty"); `feminin` agrees "équilibrée" with journée.
 std::string TexteVerdict(const TVerdict &verdict, langues langue, const std::string &unite,
                          bool feminin = false);
-// "Déjeuner : 120 kcal au-dessus", "Lunch: 120 kcal above".
-std::string VerdictRepas(const std::string &nom, const TTotaux &totaux,
-                         const TAliment_contenu &reference, langues langue,
-                         const std::string &unite);
-// "Journée : équilibrée", "Day: balanced".
-std::string VerdictJournee(const TTotaux &journee, const TAliment_contenu &reference,
-                           langues langue, const std::string &unite);
 // "Journée", "Day".
 std::string NomJournee(langues langue);

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "plateforme/completeur.h"
 #include "plateforme/texte_qt.h"
 #include "recherche/recherche.h"
 
@@ -160,15 +161,10 @@ private:
     QString filtre;                    // the text they answer
 };
 
-// The completer highlights by itself the first row that starts with the text, which Enter would
-// then choose ("White b" gave "White beans"): it matches on a role no row answers, so nothing is
-// highlighted until the user moves to a row. What a row puts in the field is still its name.
-constexpr int kRoleSansReponse = Qt::UserRole + 0x4E47;
-
 class TCompleteur : public QCompleter {
 public:
     TCompleteur(QAbstractItemModel *modele, QObject *parent) : QCompleter(modele, parent) {
-        setCompletionRole(kRoleSansReponse);
+        SansSurlignagePropre(this);
     }
     QString pathFromIndex(const QModelIndex &index) const override {
         return index.data(Qt::DisplayRole).toString();

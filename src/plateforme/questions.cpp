@@ -32,3 +32,8 @@ bool QuestionRemplacer(QWidget *parent, const QString &nom, const QString &texte
     question.exec();
     return question.clickedButton() == oui;
 }
+
+bool QuestionRemplacer(const QString &nom, const QString &texte, const QString &remplacer,
+                       const QString &annuler) {
+    return QuestionRemplacer(QApplication::activeWindow(), nom, texte, remplacer, annuler);
+}

@@ -16,3 +16,6 @@ QMessageBox::StandardButton QuestionEnregistrer(QWidget *parent, const QString &
 // Replace, or Cancel (the default and Escape); true for Replace. `nom` names the box.
 bool QuestionRemplacer(QWidget *parent, const QString &nom, const QString &texte,
                        const QString &remplacer, const QString &annuler);
+// The same over the active window.
+bool QuestionRemplacer(const QString &nom, const QString &texte, const QString &remplacer,
+                       const QString &annuler);

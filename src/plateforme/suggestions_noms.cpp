@@ -10,15 +10,13 @@
 #include <QStringListModel>
 #include <QWindow>
 
+#include "plateforme/completeur.h"
 #include "plateforme/texte_qt.h"
 #include "recherche/recherche.h"
 
 namespace {
 
 constexpr std::size_t kSuggestionsMax = 20;
-// The completer highlights by itself a row that starts with the text: it matches on a role no
-// row has, so that Enter never replaces a new name by an old one.
-constexpr int kRoleSansReponse = Qt::UserRole + 0x4E53;
 
 class TSuggestionsNoms : public QObject {
 public:
@@ -28,7 +26,7 @@ public:
         modele = new QStringListModel(this);
         completion = new QCompleter(modele, this);
         completion->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-        completion->setCompletionRole(kRoleSansReponse);
+        SansSurlignagePropre(completion); // Enter never gives an old name for a new one
         completion->setWidget(champ);
         QAbstractItemView *liste = completion->popup();
         liste->setObjectName(nomListe);

@@ -306,11 +306,6 @@ bool FichierFerme(int handle) {
     return reussi;
 }
 
-bool FichierEnErreur(int handle) {
-    const Fichier *f = Trouve(handle);
-    return f == nullptr || f->erreur;
-}
-
 TContenuFichier LitFichierEntier(const std::string &chemin, std::size_t maximum) {
     TContenuFichier contenu;
     bool pasUnFichier = false;

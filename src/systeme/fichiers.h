@@ -31,9 +31,6 @@ std::int64_t FichierPositionne(int handle, std::int64_t decalage, int origine);
 // Writes out pending data, makes it durable (fsync) for a written file, and frees the handle.
 // False when any read, write, flush, sync or close of this handle failed, or for an unknown handle.
 bool FichierFerme(int handle);
-// True when a read or write on this handle has failed since it was opened, or the handle is
-// unknown.
-bool FichierEnErreur(int handle);
 
 // What tells the content a file had when it was read or written from a later one: a save over
 // it first checks that it is still the same.

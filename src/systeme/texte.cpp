@@ -196,3 +196,15 @@ std::optional<std::string> NomDepuisTexte(std::string_view utf8) {
         utf8.remove_prefix(2);
     }
 }
+
+bool ContientControle(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        // C1 controls are U+0080 to U+009F: 0xC2 then 0x80 to 0x9F.
+        const auto suivant = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+        const bool c1 = c == 0xC2 && suivant >= 0x80 && suivant <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1)
+            return true;
+    }
+    return false;
+}

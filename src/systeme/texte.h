@@ -13,6 +13,9 @@ std::vector<std::string_view> LignesDuFichier(std::string_view octets);
 std::optional<std::string> Utf8VersCp1252(std::string_view utf8);
 // Whether the bytes are valid UTF-8.
 bool EstUtf8(std::string_view texte);
+// Whether the UTF-8 text holds a control character (U+0000 to U+001F, U+007F to U+009F), which
+// no name may hold: a line break or a tab would break every list the name is shown in.
+bool ContientControle(std::string_view utf8);
 
 // One character: the code point of a byte, and the byte of a code point (nothing if none).
 // The five bytes Windows-1252 leaves undefined stand for U+0081, U+008D, U+008F, U+0090, U+009D.

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
+#include "etat/document.h"
 #include "fenetre_journee/commandes_journee.h"
 #include "fenetre_repas/commandes_repas.h"
 #include "plateforme/application.h"

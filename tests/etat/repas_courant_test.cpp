@@ -2,6 +2,7 @@
 // TotalRepas = ResteRepas + AlimentChoisi.
 #include <gtest/gtest.h>
 
+#include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
 #include "etat/repas_courant.h"
 
@@ -60,7 +61,7 @@ TEST_F(RepasCourantTest, GramsSetForAnotherFoodMoveTheRestOfTheMeal) {
     TableauRepas["Pain"] = AlimentChoisi.Contenu();
 
     // Modify mode: the butter joins the rest of the meal, the bread stays selected.
-    ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, false));
+    ASSERT_TRUE(FixeGrammesAnnulable("Beurre", 10, false));
     EXPECT_FLOAT_EQ(TableauRepas.at("Beurre").quantite, 10);
     EXPECT_NEAR(ResteRepas.Lipides(), 8.2f, kPres);
     EXPECT_NEAR(TotalRepas.Quantite(), 60, kPres);
@@ -68,13 +69,13 @@ TEST_F(RepasCourantTest, GramsSetForAnotherFoodMoveTheRestOfTheMeal) {
 
     // Choose mode, begun as Choisit begins it: the meal before the choice is the whole meal.
     TotalAvantChoix = TotalRepas;
-    ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 0, true));
+    ASSERT_TRUE(FixeGrammesAnnulable("Beurre", 0, true));
     EXPECT_FALSE(TableauRepas.contains("Beurre"));
     EXPECT_FLOAT_EQ(TotalAvantChoix.Quantite(), TotalRepas.Quantite());
     EXPECT_NEAR(TotalRepas.Quantite(), 50, kPres);
 
     // A food in neither table changes nothing.
-    EXPECT_FALSE(FixeGrammesDuRepas("Inconnu au bataillon", 10, true));
+    EXPECT_FALSE(FixeGrammesAnnulable("Inconnu au bataillon", 10, true));
     EXPECT_NEAR(TotalRepas.Quantite(), 50, kPres);
 }
 

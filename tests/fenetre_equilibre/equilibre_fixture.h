@@ -5,6 +5,7 @@
 #include <QTest>
 #include <functional>
 
+#include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
 #include "etat/repas_courant.h"
 #include "support/fenetres_fixture.h"
@@ -29,7 +30,9 @@ protected:
     }
     static void Repas(std::initializer_list<std::pair<const char *, float>> aliments) {
         for (const auto &[nom, g] : aliments)
-            ASSERT_TRUE(FixeGrammesDuRepas(nom, g, true)) << nom;
+            ASSERT_TRUE(FixeGrammesAnnulable(nom, g, true)) << nom;
+        // The meal as built: nothing yet to undo.
+        OublieAnnulationsRepas();
     }
     // Opens the dialog from its menu and runs `geste` on it.
     static void Equilibre(const std::function<void(QWidget *)> &geste) {

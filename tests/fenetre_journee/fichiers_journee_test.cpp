@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
 #include "etat/journee_courante.h"
 #include "etat/repas_courant.h"
@@ -81,7 +82,7 @@ TEST_F(FichiersJourneeTest, SaveProposesTheDaysOwnFileAndAsksBeforeAnother) {
     const QByteArray dansP = LitFichier(p);
     ASSERT_TRUE(OuvreJournee(q));
     MontreFenetreJournee(Form1);
-    ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, true));
+    ASSERT_TRUE(FixeGrammesAnnulable("Beurre", 10, true));
     Vu vu = RepondDialogue([] { FenetreJournee->EnregistreJournee->click(); });
     EXPECT_EQ(vu.dossier, QFileInfo(q).absolutePath());
     EXPECT_EQ(vu.nom, QStringLiteral("Day.jour"));
@@ -92,7 +93,7 @@ TEST_F(FichiersJourneeTest, SaveProposesTheDaysOwnFileAndAsksBeforeAnother) {
     RepondDialogue([] { FenetreJournee->ExporteJournee->click(); },
                    Chemin(QStringLiteral("x.csv")));
     ASSERT_TRUE(QFile::exists(Chemin(QStringLiteral("x.csv"))));
-    ASSERT_TRUE(FixeGrammesDuRepas("Steak", 100, true));
+    ASSERT_TRUE(FixeGrammesAnnulable("Steak", 100, true));
     vu = RepondDialogue([] { FenetreJournee->EnregistreJournee->click(); });
     EXPECT_EQ(vu.dossier, QFileInfo(q).absolutePath());
     EXPECT_TRUE(LitFichier(q).contains("Steak;100"));
@@ -117,7 +118,7 @@ TEST_F(FichiersJourneeTest, SaveMealProposesTheMealsOwnFileAndAsksBeforeAnother)
     ASSERT_TRUE(EcritFichier(p, repas));
     ASSERT_TRUE(EcritFichier(q, repas));
     ASSERT_TRUE(OuvreRepas(q));
-    ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, true));
+    ASSERT_TRUE(FixeGrammesAnnulable("Beurre", 10, true));
     auto *enregistre = Form1->findChild<QAction *>(QStringLiteral("EnregistreRepas"));
     ASSERT_NE(enregistre, nullptr);
     const Vu vu = RepondDialogue([&] { enregistre->trigger(); });
@@ -134,7 +135,7 @@ TEST_F(FichiersJourneeTest, SaveMealProposesTheMealsOwnFileAndAsksBeforeAnother)
 TEST_F(FichiersJourneeTest, ARewriteInPlaceThatRestoresTheTimeIsStillSeen) {
     const QString jour = Chemin(QStringLiteral("jour.jour"));
     const QString repas = Chemin(QStringLiteral("midi.repas"));
-    ASSERT_TRUE(FixeGrammesDuRepas("Pain", 60, true));
+    ASSERT_TRUE(FixeGrammesAnnulable("Pain", 60, true));
     ASSERT_TRUE(EnregistreJournee(jour));
     ASSERT_TRUE(EnregistreRepas(repas));
     for (const QString &fichier : {jour, repas}) {

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
 #include "etat/journee_courante.h"
 #include "etat/repas_courant.h"
@@ -85,12 +86,12 @@ protected:
     // Breakfast of bread and butter, lunch of steak and rice, lunch current.
     static void DeuxRepas() {
         Ouvre();
-        ASSERT_TRUE(FixeGrammesDuRepas("Pain", 60, true));
-        ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, true));
+        ASSERT_TRUE(FixeGrammesAnnulable("Pain", 60, true));
+        ASSERT_TRUE(FixeGrammesAnnulable("Beurre", 10, true));
         FenetreJournee->Choisit(1);
         EXPECT_TRUE(TableauRepas.empty());
-        ASSERT_TRUE(FixeGrammesDuRepas("Steak", 120, true));
-        ASSERT_TRUE(FixeGrammesDuRepas("Riz", 200, true));
+        ASSERT_TRUE(FixeGrammesAnnulable("Steak", 120, true));
+        ASSERT_TRUE(FixeGrammesAnnulable("Riz", 200, true));
         FenetreJournee->Rafraichit();
     }
 };
@@ -371,7 +372,7 @@ TEST_F(JourneeTest, AFoodTheTableLacksStaysInTheDay) {
     MontreFenetreJournee(Form1);
     FenetreJournee->Choisit(1);
     FenetreJournee->Choisit(0);
-    ASSERT_TRUE(FixeGrammesDuRepas("Beurre", 10, true));
+    ASSERT_TRUE(FixeGrammesAnnulable("Beurre", 10, true));
     ASSERT_TRUE(EnregistreJournee(fichier));
     const QByteArray octets = LitFichier(fichier);
     EXPECT_TRUE(octets.contains("Caviar;20")) << octets.toStdString();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "etat/annulation_repas.h"
 #include "etat/repas_courant.h"
 #include "fenetre_repas/commandes_repas.h"
 #include "support/enregistrements.h"
@@ -31,7 +32,7 @@ protected:
         return Form1->findChild<QAction *>(QString::fromLatin1(nom));
     }
     static void ComposeRepas() {
-        ASSERT_TRUE(FixeGrammesDuRepas("Pomme", 150, false));
+        ASSERT_TRUE(FixeGrammesAnnulable("Pomme", 150, false));
         ASSERT_TRUE(RepasNonEnregistre());
     }
 };
@@ -106,7 +107,7 @@ TEST_F(RepasNonPerduTest, ASavedOrOpenedMealIsNotAskedAboutUntilItChanges) {
               QStringList{QStringLiteral("fichier")});
     EXPECT_FALSE(RepasNonEnregistre());
     // Changed again: Open meal asks, and Cancel keeps the meal and opens nothing.
-    ASSERT_TRUE(FixeGrammesDuRepas("Pomme", 200, false));
+    ASSERT_TRUE(FixeGrammesAnnulable("Pomme", 200, false));
     const QStringList questions =
         Questions([] { Commande("OuvreRepas")->trigger(); }, {{QMessageBox::Cancel, {}, {}}});
     ASSERT_EQ(questions.size(), 1);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "dessin/diagramme.h"
+#include "etat/annulation_repas.h"
 #include "etat/repas_courant.h"
 #include "fenetre_journee/FenetreJournee.h"
 #include "fenetre_journee/commandes_journee.h"
@@ -214,9 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasSelection{"a_meal_of_the_day_edited",
                      [](const QString &) {
                          MontreFenetreJournee(Form1);
-                         ASSERT_TRUE(FixeGrammesDuRepas("Sucre", 20, true));
+                         ASSERT_TRUE(FixeGrammesAnnulable("Sucre", 20, true));
                          FenetreJournee->Choisit(1);
-                         ASSERT_TRUE(FixeGrammesDuRepas("Steak", 50, true));
+                         ASSERT_TRUE(FixeGrammesAnnulable("Steak", 50, true));
                          FenetreJournee->TableJournee->setCurrentIndex(
                              FenetreJournee->TableJournee->model()->index(0, 1));
                          QTest::mouseClick(FenetreJournee->ChoisitRepasJour, Qt::LeftButton);

@@ -329,27 +329,24 @@ TEST(Verdict, MealsInWordsInBothLanguages) {
         {Repas(5.38f, 26.93f, 27.8f, 200),
          "179 kcal au-dessus, trop peu de glucides, trop de lipides, trop de protides",
          "179 kcal above, too little carbohydrate, too much fat, too much protein"},
-        // Two off, the third within its 5 points: G 58 %, P 20 %, L 22 % (P 3.4 over, L 11.4 under).
+        // Two off, the third within its 5 points: G 58 %, P 20 %, L 22 % (P 3.4 over, L 11.4
+        // under).
         {Repas(130.5f, 45, 22, 900), "trop peu de lipides, trop de glucides",
          "too little fat, too much carbohydrate"},
         {Repas(0, 0, 0, 500), "vide", "empty"},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.en);
-        EXPECT_EQ(VerdictRepas(kDejeuner, c.totaux, kEquilibre, francais, kUniteKcal),
-                  kDejeuner + " : " + c.fr);
-        EXPECT_EQ(VerdictRepas("Lunch", c.totaux, kEquilibre, anglais, kUniteKcal),
-                  "Lunch: " + c.en);
+        EXPECT_EQ(TexteVerdict(Juge(c.totaux, kEquilibre), francais, kUniteKcal), c.fr);
+        EXPECT_EQ(TexteVerdict(Juge(c.totaux, kEquilibre), anglais, kUniteKcal), c.en);
     }
 }
 
 TEST(Verdict, EnergyGapsInKilojoulesAndTheDaysOwnWords) {
     const TTotaux dessus = Repas(61.4f, 20.4f, 18.2f, 371);
     // 120 kcal are 501.6 kJ.
-    EXPECT_EQ(VerdictRepas(kDiner, dessus, kEquilibre, francais, kUniteKJ),
-              kDiner + " : 502 kJ au-dessus");
-    EXPECT_EQ(VerdictRepas("Dinner", dessus, kEquilibre, anglais, kUniteKJ),
-              "Dinner: 502 kJ above");
+    EXPECT_EQ(TexteVerdict(Juge(dessus, kEquilibre), francais, kUniteKJ), "502 kJ au-dessus");
+    EXPECT_EQ(TexteVerdict(Juge(dessus, kEquilibre), anglais, kUniteKJ), "502 kJ above");
     const TVerdict verdict = Juge(dessus, kEquilibre);
     EXPECT_FALSE(verdict.vide);
     EXPECT_FALSE(verdict.energieJuste);
@@ -357,20 +354,19 @@ TEST(Verdict, EnergyGapsInKilojoulesAndTheDaysOwnWords) {
     EXPECT_TRUE(verdict.ecarts.empty());
 
     const TTotaux juste = Repas(61.4f, 20.4f, 18.2f, 491);
-    EXPECT_EQ(VerdictJournee(juste, kEquilibre, francais, kUniteKJ), "Journ\xE9"
-                                                                     "e : \xE9quilibr\xE9"
-                                                                     "e");
-    EXPECT_EQ(VerdictJournee(juste, kEquilibre, anglais, kUniteKJ), "Day: balanced");
-    EXPECT_EQ(VerdictJournee(Repas(0, 0, 0, 2000), kEquilibre, francais, kUniteKcal), "Journ\xE9"
-                                                                                      "e : vide");
+    // The day's own agreement: "équilibrée".
+    EXPECT_EQ(TexteVerdict(Juge(juste, kEquilibre), francais, kUniteKJ, true), "\xE9quilibr\xE9"
+                                                                               "e");
+    EXPECT_EQ(TexteVerdict(Juge(juste, kEquilibre), anglais, kUniteKJ, true), "balanced");
+    EXPECT_EQ(TexteVerdict(Juge(Repas(0, 0, 0, 2000), kEquilibre), francais, kUniteKcal, true),
+              "vide");
 
     // The reference's scale does not matter; a reference of no energy judges the energy only.
     const TTotaux sucre = Repas(20, 0, 0, 80);
     const TAliment_contenu double_{122.8f, 40.8f, 36.4f, 200, tous_les_groupes};
-    EXPECT_EQ(VerdictRepas("Snack", sucre, double_, anglais, kUniteKcal),
-              "Snack: too much carbohydrate, too little fat, too little protein");
-    EXPECT_EQ(VerdictRepas("Snack", sucre, TAliment_contenu(), anglais, kUniteKcal),
-              "Snack: balanced");
+    EXPECT_EQ(TexteVerdict(Juge(sucre, double_), anglais, kUniteKcal),
+              "too much carbohydrate, too little fat, too little protein");
+    EXPECT_EQ(TexteVerdict(Juge(sucre, TAliment_contenu()), anglais, kUniteKcal), "balanced");
 }
 
 } // namespace

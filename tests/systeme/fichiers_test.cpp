@@ -130,7 +130,6 @@ TEST_F(FichiersTest, AllerRetourParMorceauxDeToutesTailles) {
             ASSERT_EQ(FichierEcrit(e, donnees.data() + ecrits, t), t);
             ecrits += static_cast<std::size_t>(t);
         }
-    EXPECT_FALSE(FichierEnErreur(e));
     ASSERT_TRUE(FichierFerme(e));
     ASSERT_EQ(Contenu(Chemin("f")), donnees);
 
@@ -220,7 +219,6 @@ TEST_F(FichiersTest, HandleInconnuOuDansLeMauvaisSens) {
         EXPECT_EQ(FichierLit(h, octets, 10), 0);
         EXPECT_EQ(FichierEcrit(h, octets, 10), 0);
         EXPECT_EQ(FichierPositionne(h, 0, kDepuisFin), -1);
-        EXPECT_TRUE(FichierEnErreur(h));
         EXPECT_FALSE(FichierFerme(h));
     }
     EXPECT_EQ(FichierEcrit(lecture, octets, 10), 0);
@@ -252,7 +250,7 @@ TEST_F(FichiersTest, EchecDEcritureCollant) {
     for (int i = 0; i < 200; ++i)
         acceptes += FichierEcrit(h, donnees.data(), 1000);
     EXPECT_LT(acceptes, 200000);
-    EXPECT_TRUE(FichierEnErreur(h));
+    // Sticky: nothing more is accepted.
     EXPECT_EQ(FichierEcrit(h, donnees.data(), 10), 0);
     EXPECT_FALSE(FichierFerme(h));
 }
@@ -281,9 +279,8 @@ TEST_F(FichiersTest, EchecDEcritureSurLimiteDeTaille) {
             bool court = false;
             for (int i = 0; i < c.morceaux; ++i)
                 court = court || FichierEcrit(h, octets, 100) != 100;
-            const bool erreur = FichierEnErreur(h);
             const bool ferme = FichierFerme(h);
-            ::_exit((court ? 1 : 0) | (erreur ? 2 : 0) | (ferme ? 4 : 0));
+            ::_exit((court ? 1 : 0) | (ferme ? 4 : 0));
         }
         int statut = 0;
         ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
@@ -291,7 +288,6 @@ TEST_F(FichiersTest, EchecDEcritureSurLimiteDeTaille) {
         const int code = WEXITSTATUS(statut);
         const bool depasse = c.morceaux * 100 > 10000;
         EXPECT_EQ((code & 1) != 0, c.echecEnCours);
-        EXPECT_EQ((code & 2) != 0, c.echecEnCours);
         EXPECT_EQ((code & 4) != 0, !depasse) << "close must fail exactly when the limit is hit";
         EXPECT_LT(code, 8);
     }

@@ -1,0 +1,200 @@
+// The journal of ten years (3,650 days of 4 meals of 6 foods): opening the journal, reading a
+// day, the next day, and writing one change (committed, on disk), each timed alone. Each must
+// stay within a frame (16 ms), the opening within 5 ms; the mean and the worst are given in ms.
+//
+// The journal goes to the temporary folder (NUTRIGON_BENCH_DOSSIER chooses another), on a disk
+// rather than /dev/shm, as the user's is: a change's time includes its fsync.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "journal/dates.h"
+#include "journal/ouverture.h"
+#include "journal/sqlite.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kJours = 3650;
+constexpr const char *kPremier = "2015-01-01";
+
+struct Journal10Ans {
+    fs::path dossier;
+    std::string chemin;
+    std::unique_ptr<TJournal> journal;
+    Journal10Ans() {
+        const char *choisi = std::getenv("NUTRIGON_BENCH_DOSSIER");
+        std::string modele =
+            (fs::path(choisi ? choisi : fs::temp_directory_path().string()) / "journal-XXXXXX")
+                .string();
+        if (::mkdtemp(modele.data()) == nullptr)
+            std::abort();
+        dossier = modele;
+        chemin = (dossier / "journal.sqlite").string();
+        journal = std::move(OuvreJournal(chemin).journal);
+        if (!journal)
+            std::abort();
+        Remplit();
+    }
+    ~Journal10Ans() {
+        journal.reset();
+        fs::remove_all(dossier);
+    }
+    // Made in one transaction, straight in SQL: 87,600 changes one by one would take minutes.
+    void Remplit() {
+        TBaseSqlite &b = journal->Base();
+        const char *noms[] = {"Petit d\xC3\xA9jeuner", "D\xC3\xA9jeuner", "Go\xC3\xBBter",
+                              "D\xC3\xAEner"};
+        std::mt19937 alea(1);
+        TTransaction transaction(b);
+        std::string date = kPremier;
+        for (int j = 0; j < kJours; ++j, date = DateDecalee(date, 1)) {
+            b.Requete("INSERT INTO jours VALUES (?1, 2000)").Lie(1, date).Execute();
+            for (int m = 0; m < 4; ++m) {
+                b.Requete("INSERT INTO repas(date, nom, part, ordre) VALUES (?1, ?2, 25, ?3)")
+                    .Lie(1, date)
+                    .Lie(2, noms[m])
+                    .Lie(3, m)
+                    .Execute();
+                const std::int64_t repas = b.DernierId();
+                for (int e = 0; e < 6; ++e)
+                    b.Requete("INSERT INTO entrees(repas, ordre, nom, grammes, glucides, protides, "
+                              "lipides, fibres, groupe) VALUES (?1, ?2, ?3, ?4, 50, 10, 5, 2, 2)")
+                        .Lie(1, repas)
+                        .Lie(2, e)
+                        .Lie(3, "Aliment " + std::to_string(alea() % 400))
+                        .Lie(4, double(alea() % 300))
+                        .Execute();
+            }
+        }
+        transaction.Valide();
+        b.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+};
+
+Journal10Ans &J() {
+    static Journal10Ans j;
+    return j;
+}
+
+std::string DateAuHasard(std::mt19937 &alea) {
+    return DateDecalee(kPremier, static_cast<int>(alea() % (kJours - 1)));
+}
+
+using Horloge = std::chrono::steady_clock;
+
+// `prepare` runs untimed before each action.
+template <class P, class F> void Mesure(benchmark::State &etat, P &&prepare, F &&action) {
+    double total = 0, pire = 0;
+    for (auto _ : etat) {
+        prepare();
+        const auto debut = Horloge::now();
+        action();
+        const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
+        etat.SetIterationTime(ms / 1000);
+        total += ms;
+        pire = std::max(pire, ms);
+    }
+    etat.counters["ms"] = total / static_cast<double>(etat.iterations());
+    etat.counters["ms_pire"] = pire;
+}
+template <class F> void Mesure(benchmark::State &etat, F &&action) {
+    Mesure(
+        etat, [] {}, action);
+}
+
+// As at start-up: no other connection open. The closing (a checkpoint) is not timed.
+void BM_OuvreJournal(benchmark::State &etat) {
+    J().journal.reset();
+    std::unique_ptr<TJournal> ouvert;
+    Mesure(
+        etat, [&] { ouvert.reset(); },
+        [&] {
+            auto o = OuvreJournal(J().chemin);
+            if (o.etat != TOuvertureJournal::Ouvert)
+                std::abort();
+            ouvert = std::move(o.journal);
+            benchmark::DoNotOptimize(ouvert);
+        });
+    ouvert.reset();
+    J().journal = std::move(OuvreJournal(J().chemin).journal);
+}
+BENCHMARK(BM_OuvreJournal)->UseManualTime()->Iterations(50);
+
+void BM_OuvreJour(benchmark::State &etat) {
+    std::mt19937 alea(2);
+    Mesure(etat, [&] {
+        auto jour = J().journal->Jour(DateAuHasard(alea));
+        benchmark::DoNotOptimize(jour);
+    });
+}
+BENCHMARK(BM_OuvreJour)->UseManualTime()->Iterations(500);
+
+void BM_JourSuivant(benchmark::State &etat) {
+    std::string date = DateDecalee(kPremier, 1000);
+    Mesure(etat, [&] {
+        date = DateDecalee(date, 1);
+        auto jour = J().journal->Jour(date);
+        benchmark::DoNotOptimize(jour);
+    });
+}
+BENCHMARK(BM_JourSuivant)->UseManualTime()->Iterations(500);
+
+// Grams typed in a cell: one committed change, the day then read again to show it.
+void BM_EcritUnChangement(benchmark::State &etat) {
+    std::mt19937 alea(3);
+    Mesure(etat, [&] {
+        const std::string date = DateAuHasard(alea);
+        const auto avant = J().journal->Jour(date);
+        const auto &entree = avant.repas[alea() % 4].entrees[alea() % 6];
+        J().journal->FixeGrammes(entree.id, entree.grammes + 1);
+        auto apres = J().journal->Jour(date);
+        benchmark::DoNotOptimize(apres);
+    });
+}
+BENCHMARK(BM_EcritUnChangement)->UseManualTime()->Iterations(200);
+
+// A food added and taken back, as + and Défaire.
+void BM_AjouteEtDefait(benchmark::State &etat) {
+    std::mt19937 alea(4);
+    Mesure(etat, [&] {
+        const auto jour = J().journal->Jour(DateAuHasard(alea));
+        const auto fait = J().journal->AjouteEntree(jour.repas[1].id, "Pomme", 120,
+                                                    {12, 0.3f, 0.2f, 2, crudites});
+        J().journal->Defait(fait.annulation);
+    });
+}
+BENCHMARK(BM_AjouteEtDefait)->UseManualTime()->Iterations(200);
+
+// The finder's ranking: the foods of the last 60 days, and those of one meal.
+void BM_VosAliments(benchmark::State &etat) {
+    std::mt19937 alea(5);
+    Mesure(etat, [&] {
+        const std::string date = DateAuHasard(alea);
+        auto tous = J().journal->VosAliments(date);
+        auto matin = J().journal->VosAlimentsDuRepas(date, "Petit d\xE9jeuner");
+        benchmark::DoNotOptimize(tous);
+        benchmark::DoNotOptimize(matin);
+    });
+}
+BENCHMARK(BM_VosAliments)->UseManualTime()->Iterations(200);
+
+void BM_CalendrierDuMois(benchmark::State &etat) {
+    std::mt19937 alea(6);
+    Mesure(etat, [&] {
+        auto jours = J().journal->JoursAvecEntrees(2015 + static_cast<int>(alea() % 10),
+                                                   1 + static_cast<int>(alea() % 12));
+        benchmark::DoNotOptimize(jours);
+    });
+}
+BENCHMARK(BM_CalendrierDuMois)->UseManualTime()->Iterations(200);
+
+} // namespace
+
+BENCHMARK_MAIN();

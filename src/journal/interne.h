@@ -1,0 +1,24 @@
+// What the journal's units share inside: names as stored, and the checks of values.
+#pragma once
+
+#include <string>
+
+#include "journal/types.h"
+
+class TRequete;
+
+namespace journal_interne {
+// A Windows-1252 name as the database holds it (UTF-8, control bytes escaped) and back.
+std::string NomEnBase(const std::string &nom);
+std::string NomDeBase(const std::string &texte);
+// Each throws TEchecJournal(Valeur) for a value the journal does not take.
+void VerifieDate(const std::string &date);
+void VerifieGrammes(float grammes);
+void VerifiePart(float part);
+void VerifieEnergie(float kcal);
+void VerifieNomRepas(const std::string &nom);
+void VerifieComposition(const TCompositionJournal &composition);
+[[noreturn]] void Absent(const char *quoi);
+// The goals of a row read as "depuis, energie_kcal, glucides, protides, lipides, en_grammes".
+TObjectifsJournal ObjectifsDeLaLigne(const TRequete &ligne);
+} // namespace journal_interne

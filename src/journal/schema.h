@@ -1,0 +1,55 @@
+// The journal's database layout, its version, and the steps that bring an older one up to date.
+//
+// One SQLite file, "journal.sqlite", in WAL mode, foreign keys on (each connection), marked as
+// ours by PRAGMA application_id = kIdentiteJournal and versioned by PRAGMA user_version.
+// Texts are UTF-8: dates ISO "YYYY-MM-DD" (so that text order is date order), food and meal
+// names as the day files write them (NomVersTexte: any Windows-1252 name, control bytes escaped).
+//
+// Version 1:
+//   jours(date TEXT PRIMARY KEY,          -- a day that has been written
+//         energie_cible REAL NOT NULL)    -- the day's energy target, kcal (> 0)
+//   repas(id INTEGER PRIMARY KEY AUTOINCREMENT,   -- never reused, so an undone removal
+//         date TEXT NOT NULL REFERENCES jours(date) ON DELETE CASCADE,  -- puts back its ids
+//         nom TEXT NOT NULL,              -- "Petit déjeuner"...
+//         part REAL NOT NULL,             -- percent of the day's energy, 0 to 100
+//         ordre INTEGER NOT NULL)         -- the meal's place in its day, from 0, no gap
+//     index repas_du_jour(date, ordre)
+//   entrees(id INTEGER PRIMARY KEY AUTOINCREMENT,
+//           repas INTEGER NOT NULL REFERENCES repas(id) ON DELETE CASCADE,
+//           ordre INTEGER NOT NULL,       -- the food's place in its meal, from 0, no gap
+//           nom TEXT NOT NULL,            -- the food's name when it was added
+//           grammes REAL NOT NULL,        -- eaten, >= 0
+//           glucides REAL NOT NULL,       -- the food's G, P and L per 100 g when it was added,
+//           protides REAL NOT NULL,       -- so that a day never depends on the food table
+//           lipides REAL NOT NULL,
+//           fibres REAL,                  -- per 100 g; NULL when the food's fibre is unknown
+//           groupe INTEGER NOT NULL)      -- its group then, 0 to 7 (groupe_d_aliment)
+//     index entrees_du_repas(repas, ordre)
+//   objectifs(depuis TEXT PRIMARY KEY,    -- the goals hold from this date on, until the next
+//             energie_kcal REAL NOT NULL, -- the day's energy, kcal
+//             glucides REAL NOT NULL,     -- shares of the energy, percent
+//             protides REAL NOT NULL,
+//             lipides REAL NOT NULL,
+//             en_grammes INTEGER NOT NULL) -- 1: given as grams a day
+//
+// A new version adds one step to MigreJournal (its SQL, run in one transaction with the new
+// user_version); a file of a later version than the program's is left alone, never rewritten.
+#pragma once
+
+#include <cstdint>
+
+class TBaseSqlite;
+
+inline constexpr std::int64_t kIdentiteJournal = 0x4E474A4C; // "NGJL"
+inline constexpr std::int64_t kVersionJournal = 1;
+
+// Sets the connection's pragmas (foreign keys, WAL, full sync) and brings the schema to
+// kVersionJournal: from an empty file, every step. Throws TEchecSqlite on failure, and
+// TSchemaRefuse for a database that is not a journal or of a later version.
+void MigreJournal(TBaseSqlite &base);
+
+struct TSchemaRefuse {
+    enum Raison { Etrangere, VersionFuture };
+    Raison raison;
+    std::int64_t version; // the file's user_version
+};
