@@ -41,6 +41,8 @@ namespace {
 
 using namespace banc;
 
+constexpr int kTailleAvecPlanchers = 100'000;
+
 struct Donnees {
     std::unique_ptr<QTemporaryDir> dossier;
     TTableau_aliments table;
@@ -70,8 +72,14 @@ Donnees &D(int nombre) {
     Demarre();
     if (TableauDisponibles.size() < d.table.size())
         std::abort();
+    // Over a million foods the actions are measured alone: the floors would take minutes (a
+    // million report lines laid out in a bare document, five times).
     for (const auto &[nom, contenu] : TableauDisponibles)
         d.noms.append(VersQString(nom));
+    if (nombre > kTailleAvecPlanchers) {
+        Arrete();
+        return d;
+    }
     Form1->AlimentsDisponibles->trigger();
     Traite();
     Bilan->ListeAliments->Termine();
@@ -108,6 +116,8 @@ Donnees &D(int nombre) {
 void Rapports(benchmark::State &etat, const Donnees &d, double total, bool fenetre = false) {
     const double moyen = total / static_cast<double>(etat.iterations());
     etat.counters["ms"] = moyen * 1000;
+    if (d.plancherAddItems <= 0)
+        return; // no floors measured at this size
     etat.counters["xAddItems"] = moyen / d.plancherAddItems;
     etat.counters["xPlainText"] = moyen / d.plancherPlainText;
     if (fenetre)
