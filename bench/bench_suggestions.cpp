@@ -61,10 +61,10 @@ void BM_SuggestionsFilDeLaFenetre(benchmark::State &etat) {
         bool vu = false;
         QTimer::singleShot(0, [&] {
             QWidget *d = QApplication::activeModalWidget();
-            auto *energie = d ? d->findChild<QDoubleSpinBox *>(QStringLiteral("EnergieVisee"))
-                              : nullptr;
-            auto *liste = d ? d->findChild<QListWidget *>(QStringLiteral("SuggestionsEquilibre"))
-                            : nullptr;
+            auto *energie =
+                d ? d->findChild<QDoubleSpinBox *>(QStringLiteral("EnergieVisee")) : nullptr;
+            auto *liste =
+                d ? d->findChild<QListWidget *>(QStringLiteral("SuggestionsEquilibre")) : nullptr;
             if (!energie || !liste)
                 std::abort();
             QSignalSpy montrees(liste->model(), &QAbstractItemModel::rowsInserted);

@@ -127,7 +127,7 @@ TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
     });
 
     for (QWidget *w : std::initializer_list<QWidget *>{NomGroupe, Imprime, Exporte, LMasses, Total,
-                                                      Lpourcent, Pourcentages, Pourcentde})
+                                                       Lpourcent, Pourcentages, Pourcentde})
         sousLaListe.emplace_back(w, w->y());
 
     InitialisationExecute(this);
@@ -265,8 +265,8 @@ void TBilan::RemplitListe(bool pourImpression) {
         return;
     }
     const char separateur = SeparateurDecimalLocal();
-    auto lignes = std::make_shared<const TAlimentsListes>(TableAffichee(),
-                                                           OctetGroupe(GroupeChoisi()));
+    auto lignes =
+        std::make_shared<const TAlimentsListes>(TableAffichee(), OctetGroupe(GroupeChoisi()));
     if (lignesDonnees && separateur == separateurDonne && ListeAliments->Intacte() &&
         *lignesDonnees == *lignes) {
         // The screen shows these very lines: nothing to write again.

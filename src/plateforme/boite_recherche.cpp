@@ -96,8 +96,7 @@ private:
 // as they are; mapping back to the box's rows lets the box select the item chosen.
 class TModeleRecherche : public QAbstractProxyModel {
 public:
-    TModeleRecherche(QComboBox *boite, TModeleNoms *noms)
-        : QAbstractProxyModel(boite), noms(noms) {
+    TModeleRecherche(QComboBox *boite, TModeleNoms *noms) : QAbstractProxyModel(boite), noms(noms) {
         setObjectName(QStringLiteral("RechercheAliments"));
         setSourceModel(noms);
     }
