@@ -129,6 +129,7 @@ template <class Avant, class Action>
 void Mesure(benchmark::State &etat, const Donnees &d, Avant &&avant, Action &&action,
             bool fenetre = false) {
     double total = 0;
+    bool premiere = true;
     for (auto _ : etat) {
         avant();
         const auto debut = Horloge::now();
@@ -137,6 +138,11 @@ void Mesure(benchmark::State &etat, const Donnees &d, Avant &&avant, Action &&ac
         const double s = Secondes(debut);
         etat.SetIterationTime(s);
         total += s;
+        // The first time apart: what is done once in a run shows there (a benchmark run alone
+        // with --benchmark_filter gives the run's first).
+        if (premiere)
+            etat.counters["ms_premiere"] = s * 1000;
+        premiere = false;
     }
     Rapports(etat, d, total, fenetre);
 }
