@@ -41,6 +41,8 @@ namespace {
 
 using namespace banc;
 
+constexpr int kTailleAvecPlanchers = 100'000;
+
 struct Donnees {
     std::unique_ptr<QTemporaryDir> dossier;
     TTableau_aliments table;
@@ -70,8 +72,14 @@ Donnees &D(int nombre) {
     Demarre();
     if (TableauDisponibles.size() < d.table.size())
         std::abort();
+    // Over a million foods the actions are measured alone: the floors would take minutes (a
+    // million report lines laid out in a bare document, five times).
     for (const auto &[nom, contenu] : TableauDisponibles)
         d.noms.append(VersQString(nom));
+    if (nombre > kTailleAvecPlanchers) {
+        Arrete();
+        return d;
+    }
     Form1->AlimentsDisponibles->trigger();
     Traite();
     Bilan->ListeAliments->Termine();
@@ -108,6 +116,8 @@ Donnees &D(int nombre) {
 void Rapports(benchmark::State &etat, const Donnees &d, double total, bool fenetre = false) {
     const double moyen = total / static_cast<double>(etat.iterations());
     etat.counters["ms"] = moyen * 1000;
+    if (d.plancherAddItems <= 0)
+        return; // no floors measured at this size
     etat.counters["xAddItems"] = moyen / d.plancherAddItems;
     etat.counters["xPlainText"] = moyen / d.plancherPlainText;
     if (fenetre)
@@ -119,6 +129,7 @@ template <class Avant, class Action>
 void Mesure(benchmark::State &etat, const Donnees &d, Avant &&avant, Action &&action,
             bool fenetre = false) {
     double total = 0;
+    bool premiere = true;
     for (auto _ : etat) {
         avant();
         const auto debut = Horloge::now();
@@ -127,6 +138,11 @@ void Mesure(benchmark::State &etat, const Donnees &d, Avant &&avant, Action &&ac
         const double s = Secondes(debut);
         etat.SetIterationTime(s);
         total += s;
+        // The first time apart: what is done once in a run shows there (a benchmark run alone
+        // with --benchmark_filter gives the run's first).
+        if (premiere)
+            etat.counters["ms_premiere"] = s * 1000;
+        premiere = false;
     }
     Rapports(etat, d, total, fenetre);
 }
@@ -367,21 +383,27 @@ void Tailles(benchmark::internal::Benchmark *b) {
     b->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_Demarrage)->Apply(Tailles)->Iterations(5);
-BENCHMARK(BM_OuvreAlimentsDisponibles)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_OuvreAlimentsDisponiblesPremiereFois)->Apply(Tailles)->Iterations(5);
+// Each action also over a table of a million foods, where it is to stay within 100 ms.
+void TaillesEtMillion(benchmark::internal::Benchmark *b) {
+    Tailles(b);
+    b->Arg(1'000'000);
+}
+
+BENCHMARK(BM_Demarrage)->Apply(TaillesEtMillion)->Iterations(5);
+BENCHMARK(BM_OuvreAlimentsDisponibles)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_OuvreAlimentsDisponiblesPremiereFois)->Apply(TaillesEtMillion)->Iterations(5);
 BENCHMARK(BM_ListeJusquAuBout)->Apply(Tailles)->Iterations(3);
-BENCHMARK(BM_LangueRapportOuvertUneFois)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_UniteRapportOuvertUneFois)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_LangueRapportJamaisOuvert)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_UniteRapportJamaisOuvert)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_EditeurModifie)->Apply(Tailles)->Iterations(10);
-BENCHMARK(BM_TapeUneLettre)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_TapeUneLettreEditeur)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_ChoisitRepasDuJour)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_JourneeSurLeTriangle)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_PartTapee)->Apply(Tailles)->Iterations(20);
-BENCHMARK(BM_Ajoute)->Apply(Tailles)->Iterations(20);
+BENCHMARK(BM_LangueRapportOuvertUneFois)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_UniteRapportOuvertUneFois)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_LangueRapportJamaisOuvert)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_UniteRapportJamaisOuvert)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_EditeurModifie)->Apply(TaillesEtMillion)->Iterations(10);
+BENCHMARK(BM_TapeUneLettre)->Apply(TaillesEtMillion)->Iterations(20);
+BENCHMARK(BM_TapeUneLettreEditeur)->Apply(TaillesEtMillion)->Iterations(20);
+BENCHMARK(BM_ChoisitRepasDuJour)->Apply(TaillesEtMillion)->Iterations(20);
+BENCHMARK(BM_JourneeSurLeTriangle)->Apply(TaillesEtMillion)->Iterations(20);
+BENCHMARK(BM_PartTapee)->Apply(TaillesEtMillion)->Iterations(20);
+BENCHMARK(BM_Ajoute)->Apply(TaillesEtMillion)->Iterations(20);
 BENCHMARK(BM_FenetreRepasChangeDUnite)->Apply(DixMille)->Iterations(5);
 
 } // namespace

@@ -272,7 +272,8 @@ void TForm1::ChargeExecute(QObject *Sender) {
             return echec(pourquoi.erreur != 0 ? pourquoi
                                               : TEchecFichier{TEchecFichier::Systeme, EIO});
         }
-        const TExamenTableau examen = ExamineTableau(lus, lecture.fragment);
+        const TExamenTableau examen =
+            lecture.examinee ? lecture.examen : ExamineTableau(lus, lecture.fragment);
         if (examen.PasUnTableau()) {
             if (!OuvreQuandMemeUnAutreFichier(isVisible() ? this : nullptr, nom, examen)) {
                 AppliqueLangue(this, Traducteur::LangueCourante());

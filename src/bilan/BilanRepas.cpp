@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "etat/accessibles.h"
@@ -125,7 +127,7 @@ TBilan::TBilan(QWidget *parent) : QWidget(parent, Qt::Window) {
     });
 
     for (QWidget *w : std::initializer_list<QWidget *>{NomGroupe, Imprime, Exporte, LMasses, Total,
-                                                      Lpourcent, Pourcentages, Pourcentde})
+                                                       Lpourcent, Pourcentages, Pourcentde})
         sousLaListe.emplace_back(w, w->y());
 
     InitialisationExecute(this);
@@ -263,8 +265,8 @@ void TBilan::RemplitListe(bool pourImpression) {
         return;
     }
     const char separateur = SeparateurDecimalLocal();
-    auto lignes = std::make_shared<const std::vector<TRangBilan>>(
-        LignesAlimentsBilan(TableAffichee(), OctetGroupe(GroupeChoisi())));
+    auto lignes =
+        std::make_shared<const TAlimentsListes>(TableAffichee(), OctetGroupe(GroupeChoisi()));
     if (lignesDonnees && separateur == separateurDonne && ListeAliments->Intacte() &&
         *lignesDonnees == *lignes) {
         // The screen shows these very lines: nothing to write again.
@@ -275,17 +277,48 @@ void TBilan::RemplitListe(bool pourImpression) {
     separateurDonne = separateur;
     // Each line is written when the list takes it in: a long list is not written at once.
     ListeAliments->DonneLignes(
-        static_cast<qsizetype>(lignes->size()),
+        static_cast<qsizetype>(lignes->Taille()),
         [lignes, separateur](qsizetype premiere, qsizetype nombre) {
             std::string texte;
             for (qsizetype i = premiere; i < premiere + nombre; ++i) {
                 if (i > premiere)
                     texte += '\n';
-                texte += TexteLigneBilan((*lignes)[static_cast<std::size_t>(i)], separateur);
+                texte += TexteLigneBilan(lignes->Rang(static_cast<std::size_t>(i)), separateur);
             }
             return VersQString(texte);
         },
         FormatTabule());
+}
+
+TAlimentsListes::TAlimentsListes(const TTableau_aliments &table, groupe_d_aliment g) {
+    // Counted first from the records and the names' lengths, so that each store is sized once.
+    std::size_t nombre = 0, octets = 0;
+    for (const auto &[nom, c] : table)
+        if (EstListe(c, g)) {
+            ++nombre;
+            octets += nom.size();
+        }
+    noms.Reserve(nombre, octets);
+    contenus.reserve(nombre);
+    for (const auto &[nom, c] : table)
+        if (EstListe(c, g)) {
+            noms.Ajoute(nom);
+            contenus.push_back(c);
+        }
+}
+
+bool TAlimentsListes::operator==(const TAlimentsListes &autre) const {
+    const auto memes = [](const TAliment_contenu &a, const TAliment_contenu &b) {
+        const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+        return bits(a.glucides) == bits(b.glucides) && bits(a.protides) == bits(b.protides) &&
+               bits(a.lipides) == bits(b.lipides) && bits(a.quantite) == bits(b.quantite);
+    };
+    if (Taille() != autre.Taille())
+        return false;
+    for (std::size_t i = 0; i < Taille(); ++i)
+        if (!memes(contenus[i], autre.contenus[i]) || noms[i] != autre.noms[i])
+            return false;
+    return true;
 }
 
 void FixeTableauBilan(QObject *Sender, TTableau_aliments *tableau) {

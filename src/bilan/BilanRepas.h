@@ -11,7 +11,22 @@
 #include "model/tableau.h"
 #include "plateforme/accessibles.h"
 #include "plateforme/liste_lignes.h"
+#include "recherche/recherche.h"
 #include "repas/lignes_bilan.h"
+
+// The foods a screen list shows, kept for the lines it writes as it takes them in: their names
+// side by side in one buffer and their records, two allocations whatever their number, rather
+// than a row of texts each.
+struct TAlimentsListes {
+    TNomsAliments noms;
+    std::vector<TAliment_contenu> contenus;
+
+    TAlimentsListes(const TTableau_aliments &table, groupe_d_aliment g);
+    std::size_t Taille() const { return contenus.size(); }
+    TRangBilan Rang(std::size_t i) const { return RangAlimentBilan(noms[i], contenus[i]); }
+    // The same rows: the same names and the same bits of every value.
+    bool operator==(const TAlimentsListes &autre) const;
+};
 
 class QAction;
 class QComboBox;
@@ -85,7 +100,7 @@ private:
 
     // The screen list last given (shared with the list, which writes its lines from it; none
     // while the list holds a printed one) and the decimal separator it is written with.
-    std::shared_ptr<const std::vector<TRangBilan>> lignesDonnees;
+    std::shared_ptr<const TAlimentsListes> lignesDonnees;
     char separateurDonne = 0;
     // The controls under the list, with their design heights: they go down as the list grows.
     std::vector<std::pair<QWidget *, int>> sousLaListe;

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool NomAvecControle(const std::string &nom) {
+bool NomAvecControle(std::string_view nom) {
     for (char c : nom) {
         const auto octet = static_cast<unsigned char>(c);
         if (octet < 0x20 || octet == 0x7F)
@@ -30,15 +30,18 @@ bool ValeursImpossibles(const TAliment_contenu &c) {
 TExamenTableau ExamineTableau(const TTableau_aliments &lus, bool fragment) {
     TExamenTableau examen;
     examen.tropCourt = lus.empty() && fragment;
-    for (const auto &[nom, contenu] : lus) {
-        ++examen.aliments;
-        const bool controle = NomAvecControle(nom);
-        const bool valeurs = ValeursImpossibles(contenu);
-        const bool groupe = contenu.groupe > tous_les_groupes;
-        examen.controles += controle;
-        examen.valeurs += valeurs;
-        examen.groupes += groupe;
-        examen.douteux += controle || valeurs || groupe;
-    }
+    for (const auto &[nom, contenu] : lus)
+        ExamineAliment(examen, nom, contenu);
     return examen;
+}
+
+void ExamineAliment(TExamenTableau &examen, std::string_view nom, const TAliment_contenu &contenu) {
+    ++examen.aliments;
+    const bool controle = NomAvecControle(nom);
+    const bool valeurs = ValeursImpossibles(contenu);
+    const bool groupe = contenu.groupe > tous_les_groupes;
+    examen.controles += controle;
+    examen.valeurs += valeurs;
+    examen.groupes += groupe;
+    examen.douteux += controle || valeurs || groupe;
 }

@@ -3,6 +3,8 @@
 // characters and of values that are no food's.
 #pragma once
 
+#include <string_view>
+
 #include "model/tableau.h"
 
 // Above this share of its quantity, a nutrient (or the three together) is no food's: more than
@@ -23,3 +25,5 @@ struct TExamenTableau {
 // Examines the foods read from a file; `fragment` says the file ended in a piece shorter than
 // a record.
 TExamenTableau ExamineTableau(const TTableau_aliments &lus, bool fragment);
+// Counts one record in `examen`, as ExamineTableau counts each.
+void ExamineAliment(TExamenTableau &examen, std::string_view nom, const TAliment_contenu &contenu);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,11 +72,24 @@ LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t l
     std::vector<unsigned char> octets;
     const std::size_t avant = tableau.size();
     // The array grown once for the records the file can hold, not by doubling (a copy of every
-    // entry each time, two arrays at once); never beyond what the file really has.
+    // entry each time, two arrays at once); never beyond what the file really has, but for a few
+    // entries' room: the balanced reference added after a read must not copy the whole array.
+    constexpr std::int64_t kPlace = 16;
     const std::int64_t possibles =
         std::min(longueur, EmpreinteDuHandle(handle).taille) / kTailleEnregistrement;
     if (possibles > 0)
-        tableau.reserve(avant + static_cast<std::size_t>(possibles));
+        tableau.reserve(avant + static_cast<std::size_t>(possibles + kPlace));
+    // Whether each name read comes after the one before (the last of the table's included), as
+    // a file written by this program has them: then nothing is to be put in order afterwards.
+    std::string precedent = avant > 0 ? std::prev(tableau.end())->first : std::string();
+    bool enOrdre = true;
+    const auto range = [&] {
+        if (!enOrdre)
+            tableau.RangeAjouts(avant);
+        lecture.examinee = avant == 0 && enOrdre;
+        if (!lecture.examinee)
+            lecture.examen = TExamenTableau();
+    };
     std::int64_t total = 0;
     while (longueur - total >= kTailleEnregistrement) {
         const std::int64_t voulus =
@@ -92,18 +106,24 @@ LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t l
             nom = nom.substr(0, nom.find_last_not_of(' ') + 1);
             TAliment_contenu contenu;
             Decode(e + kTailleNom, contenu);
+            ExamineAliment(lecture.examen, nom, contenu);
+            if (enOrdre) {
+                enOrdre = (avant == 0 && lecture.enregistrements + i == 0) ||
+                          std::string_view(precedent) < nom;
+                precedent.assign(nom);
+            }
             tableau.AjouteALaSuite(nom, contenu);
         }
         total += std::int64_t{entiers} * kTailleEnregistrement;
         lecture.enregistrements += entiers;
         if (lus != voulus) {
-            tableau.RangeAjouts(avant);
+            range();
             lecture.interrompue = true;
             lecture.fragment = std::max(lus, 0) % kTailleEnregistrement > 0;
             return lecture;
         }
     }
-    tableau.RangeAjouts(avant);
+    range();
     if (longueur > total) {
         // Less than a record is left: make sure the file has it, and keep none of it.
         char reste[kTailleEnregistrement];
@@ -112,5 +132,6 @@ LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t l
         lecture.fragment = lus > 0;
         lecture.interrompue = lus < attendus;
     }
+    lecture.examen.tropCourt = tableau.empty() && lecture.fragment;
     return lecture;
 }

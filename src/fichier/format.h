@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "fichier/examen.h"
 #include "model/aliment.h"
 #include "model/tableau.h"
 
@@ -32,6 +33,10 @@ struct LectureTableau {
     int enregistrements = 0;  // whole records read (duplicates included)
     bool fragment = false;    // the file ended in a piece shorter than a record (not kept)
     bool interrompue = false; // the file gave fewer bytes than its length announced
+    // What ExamineTableau would find in the table, counted as the records came, when the table
+    // was empty and they came in key order (then it holds just them); otherwise not counted.
+    bool examinee = false;
+    TExamenTableau examen;
 };
 
 // Reads the whole records of a file of `longueur` bytes into the table (not cleared first);

@@ -30,6 +30,8 @@ constexpr std::size_t kPropositions = 100;
 // Above this many names the finder folds them on another thread: the first paint does not wait.
 constexpr std::size_t kRepliAPart = 50'000;
 
+constexpr std::size_t kOctetsParNom = 20;
+
 // The box's items: the names of the table, side by side in one buffer, each made a QString only
 // when shown; the finder folds the same names and refers to them by position.
 class TModeleNoms : public QAbstractListModel {
@@ -49,11 +51,10 @@ public:
     void Remplit(const TTableau_aliments &table) {
         Attend(); // the fold reads the names
         beginResetModel();
-        std::size_t octets = 0;
-        for (const auto &entree : table)
-            octets += entree.first.size();
+        // One pass over the names: room for the 20 bytes a food file's name has at most, more
+        // only if longer names come.
         noms = TNomsAliments();
-        noms.Reserve(table.size(), octets);
+        noms.Reserve(table.size(), table.size() * kOctetsParNom);
         for (const auto &entree : table)
             noms.Ajoute(entree.first);
         endResetModel();
@@ -95,8 +96,7 @@ private:
 // as they are; mapping back to the box's rows lets the box select the item chosen.
 class TModeleRecherche : public QAbstractProxyModel {
 public:
-    TModeleRecherche(QComboBox *boite, TModeleNoms *noms)
-        : QAbstractProxyModel(boite), noms(noms) {
+    TModeleRecherche(QComboBox *boite, TModeleNoms *noms) : QAbstractProxyModel(boite), noms(noms) {
         setObjectName(QStringLiteral("RechercheAliments"));
         setSourceModel(noms);
     }

@@ -20,9 +20,9 @@ constexpr std::size_t kSuggestionsMax = 20;
 
 class TSuggestionsNoms : public QObject {
 public:
-    TSuggestionsNoms(QLineEdit *champ, std::function<std::vector<std::string>()> noms,
+    TSuggestionsNoms(QLineEdit *champ, std::function<const TTableau_aliments *()> table,
                      const QString &nomListe)
-        : QObject(champ), champ(champ), noms(std::move(noms)) {
+        : QObject(champ), champ(champ), table(std::move(table)) {
         modele = new QStringListModel(this);
         completion = new QCompleter(modele, this);
         completion->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -61,25 +61,24 @@ private:
         if (!dessous || dessous->window() != fenetre || !fenetre->windowHandle())
             return;
         const QPointF ici = fenetre->windowHandle()->mapFromGlobal(appui.globalPosition());
-        QMouseEvent passe(QEvent::MouseButtonPress, ici, ici, appui.globalPosition(), appui.button(),
-                          appui.buttons(), appui.modifiers(), appui.pointingDevice());
+        QMouseEvent passe(QEvent::MouseButtonPress, ici, ici, appui.globalPosition(),
+                          appui.button(), appui.buttons(), appui.modifiers(),
+                          appui.pointingDevice());
         QCoreApplication::sendEvent(fenetre->windowHandle(), &passe);
     }
 
     void Tape(const QString &texte) {
         if (choisit)
             return;
-        std::vector<std::string> actuels = noms();
-        if (actuels != chercheur.Noms())
-            chercheur.Construit(std::move(actuels));
+        MetAJour();
         const std::string cherche = DepuisQStringApprox(texte);
         std::vector<std::uint32_t> trouves = chercheur.Cherche(cherche, kSuggestionsMax);
         // The name itself alone needs no list.
-        if (trouves.size() == 1 && chercheur.Noms()[trouves[0]] == cherche)
+        if (trouves.size() == 1 && noms[trouves[0]] == cherche)
             trouves.clear();
         QStringList lignes;
         for (std::uint32_t i : trouves)
-            lignes << VersQString(chercheur.Noms()[i]);
+            lignes << VersQString(noms[i]);
         modele->setStringList(lignes);
         if (lignes.isEmpty()) {
             completion->popup()->hide();
@@ -87,6 +86,35 @@ private:
         }
         completion->complete();
         completion->popup()->setCurrentIndex(QModelIndex());
+    }
+
+    // The names kept are the table's, compared in place: a key allocates nothing while the table
+    // stays as it was.
+    void MetAJour() {
+        const TTableau_aliments *t = table();
+        const std::size_t nombre = t ? t->size() : 0;
+        bool memes = construit && nombre == noms.Taille();
+        if (memes && t) {
+            std::size_t i = 0;
+            for (const auto &entree : *t)
+                if (noms[i++] != entree.first) {
+                    memes = false;
+                    break;
+                }
+        }
+        if (memes)
+            return;
+        std::size_t octets = 0;
+        if (t)
+            for (const auto &entree : *t)
+                octets += entree.first.size();
+        noms = TNomsAliments();
+        noms.Reserve(nombre, octets);
+        if (t)
+            for (const auto &entree : *t)
+                noms.Ajoute(entree.first);
+        chercheur.ConstruitSur(noms);
+        construit = true;
     }
 
     void Choisit(const QString &nom) {
@@ -98,16 +126,18 @@ private:
     }
 
     QLineEdit *champ;
-    std::function<std::vector<std::string>()> noms;
+    std::function<const TTableau_aliments *()> table;
     QStringListModel *modele;
     QCompleter *completion;
-    TChercheurAliments chercheur;
+    TNomsAliments noms;           // the table's names when last looked at
+    TChercheurAliments chercheur; // over `noms`
+    bool construit = false;
     bool choisit = false; // the pick's own edit asks for no suggestions
 };
 
 } // namespace
 
-void InstalleSuggestionsNoms(QLineEdit *champ, std::function<std::vector<std::string>()> noms,
+void InstalleSuggestionsNoms(QLineEdit *champ, std::function<const TTableau_aliments *()> table,
                              const QString &nomListe) {
-    new TSuggestionsNoms(champ, std::move(noms), nomListe);
+    new TSuggestionsNoms(champ, std::move(table), nomListe);
 }

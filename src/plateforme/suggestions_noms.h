@@ -4,15 +4,16 @@
 
 #include <QString>
 #include <functional>
-#include <string>
-#include <vector>
+
+#include "model/tableau.h"
 
 class QLineEdit;
 
-// `noms` gives the names to suggest (Windows-1252), asked again at each key and searched anew
-// only when they changed. Nothing is highlighted until the user moves into the list, so Enter
-// keeps the typed text; Enter or a click on a suggestion writes its name into the field (as the
-// user's own edit). A press elsewhere closes the list and acts on what it was meant for: a button
-// clicks, a field takes the focus. `nomListe` names the list, for tests and accessibility.
-void InstalleSuggestionsNoms(QLineEdit *champ, std::function<std::vector<std::string>()> noms,
+// `table` gives the table whose names to suggest (Windows-1252; none when it gives nullptr),
+// asked again at each key, its names copied and folded anew only when they changed. Nothing is
+// highlighted until the user moves into the list, so Enter keeps the typed text; Enter or a click
+// on a suggestion writes its name into the field (as the user's own edit). A press elsewhere closes
+// the list and acts on what it was meant for: a button clicks, a field takes the focus. `nomListe`
+// names the list, for tests and accessibility.
+void InstalleSuggestionsNoms(QLineEdit *champ, std::function<const TTableau_aliments *()> table,
                              const QString &nomListe);

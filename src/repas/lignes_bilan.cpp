@@ -52,11 +52,15 @@ std::vector<TRangBilan> LignesAlimentsBilan(const TTableau_aliments &table, grou
     std::vector<TRangBilan> lignes;
     for (const auto &[nom, c] : table)
         if (EstListe(c, g))
-            lignes.push_back({TGenreRangBilan::aliment,
-                              nom,
-                              {c.glucides, c.protides, c.lipides, c.quantite},
-                              {}});
+            lignes.push_back(RangAlimentBilan(nom, c));
     return lignes;
+}
+
+TRangBilan RangAlimentBilan(std::string_view nom, const TAliment_contenu &c) {
+    return {TGenreRangBilan::aliment,
+            std::string(nom),
+            {c.glucides, c.protides, c.lipides, c.quantite},
+            {}};
 }
 
 TRangBilan LigneMassesBilan(const TAliment &T) {

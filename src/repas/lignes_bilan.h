@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/tableau.h"
@@ -44,6 +45,8 @@ struct TRangsBilan {
 std::array<std::string, 5> EnteteBilan();
 // The rows of the foods listed for group g (tous_les_groupes: every group).
 std::vector<TRangBilan> LignesAlimentsBilan(const TTableau_aliments &table, groupe_d_aliment g);
+// The row of one food listed.
+TRangBilan RangAlimentBilan(std::string_view nom, const TAliment_contenu &c);
 // The totals' rows of group g: its masses, then its percentages and energy.
 TRangBilan LigneMassesBilan(const TAliment &total);
 TRangBilan LignePourcentagesBilan(const TAliment &total);

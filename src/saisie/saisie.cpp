@@ -118,16 +118,7 @@ void TForm2::CreeControles() {
     RefuseNomTape(NouvNom);
     // The foods of the table are suggested as their name is typed; a new name stays free.
     InstalleSuggestionsNoms(
-        FenNomAlim,
-        [this] {
-            std::vector<std::string> noms;
-            if (TableauSaisie) {
-                noms.reserve(TableauSaisie->size());
-                for (const auto &entree : *TableauSaisie)
-                    noms.push_back(entree.first);
-            }
-            return noms;
-        },
+        FenNomAlim, [this]() -> const TTableau_aliments * { return TableauSaisie; },
         QStringLiteral("SuggestionsNom"));
 
     EtNomAlim = etiquette("EtNomAlim", "Nom", 56, 8);

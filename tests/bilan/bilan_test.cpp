@@ -610,4 +610,55 @@ TEST_F(BilanTest, TheEditorAndTheReportHaveTheirDesignSizesFramesIncluded) {
     }
 }
 
+// The foods a screen list keeps give the rows the report's rows give, and are the same only when
+// every name and every value's bits are: a list is written again for -0 against 0.
+TEST(AlimentsListesTest, TheRowsOfTheReportAndTheSameOnlyWhenEveryBitIs) {
+    const TTableau_aliments table = {{"Pain", {50, 8, 1, 100, feculents}},
+                                     {"Beurre", {0.5f, 0.5f, 82, 100, corps_gras}},
+                                     {"Riz", {28, 2.7f, 0.3f, 100, feculents}},
+                                     {"Rien", {0, 0, 0, 0.05f, feculents}}};
+    for (const groupe_d_aliment g : {feculents, corps_gras, sucres, tous_les_groupes}) {
+        const TAlimentsListes listes(table, g);
+        const std::vector<TRangBilan> rangs = LignesAlimentsBilan(table, g);
+        ASSERT_EQ(listes.Taille(), rangs.size()) << int(g);
+        for (std::size_t i = 0; i < rangs.size(); ++i)
+            EXPECT_TRUE(listes.Rang(i) == rangs[i]) << int(g) << " " << i;
+        EXPECT_TRUE(listes == TAlimentsListes(table, g));
+    }
+    struct Cas {
+        const char *quoi;
+        std::function<void(TTableau_aliments &)> change;
+        bool memes;
+    };
+    const Cas cas[] = {
+        {"nothing", [](TTableau_aliments &) {}, true},
+        {"-0 again", [](TTableau_aliments &t) { t.at("Beurre").glucides = -0.0f; }, true},
+        {"0 for -0", [](TTableau_aliments &t) { t.at("Pain").lipides = -0.0f; }, false},
+        {"a value", [](TTableau_aliments &t) { t.at("Riz").quantite = 101; }, false},
+        {"a name",
+         [](TTableau_aliments &t) {
+             const TAliment_contenu c = t.at("Riz");
+             t.erase("Riz");
+             t["Riz blanc"] = c;
+         },
+         false},
+        {"a food more",
+         [](TTableau_aliments &t) {
+             t["Sel"] = {0, 0, 0, 100, feculents};
+         },
+         false},
+        {"its group only", [](TTableau_aliments &t) { t.at("Pain").groupe = sucres; }, true},
+    };
+    TTableau_aliments depart = table;
+    depart.at("Beurre").glucides = -0.0f; // so that -0 for -0 is the same
+    for (const Cas &c : cas) {
+        TTableau_aliments autre = depart;
+        c.change(autre);
+        EXPECT_EQ(TAlimentsListes(depart, tous_les_groupes) ==
+                      TAlimentsListes(autre, tous_les_groupes),
+                  c.memes)
+            << c.quoi;
+    }
+}
+
 } // namespace

@@ -109,4 +109,64 @@ TEST(ExamenTableau, RandomBytesAreNotATable) {
     EXPECT_TRUE(ExamineTableau(table, false).PasUnTableau());
 }
 
+void ExpectMemeExamen(const TExamenTableau &a, const TExamenTableau &b, const std::string &cas) {
+    EXPECT_EQ(a.aliments, b.aliments) << cas;
+    EXPECT_EQ(a.douteux, b.douteux) << cas;
+    EXPECT_EQ(a.controles, b.controles) << cas;
+    EXPECT_EQ(a.valeurs, b.valeurs) << cas;
+    EXPECT_EQ(a.groupes, b.groupes) << cas;
+    EXPECT_EQ(a.tropCourt, b.tropCourt) << cas;
+}
+
+// The read counts as it goes what the examination of the table read finds, when it can: records
+// in key order; records out of order or repeated leave the examination to the table.
+TEST(ExamenTableau, TheReadsOwnCountIsTheTablesExamination) {
+    const std::string dossier = ::testing::TempDir();
+    const auto ecrit = [&](const std::string &nom, const std::string &octets) {
+        const std::string chemin = dossier + "/examen_lecture_" + nom;
+        std::ofstream(chemin, std::ios::binary) << octets;
+        return chemin;
+    };
+    const auto enregistrement = [](std::string nom, float g, float q, unsigned char groupe) {
+        nom.resize(20, ' ');
+        std::string e = nom;
+        const float valeurs[4] = {g, 1, 1, q};
+        e.append(reinterpret_cast<const char *>(valeurs), 16);
+        e += static_cast<char>(groupe);
+        e.append(3, '\0');
+        return e;
+    };
+    const std::string enOrdre = enregistrement("A\tb", 1, 100, 2) +
+                                enregistrement("B", 500, 100, 2) + enregistrement("C", 1, 100, 9);
+    const std::string desordre = enregistrement("C", 1, 100, 2) +
+                                 enregistrement("A\tb", 500, 100, 2) +
+                                 enregistrement("C", 500, 100, 2);
+    struct Cas {
+        std::string chemin;
+        bool examinee;
+    };
+    const Cas cas[] = {
+        {Source("data/aliments-courants-fr.ngon"), true},
+        {Source("data/aliments-courants-en.ngon"), true},
+        {Source("data/aliments-courants.csv"), false},
+        {ecrit("ordre", enOrdre), true},
+        {ecrit("ordre_fragment", enOrdre + "xyz"), true},
+        {ecrit("desordre", desordre), false},
+        {ecrit("court", "abc"), true},
+        {ecrit("vide", ""), true},
+    };
+    for (const Cas &c : cas) {
+        TTableau_aliments table;
+        const int handle = FichierOuvre(c.chemin);
+        ASSERT_GE(handle, 0) << c.chemin;
+        const std::int64_t longueur = FichierPositionne(handle, 0, kDepuisFin);
+        FichierPositionne(handle, 0, kDepuisDebut);
+        const LectureTableau lecture = LitTableau(table, handle, longueur);
+        FichierFerme(handle);
+        EXPECT_EQ(lecture.examinee, c.examinee) << c.chemin;
+        if (lecture.examinee)
+            ExpectMemeExamen(lecture.examen, ExamineTableau(table, lecture.fragment), c.chemin);
+    }
+}
+
 } // namespace

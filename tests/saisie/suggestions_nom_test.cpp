@@ -117,4 +117,22 @@ TEST_F(SuggestionsNomTest, AFoodAddedInTheEditorIsSuggestedAtOnce) {
     EXPECT_EQ(Lignes(liste), QStringList{U("Confiture")});
 }
 
+// A table of as many names as before, one of them another: the new name is suggested, never the
+// old one.
+TEST_F(SuggestionsNomTest, ANameChangedInTheTableIsSuggestedUnderItsNewName) {
+    Tape(U("pain"));
+    ASSERT_NE(Suggestions(), nullptr);
+    const std::size_t avant = TableauDisponibles.size();
+    const TAliment_contenu complet = TableauDisponibles.at("Pain complet");
+    TableauDisponibles.erase("Pain complet");
+    TableauDisponibles["Pain de seigle"] = complet;
+    ASSERT_EQ(TableauDisponibles.size(), avant);
+    Form2->FenNomAlim->selectAll();
+    Tape(U("pain"));
+    QAbstractItemView *liste = Suggestions();
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(Lignes(liste).contains(U("Pain de seigle")));
+    EXPECT_FALSE(Lignes(liste).contains(U("Pain complet")));
+}
+
 } // namespace
