@@ -81,10 +81,13 @@ TEST(CoupureTest, AChildKilledAtRandomMomentsLosesNothingReported) {
         // Reports written before the kill count as done.
         while (enfant.Lit(accuse))
             accuses.push_back(accuse);
+        // Killed before its first commit, the writer leaves a journal still to be made.
+        const bool rienEncore = total == 0 && accuses.empty();
         total += accuses.size();
 
         auto o = OuvreJournal(chemin);
-        ASSERT_EQ(o.etat, TOuvertureJournal::Ouvert) << o.raison << " " << o.detail;
+        if (!(rienEncore && o.etat == TOuvertureJournal::Cree))
+            ASSERT_EQ(o.etat, TOuvertureJournal::Ouvert) << o.raison << " " << o.detail;
         EXPECT_EQ(Controle(o.journal->Base()), "ok");
         VerifieAccuses(*o.journal, accuses);
         // The day reads whole: its foods in order, with no gap.
