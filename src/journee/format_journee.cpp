@@ -87,16 +87,17 @@ TErreurJournee LitLigneComposee(std::string_view ligne, std::set<std::string> &v
             const auto valeur = LitDecimal(champs[n], '.');
             if (!valeur)
                 return TErreurJournee::Composition;
-            *grammes[n] = *valeur;
+            *grammes[n] = *valeur + 0.0f; // "-0" is the zero written back
         }
         const std::string_view groupe = champs[3];
         if (groupe.size() != 1 || groupe[0] < '0' || groupe[0] > '7')
             return TErreurJournee::Groupe;
         c.groupe = static_cast<groupe_d_aliment>(groupe[0] - '0');
         if (!champs[4].empty()) {
-            c.fibres = LitDecimal(champs[4], '.');
-            if (!c.fibres)
+            const auto fibres = LitDecimal(champs[4], '.');
+            if (!fibres)
                 return TErreurJournee::Composition;
+            c.fibres = *fibres + 0.0f;
         }
         composition = c;
     }
