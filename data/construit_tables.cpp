@@ -1,7 +1,7 @@
 // Builds the two common-food tables (French and English .ngon files) and their household
 // portions from the list of chosen foods (aliments-courants.csv) and the USDA SR24 files, one XML
 // file per food.
-//   construit_tables LISTE.csv DOSSIER_USDA SORTIE_FR.ngon SORTIE_EN.ngon PORTIONS.csv
+//   construit_tables LISTE.csv DOSSIER_USDA SORTIE_FR.ngon SORTIE_EN.ngon PORTIONS.csv FIBRES.csv
 // G is the carbohydrate by difference less the total dietary fibre (never below 0), as French
 // tables count it; P the protein, L the total fat, all for 100 g.
 //
@@ -12,6 +12,10 @@
 // in French and in English, each in the singular (after 1) and the plural (after 2 or more), and
 // the grams of one portion with a decimal point. A food has zero to three portions, best first,
 // chosen from its USDA measures by portions_usda.cpp.
+//
+// FIBRES.csv (fibres-courantes.csv), the same way: a heading line `nom_fr;nom_en;fibres`, then
+// one line per food whose USDA data gives its total dietary fibre (nutrient 291), in grams for
+// 100 g with a decimal point; a food without it is not listed, its fibre unknown.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -95,11 +99,11 @@ int Erreur(int ligne, const std::string &message) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 6) {
-        std::fprintf(
-            stderr,
-            "usage : %s LISTE.csv DOSSIER_USDA SORTIE_FR.ngon SORTIE_EN.ngon PORTIONS.csv\n",
-            argv[0]);
+    if (argc != 7) {
+        std::fprintf(stderr,
+                     "usage : %s LISTE.csv DOSSIER_USDA SORTIE_FR.ngon SORTIE_EN.ngon "
+                     "PORTIONS.csv FIBRES.csv\n",
+                     argv[0]);
         return 2;
     }
     const auto liste = LitFichier(argv[1]);
@@ -113,7 +117,8 @@ int main(int argc, char **argv) {
     std::set<std::string> numeros;
     std::string portions = LignePortion({"nom_fr", "nom_en", "portion_fr", "portion_fr_pluriel",
                                          "portion_en", "portion_en_pluriel", "grammes"});
-    std::size_t avecPortions = 0, nombrePortions = 0;
+    std::string fibres = LignePortion({"nom_fr", "nom_en", "fibres"});
+    std::size_t avecPortions = 0, nombrePortions = 0, avecFibres = 0;
     for (std::size_t l = 1; l < csv.lignes.size(); ++l) {
         const int ligne = static_cast<int>(l) + 1;
         const TLigneCsv &champs = csv.lignes[l];
@@ -130,8 +135,10 @@ int main(int argc, char **argv) {
         const auto lipides = Nutriment(*xml, "Fat");
         if (!glucides || !protides || !lipides)
             return Erreur(ligne, "valeur manquante pour " + numero);
-        const double disponibles =
-            std::max(0.0, *glucides - Nutriment(*xml, "Fiber").value_or(0.0));
+        const auto fibre = Nutriment(*xml, "Fiber");
+        const double disponibles = std::max(0.0, *glucides - fibre.value_or(0.0));
+        if (fibre && !(*fibre >= 0 && *fibre <= 100))
+            return Erreur(ligne, "fibres hors de 0 à 100 g pour " + numero);
         const int groupe = champs[3].size() == 1 ? champs[3][0] - '0' : -1;
         if (groupe < 0 || groupe > 6)
             return Erreur(ligne, "groupe hors de 0 à 6");
@@ -157,11 +164,16 @@ int main(int argc, char **argv) {
             portions += LignePortion({champs[1], champs[2], p.francais, p.francaisPluriel,
                                       p.anglais, p.anglaisPluriel, Grammes(p.grammes)});
         avecPortions += !choisies.empty();
+        if (fibre) {
+            fibres += LignePortion({champs[1], champs[2], Grammes(*fibre)});
+            ++avecFibres;
+        }
         nombrePortions += choisies.size();
     }
-    if (!Ecrit(argv[3], francais) || !Ecrit(argv[4], anglais) || !EcritTexte(argv[5], portions))
+    if (!Ecrit(argv[3], francais) || !Ecrit(argv[4], anglais) || !EcritTexte(argv[5], portions) ||
+        !EcritTexte(argv[6], fibres))
         return Erreur(0, "écriture impossible");
-    std::printf("%zu aliments, %zu avec %zu portions\n", francais.size(), avecPortions,
-                nombrePortions);
+    std::printf("%zu aliments, %zu avec %zu portions, %zu avec leurs fibres\n", francais.size(),
+                avecPortions, nombrePortions, avecFibres);
     return 0;
 }

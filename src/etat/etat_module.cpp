@@ -3,6 +3,7 @@
 
 #include "etat/annulation_repas.h"
 #include "etat/apercu_diagramme.h"
+#include "etat/fibres_courantes.h"
 #include "etat/journee_courante.h"
 #include "etat/objectifs_courants.h"
 #include "etat/portions_courantes.h"
@@ -29,8 +30,10 @@ void ReinitialiseEtatModule() {
     PasIncrement = 5;
     OublieRepasEnregistre();
     OubliePortions();
+    OublieFibres();
     ReinitialiseJournee();
     ObjectifsEnGrammes() = false;
+    FibresJourCible() = kFibresJourParDefaut;
     ApercuDiagramme().reset();
     JourneeSurLeDiagramme() = false;
     OublieAnnulationsRepas();

@@ -6,6 +6,7 @@
 
 #include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
+#include "etat/fibres_courantes.h"
 #include "etat/rafraichissement.h"
 #include "etat/repas_courant.h"
 #include "journee/format_journee.h"
@@ -40,13 +41,17 @@ TJournee Composee() {
             const auto retenue = Etat().compositions.find(l.nom);
             if (retenue != Etat().compositions.end() && !retenue->second)
                 continue;
-            const auto table = TableauDisponibles.find(l.nom);
+            // The table's, its fibre given for 100 g.
+            std::optional<TCompositionJournal> deLaTable;
+            if (const auto table = TableauDisponibles.find(l.nom);
+                table != TableauDisponibles.end()) {
+                deLaTable = CompositionPour100g(table->second);
+                deLaTable->fibres = FibresDe(l.nom);
+            }
             l.pour100g = CompositionDuRecord(
                 TableauRepas.at(l.nom),
                 {retenue == Etat().compositions.end() ? std::nullopt : retenue->second,
-                 table == TableauDisponibles.end()
-                     ? std::nullopt
-                     : std::optional(CompositionPour100g(table->second))});
+                 deLaTable});
         }
         for (const TLigneRepas &l : j.repas[j.courant].aliments)
             if (!TableauRepas.contains(l.nom))
@@ -127,7 +132,7 @@ void RemplaceJournee(TJournee journee) {
     if (journee.courant >= journee.repas.size())
         journee.courant = 0;
     // A day of names only is, from now on, these foods as the table has them.
-    CompleteCompositions(journee, TableauDisponibles);
+    CompleteCompositions(journee, TableauDisponibles, FibresDe);
     Etat().journee = std::move(journee);
     ChargeRepasCourant();
 }

@@ -11,6 +11,11 @@ float &EnergieJourCible() {
     return EnergieCibleDuJour();
 }
 
+float &FibresJourCible() {
+    static float grammes = kFibresJourParDefaut;
+    return grammes;
+}
+
 bool &ObjectifsEnGrammes() {
     static bool enGrammes = false;
     return enGrammes;

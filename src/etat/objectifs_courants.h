@@ -8,6 +8,9 @@
 // The day's energy, in kcal (the day's own): 2000 until the user or a day file says otherwise.
 float &EnergieJourCible();
 
+// The day's fibre, in grams: kFibresJourParDefaut until the user says otherwise in the goals.
+float &FibresJourCible();
+
 // Whether the goals were last given as grams a day (the goals dialog opens that way), or as
 // shares of energy. Shares until goals are applied in grams.
 bool &ObjectifsEnGrammes();

@@ -10,23 +10,23 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "equilibrage/equilibrage.h"
 #include "equilibrage/suggestion.h"
-#include "plateforme/calcul_a_part.h"
 #include "etat/annulation_repas.h"
 #include "etat/apercu_diagramme.h"
 #include "etat/etat_module.h"
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
 #include "fenetre_equilibre/place_equilibre.h"
+#include "plateforme/calcul_a_part.h"
 #include "plateforme/controles.h"
 #include "plateforme/locale.h"
+#include "plateforme/modele_lignes.h"
 #include "plateforme/texte_qt.h"
 #include "repas/etat_repas.h"
 #include "systeme/nombres.h"
@@ -93,12 +93,25 @@ public:
         energie->setSuffix(QLatin1Char(' ') + VersQString(TAliment::UniteEnergie()));
         energie->setValue(energieKcal * UnitesParKcal());
 
-        table = new QTableWidget(0, kColonnes, this);
+        table = new QTableView(this);
         table->setObjectName(QStringLiteral("PropositionEquilibre"));
-        table->setHorizontalHeaderLabels(
-            {SelonLangue("Aliment", "Food"), SelonLangue("Grammes", "Grams"),
-             SelonLangue("Proposés", "Proposed"), SelonLangue("Gardés", "Locked"),
-             SelonLangue("Min.", "Min."), SelonLangue("Max.", "Max.")});
+        modele = new TModeleLignes(kColonnes, table);
+        modele->FixeEntetes({SelonLangue("Aliment", "Food"), SelonLangue("Grammes", "Grams"),
+                             SelonLangue("Proposés", "Proposed"), SelonLangue("Gardés", "Locked"),
+                             SelonLangue("Min.", "Min."), SelonLangue("Max.", "Max.")});
+        for (int c = Actuels; c < kColonnes; ++c)
+            modele->FixeAlignement(c, Qt::AlignRight | Qt::AlignVCenter);
+        // A bound left as it was changes nothing.
+        modele->FixeModification([this](int ligne, int colonne, const QString &texte, bool change) {
+            if (change)
+                ChangeBorne(ligne, colonne, texte);
+            return true;
+        });
+        modele->FixeCoche([this](int ligne, int, bool cochee) { Verrouille(ligne, cochee); });
+        table->setModel(modele);
+        table->setEditTriggers(QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
         table->verticalHeader()->hide();
         table->horizontalHeader()->setSectionResizeMode(Nom, QHeaderView::Stretch);
         for (int c = Actuels; c < kColonnes; ++c)
@@ -143,8 +156,6 @@ public:
         connect(attenteSuggestions, &QTimer::timeout, this, [this] { Suggestions(); });
         Remplit();
         connect(energie, &QDoubleSpinBox::valueChanged, this, [this] { Resout(); });
-        connect(table, &QTableWidget::itemChanged, this,
-                [this](QTableWidgetItem *item) { Change(item); });
         connect(suggestions, &QListWidget::itemClicked, this,
                 [this](QListWidgetItem *item) { AjouteSuggestion(item); });
         connect(suggestions, &QListWidget::itemActivated, this,
@@ -162,58 +173,59 @@ public:
     }
 
 private:
-    // The rows from `lignes`, then the proposal.
-    void Remplit() {
-        const QSignalBlocker bloque(table);
-        table->setRowCount(static_cast<int>(lignes.size()));
-        for (int r = 0; r < static_cast<int>(lignes.size()); ++r) {
-            const TLigne &l = lignes[static_cast<std::size_t>(r)];
-            const auto fixe = [&](int c, const QString &texte, bool modifiable) {
-                auto *item = new QTableWidgetItem(texte);
-                Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                if (modifiable)
-                    f |= Qt::ItemIsEditable;
-                item->setFlags(f);
-                if (c != Nom)
-                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                table->setItem(r, c, item);
-            };
-            fixe(Nom, VersQString(l.nom), false);
-            fixe(Actuels, TexteNombre(l.aliment.grammes, 1), false);
-            fixe(Proposes, QString(), false);
-            auto *verrou = new QTableWidgetItem;
-            verrou->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-            verrou->setCheckState(l.aliment.verrouille ? Qt::Checked : Qt::Unchecked);
-            table->setItem(r, Verrou, verrou);
-            fixe(Minimum, TexteNombre(l.aliment.minimum, 1), !l.aliment.verrouille);
-            fixe(Maximum, TexteNombre(l.aliment.maximum, 1), !l.aliment.verrouille);
+    // The proposal, then the rows.
+    void Remplit() { Resout(); }
+
+    // The rows from `lignes` and the proposal: only the cells that change are told to the view.
+    void MontreLignes() {
+        std::vector<TLigneAffichee> affichees;
+        affichees.reserve(lignes.size());
+        for (std::size_t r = 0; r < lignes.size(); ++r) {
+            const TAlimentAEquilibrer &a = lignes[r].aliment;
+            QString propose;
+            if (r < proposition.grammes.size()) {
+                const double g = proposition.grammes[r];
+                // A food proposed at none leaves the meal when applied.
+                propose = g > 0 ? TexteNombre(g, 1) : SelonLangue("0 (retiré)", "0 (removed)");
+            }
+            affichees.push_back({{VersQString(lignes[r].nom), TexteNombre(a.grammes, 1), propose,
+                                  QString(), TexteNombre(a.minimum, 1), TexteNombre(a.maximum, 1)},
+                                 false,
+                                 a.verrouille ? 0u : (1u << Minimum | 1u << Maximum),
+                                 {},
+                                 1u << Verrou,
+                                 a.verrouille ? 1u << Verrou : 0u});
         }
-        Resout();
+        modele->FixeLignes(std::move(affichees));
     }
 
-    void Change(QTableWidgetItem *item) {
-        TLigne &l = lignes[static_cast<std::size_t>(item->row())];
-        if (item->column() == Verrou) {
-            l.aliment.verrouille = item->checkState() == Qt::Checked;
-            l.aliment.minimum = l.aliment.maximum = std::nan("");
-            BornesParDefaut(l.aliment);
+    void Verrouille(int ligne, bool verrouille) {
+        TLigne &l = lignes.at(static_cast<std::size_t>(ligne));
+        l.aliment.verrouille = verrouille;
+        l.aliment.minimum = l.aliment.maximum = std::nan("");
+        BornesParDefaut(l.aliment);
+        MontreRefus(QString());
+        Remplit();
+    }
+
+    void ChangeBorne(int ligne, int colonne, const QString &texte) {
+        if (colonne != Minimum && colonne != Maximum)
+            return;
+        TLigne &l = lignes.at(static_cast<std::size_t>(ligne));
+        // A bound refused keeps the one in force, and says why.
+        const bool minimum = colonne == Minimum;
+        double &borne = minimum ? l.aliment.minimum : l.aliment.maximum;
+        const QString pourquoi =
+            RefusBorne(texte, minimum, minimum ? l.aliment.maximum : l.aliment.minimum);
+        if (pourquoi.isEmpty()) {
+            borne = *LitDecimal(DepuisQStringApprox(texte), SeparateurDecimalLocal());
             MontreRefus(QString());
-        } else if (item->column() == Minimum || item->column() == Maximum) {
-            // A bound refused keeps the one in force, and says why.
-            const bool minimum = item->column() == Minimum;
-            double &borne = minimum ? l.aliment.minimum : l.aliment.maximum;
-            const QString pourquoi = RefusBorne(item->text(), minimum,
-                                                minimum ? l.aliment.maximum : l.aliment.minimum);
-            if (pourquoi.isEmpty()) {
-                borne = *LitDecimal(DepuisQStringApprox(item->text()), SeparateurDecimalLocal());
-                MontreRefus(QString());
-            } else {
-                MontreRefus((minimum ? SelonLangue("Minimum de « %1 » refusé : %2 ; il reste %3 g.",
-                                                   "Minimum of \"%1\" refused: %2; it stays %3 g.")
-                                     : SelonLangue("Maximum de « %1 » refusé : %2 ; il reste %3 g.",
-                                                   "Maximum of \"%1\" refused: %2; it stays %3 g."))
-                                .arg(VersQString(l.nom), pourquoi, TexteNombre(borne, 1)));
-            }
+        } else {
+            MontreRefus((minimum ? SelonLangue("Minimum de « %1 » refusé : %2 ; il reste %3 g.",
+                                               "Minimum of \"%1\" refused: %2; it stays %3 g.")
+                                 : SelonLangue("Maximum de « %1 » refusé : %2 ; il reste %3 g.",
+                                               "Maximum of \"%1\" refused: %2; it stays %3 g."))
+                            .arg(VersQString(l.nom), pourquoi, TexteNombre(borne, 1)));
         }
         Remplit();
     }
@@ -261,17 +273,7 @@ private:
 
     void Resout() {
         proposition = Equilibre(Aliments(), Cible());
-        {
-            const QSignalBlocker bloque(table);
-            for (int r = 0; r < table->rowCount(); ++r)
-                if (static_cast<std::size_t>(r) < proposition.grammes.size()) {
-                    const double g = proposition.grammes[static_cast<std::size_t>(r)];
-                    // A food proposed at none leaves the meal when applied.
-                    table->item(r, Proposes)
-                        ->setText(g > 0 ? TexteNombre(g, 1)
-                                        : SelonLangue("0 (retiré)", "0 (removed)"));
-                }
-        }
+        MontreLignes();
         resultat->setText(TexteResultat());
         const bool propose = proposition.issue == TIssueEquilibre::Atteint ||
                              proposition.issue == TIssueEquilibre::Approche;
@@ -282,9 +284,9 @@ private:
         suggestions->clear();
         candidats.clear();
         calcul.Oublie();
-        const bool utile = !proposition.atteint &&
-                           (proposition.issue == TIssueEquilibre::Approche ||
-                            proposition.issue == TIssueEquilibre::RienAChanger);
+        const bool utile =
+            !proposition.atteint && (proposition.issue == TIssueEquilibre::Approche ||
+                                     proposition.issue == TIssueEquilibre::RienAChanger);
         suggestions->setVisible(utile);
         titreSuggestions->setVisible(utile);
         if (utile)
@@ -302,16 +304,16 @@ private:
                                     .arg(TexteNombre(proposition.energieKcal * UnitesParKcal(), 0),
                                          VersQString(TAliment::UniteEnergie()));
         if (!(proposition.energieKcal > 0))
-            return energie + SelonLangue(" — ces aliments n'apportent aucune énergie, il n'y a "
-                                         "pas de parts à équilibrer : ajoutez-en un qui en apporte.",
-                                         " — these foods bring no energy, there are no shares "
-                                         "to balance: add one that brings some.");
-        QString texte =
-            energie + SelonLangue(" — parts de l'énergie : G %1 %, P %2 %, L %3 %",
-                                  " — shares of energy: G %1 %, P %2 %, L %3 %")
-                          .arg(TexteNombre(proposition.partGlucides, 1),
-                               TexteNombre(proposition.partProtides, 1),
-                               TexteNombre(proposition.partLipides, 1));
+            return energie +
+                   SelonLangue(" — ces aliments n'apportent aucune énergie, il n'y a "
+                               "pas de parts à équilibrer : ajoutez-en un qui en apporte.",
+                               " — these foods bring no energy, there are no shares "
+                               "to balance: add one that brings some.");
+        QString texte = energie + SelonLangue(" — parts de l'énergie : G %1 %, P %2 %, L %3 %",
+                                              " — shares of energy: G %1 %, P %2 %, L %3 %")
+                                      .arg(TexteNombre(proposition.partGlucides, 1),
+                                           TexteNombre(proposition.partProtides, 1),
+                                           TexteNombre(proposition.partLipides, 1));
         if (proposition.issue == TIssueEquilibre::CibleInvalide)
             return texte + (Cible().energieKcal > 0
                                 ? SelonLangue(". La référence n'apporte aucune énergie : il n'y a "
@@ -430,7 +432,8 @@ private:
     std::vector<std::string> candidats; // names of the suggestions shown
     TResultatEquilibre proposition;
     QDoubleSpinBox *energie;
-    QTableWidget *table;
+    QTableView *table;
+    TModeleLignes *modele;
     QLabel *resultat, *refus, *titreSuggestions;
     QListWidget *suggestions;
     QPushButton *appliquer;

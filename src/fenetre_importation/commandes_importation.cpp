@@ -10,6 +10,7 @@
 
 #include "etat/echecs_fichier.h"
 #include "etat/etat_module.h"
+#include "etat/fibres_courantes.h"
 #include "etat/fichier_courant.h"
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
@@ -255,6 +256,7 @@ void ImporteAliments(QWidget *fenetre, const QString &chemin) {
     const TImportation lu = ConvertitLignes(csv.lignes, dialogue.Correspondance(),
                                             TableauDisponibles, dialogue.Options());
     const TBilanImportation bilan = Integre(TableauDisponibles, lu, dialogue.Remplace());
+    RetiensFibresImportees(bilan.fibres);
     if (bilan.ajoutes + bilan.remplaces > 0)
         TableChangee(fenetre);
     Message(fenetre, Resume(lu, bilan, dialogue.Remplace()), Details(bilan));

@@ -10,15 +10,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "etat/langue.h"
 #include "importation/integration.h"
 #include "model/groupes.h"
+#include "plateforme/modele_lignes.h"
 #include "plateforme/texte_qt.h"
 #include "systeme/texte.h"
 
@@ -62,10 +62,19 @@ QString Refus(TRefusNom refus, const QString &nom) {
     return SelonLangue("Nom refusé : ", "Name refused: ") + Raison(refus, nom);
 }
 
-QTableWidgetItem *Cellule(const QString &texte) {
-    auto *item = new QTableWidgetItem(texte);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
+// A list of the dialog: a view over the windows' table model, its headings given.
+QTableView *Liste(QWidget *parent, const char *nom, const QStringList &entetes) {
+    auto *vue = new QTableView(parent);
+    vue->setObjectName(QString::fromLatin1(nom));
+    auto *modele = new TModeleLignes(static_cast<int>(entetes.size()), vue);
+    modele->FixeEntetes(entetes);
+    vue->setModel(modele);
+    vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return vue;
+}
+
+TModeleLignes *Modele(const QTableView *vue) {
+    return static_cast<TModeleLignes *>(vue->model());
 }
 
 } // namespace
@@ -92,37 +101,37 @@ TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TL
     for (std::size_t l = 0; l < lignes.size() && l <= kLignesApercu; ++l)
         largeur = std::max(largeur, lignes[l].size());
 
-    auto *apercu = new QTableWidget(static_cast<int>(std::min<std::size_t>(
-                                        lignes.size() > 0 ? lignes.size() - 1 : 0, kLignesApercu)),
-                                    static_cast<int>(largeur), this);
-    apercu->setObjectName(QStringLiteral("Apercu"));
-    apercu->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList titres;
     for (std::size_t c = 0; c < largeur; ++c)
         titres << (c < entetes.size() ? QString::fromStdString(entetes[c])
                                       : QString::number(c + 1));
-    apercu->setHorizontalHeaderLabels(titres);
-    for (int l = 0; l < apercu->rowCount(); ++l)
-        for (std::size_t c = 0; c < lignes[l + 1].size(); ++c)
-            apercu->setItem(l, static_cast<int>(c),
-                            new QTableWidgetItem(QString::fromStdString(lignes[l + 1][c])));
+    auto *apercu = Liste(this, "Apercu", titres);
+    std::vector<TLigneAffichee> lignesApercu;
+    for (std::size_t l = 1; l < lignes.size() && l <= kLignesApercu; ++l) {
+        TLigneAffichee ligne;
+        for (const std::string &champ : lignes[l])
+            ligne.cellules << QString::fromStdString(champ);
+        lignesApercu.push_back(std::move(ligne));
+    }
+    Modele(apercu)->FixeLignes(std::move(lignesApercu));
 
     const TCorrespondance devinee = DevineCorrespondance(entetes);
-    const int choisies[5] = {devinee.nom, devinee.glucides, devinee.protides, devinee.lipides,
-                             devinee.groupe};
-    const QString nomsColonnes[5] = {
-        QStringLiteral("ColonneNom"), QStringLiteral("ColonneGlucides"),
+    const int choisies[kValeurs] = {devinee.nom,     devinee.glucides, devinee.protides,
+                                    devinee.lipides, devinee.groupe,   devinee.fibres};
+    const QString nomsColonnes[kValeurs] = {
+        QStringLiteral("ColonneNom"),      QStringLiteral("ColonneGlucides"),
         QStringLiteral("ColonneProtides"), QStringLiteral("ColonneLipides"),
-        QStringLiteral("ColonneGroupe")};
-    const QString libelles[5] = {
+        QStringLiteral("ColonneGroupe"),   QStringLiteral("ColonneFibres")};
+    const QString libelles[kValeurs] = {
         SelonLangue("Nom", "Name"),
         SelonLangue("Glucides (G)", "Carbohydrate (G)"),
         SelonLangue("Protides (P)", "Protein (P)"),
         SelonLangue("Lipides (L)", "Fat (L)"),
         SelonLangue("Groupe (facultatif)", "Group (optional)"),
+        SelonLangue("Fibres (facultatif)", "Fibre (optional)"),
     };
     auto *formulaire = new QFormLayout;
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < kValeurs; ++k) {
         colonnes[k] = new QComboBox(this);
         colonnes[k]->setObjectName(nomsColonnes[k]);
         colonnes[k]->addItem(SelonLangue("(aucune)", "(none)"));
@@ -150,25 +159,28 @@ TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TL
     choixPresents->addWidget(remplacer);
     disposition->addWidget(presents);
 
-    groupes = new QTableWidget(0, 3, this);
-    groupes->setObjectName(QStringLiteral("GroupesDuFichier"));
+    groupes = Liste(this, "GroupesDuFichier",
+                    {SelonLangue("Texte du fichier", "Text of the file"),
+                     SelonLangue("Lignes", "Rows"), SelonLangue("Groupe", "Group")});
     groupes->setAccessibleName(SelonLangue("Groupes du fichier", "Groups of the file"));
-    groupes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    groupes->setHorizontalHeaderLabels({SelonLangue("Texte du fichier", "Text of the file"),
-                                        SelonLangue("Lignes", "Rows"),
-                                        SelonLangue("Groupe", "Group")});
+    groupes->verticalHeader()->hide();
     groupes->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 
-    noms = new QTableWidget(0, 3, this);
-    noms->setObjectName(QStringLiteral("NomsChanges"));
+    noms =
+        Liste(this, "NomsChanges",
+              {SelonLangue("Ligne", "Row"), SelonLangue("Nom dans le fichier", "Name in the file"),
+               SelonLangue("Nom gardé", "Name kept")});
     noms->setAccessibleName(SelonLangue("Noms changés", "Names changed"));
-    noms->setHorizontalHeaderLabels({SelonLangue("Ligne", "Row"),
-                                     SelonLangue("Nom dans le fichier", "Name in the file"),
-                                     SelonLangue("Nom gardé", "Name kept")});
+    noms->verticalHeader()->hide();
     noms->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     noms->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
-    connect(noms, &QTableWidget::itemChanged, this, &TDialogueImportation::NomEdite);
+    // A name left as it was changes nothing.
+    Modele(noms)->FixeModification([this](int ligne, int, const QString &texte, bool change) {
+        if (change)
+            NomEdite(ligne, texte);
+        return true;
+    });
 
     onglets = new QTabWidget(this);
     onglets->setObjectName(QStringLiteral("Onglets"));
@@ -208,6 +220,7 @@ TCorrespondance TDialogueImportation::Correspondance() const {
     c.protides = colonnes[2]->currentIndex() - 1;
     c.lipides = colonnes[3]->currentIndex() - 1;
     c.groupe = colonnes[4]->currentIndex() - 1;
+    c.fibres = colonnes[5]->currentIndex() - 1;
     return c;
 }
 
@@ -242,13 +255,17 @@ void TDialogueImportation::Convertit(bool groupesAussi) {
 }
 
 void TDialogueImportation::RemplitGroupes() {
-    groupes->setRowCount(0);
-    groupes->setRowCount(static_cast<int>(plan.groupes.size()));
-    for (int r = 0; r < groupes->rowCount(); ++r) {
-        const TGroupeLu &lu = plan.groupes[r];
+    // New rows, new choice boxes: the old ones go with their rows.
+    TModeleLignes *modele = Modele(groupes);
+    modele->FixeLignes({});
+    std::vector<TLigneAffichee> lignesGroupes;
+    for (const TGroupeLu &lu : plan.groupes)
+        lignesGroupes.push_back(
+            {{QString::fromStdString(lu.texte), QString::number(lu.lignes), QString()}});
+    modele->FixeLignes(std::move(lignesGroupes));
+    for (int r = 0; r < modele->rowCount(); ++r) {
+        const TGroupeLu &lu = plan.groupes[static_cast<std::size_t>(r)];
         const QString texte = QString::fromStdString(lu.texte);
-        groupes->setItem(r, 0, Cellule(texte));
-        groupes->setItem(r, 1, Cellule(QString::number(lu.lignes)));
         auto *choix = new QComboBox(groupes);
         choix->setObjectName(QStringLiteral("GroupeDuTexte"));
         choix->setAccessibleName(
@@ -259,42 +276,29 @@ void TDialogueImportation::RemplitGroupes() {
         connect(choix, &QComboBox::currentIndexChanged, this, [this, cle = lu.texte](int g) {
             groupesChoisis[cle] = static_cast<groupe_d_aliment>(g);
         });
-        groupes->setCellWidget(r, 2, choix);
+        groupes->setIndexWidget(modele->index(r, 2), choix);
     }
     groupes->resizeColumnToContents(2);
     onglets->setTabText(1, SelonLangue("Groupes (%1)", "Groups (%1)").arg(plan.groupes.size()));
 }
 
 void TDialogueImportation::RemplitNoms() {
-    std::vector<const TLigneLue *> changees;
+    // The rows whose name changes, each keyed by its row of the file. After an edit the same
+    // rows come again: only the names that differ are told to the view, so that a cell being
+    // edited stays as it is.
+    std::vector<TLigneAffichee> changees;
     for (const TLigneLue &lue : plan.lues)
         if (lue.changement != TChangementNom::aucun)
-            changees.push_back(&lue);
-    const QSignalBlocker bloque(noms);
-    // After an edit the same rows are listed: only their names are written again, so that the
-    // item being edited stays in place.
-    bool memes = noms->rowCount() == static_cast<int>(changees.size());
-    for (int r = 0; memes && r < noms->rowCount(); ++r)
-        memes = noms->item(r, 2)->data(Qt::UserRole).toInt() == changees[r]->ligne;
-    if (!memes) {
-        noms->setRowCount(0);
-        noms->setRowCount(static_cast<int>(changees.size()));
-    }
-    for (int r = 0; r < noms->rowCount(); ++r) {
-        const TLigneLue &lue = *changees[r];
-        if (!memes) {
-            noms->setItem(r, 0, Cellule(QString::number(lue.ligne)));
-            noms->setItem(r, 1, Cellule(QString::fromStdString(lue.complet)));
-            auto *nom = new QTableWidgetItem;
-            nom->setData(Qt::UserRole, lue.ligne);
-            noms->setItem(r, 2, nom);
-        }
-        noms->item(r, 2)->setText(VersQString(lue.nom));
-    }
+            changees.push_back({{QString::number(lue.ligne), QString::fromStdString(lue.complet),
+                                 VersQString(lue.nom)},
+                                false,
+                                1u << 2,
+                                lue.ligne});
+    const std::size_t nombre = changees.size();
+    Modele(noms)->FixeLignes(std::move(changees));
     noms->resizeColumnToContents(0);
     AjusteColonneNomGarde();
-    onglets->setTabText(
-        2, SelonLangue("Noms changés (%1)", "Names changed (%1)").arg(changees.size()));
+    onglets->setTabText(2, SelonLangue("Noms changés (%1)", "Names changed (%1)").arg(nombre));
 }
 
 void TDialogueImportation::AjusteColonneNomGarde() {
@@ -305,16 +309,13 @@ void TDialogueImportation::AjusteColonneNomGarde() {
         2 * (noms->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, noms) + 1);
     int largeur = std::max(noms->horizontalHeader()->sectionSizeHint(2),
                            mesure.averageCharWidth() * static_cast<int>(kLongueurNomMax) + marges);
-    for (int r = 0; r < noms->rowCount(); ++r)
-        largeur = std::max(largeur, mesure.horizontalAdvance(noms->item(r, 2)->text()) + marges);
+    for (int r = 0; r < Modele(noms)->rowCount(); ++r)
+        largeur = std::max(largeur, mesure.horizontalAdvance(Modele(noms)->Texte(r, 2)) + marges);
     noms->setColumnWidth(2, largeur);
 }
 
-void TDialogueImportation::NomEdite(QTableWidgetItem *item) {
-    if (item->column() != 2)
-        return;
-    const int ligne = item->data(Qt::UserRole).toInt();
-    const QString texte = item->text();
+void TDialogueImportation::NomEdite(int rang, const QString &texte) {
+    const int ligne = Modele(noms)->index(rang, 0).data(Qt::UserRole).toInt();
     const std::string utf8 = texte.toStdString();
     const auto avant = std::find_if(plan.lues.begin(), plan.lues.end(),
                                     [ligne](const TLigneLue &l) { return l.ligne == ligne; });
@@ -324,8 +325,8 @@ void TDialogueImportation::NomEdite(QTableWidgetItem *item) {
         return;
     if (const auto refus = NomChoisiRefuse(utf8, ligne, plan, existant)) {
         erreurNom->setText(Refus(*refus, texte));
-        const QSignalBlocker bloque(noms);
-        item->setText(VersQString(avant->nom));
+        // The cell shows the name kept again.
+        RemplitNoms();
         return;
     }
     erreurNom->clear();

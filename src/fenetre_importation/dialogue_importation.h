@@ -1,6 +1,6 @@
-// The dialog in which the user says which CSV column gives the name, G, P, L and the group, over a
-// preview of the first rows, the group each group text gives, the names that change, and whether
-// foods already in the table are kept or replaced.
+// The dialog in which the user says which CSV column gives the name, G, P, L, the group and the
+// fibre, over a preview of the first rows, the group each group text gives, the names that
+// change, and whether foods already in the table are kept or replaced.
 #pragma once
 
 #include <QDialog>
@@ -14,8 +14,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 // A group's name in the interface language; "no group" for tous_les_groupes.
 QString NomDeGroupe(groupe_d_aliment groupe);
@@ -42,7 +41,8 @@ private:
     void RemplitNoms();
     // Widens the kept names' column to what they need.
     void AjusteColonneNomGarde();
-    void NomEdite(QTableWidgetItem *item);
+    // The name typed for row `rang` of the names that change.
+    void NomEdite(int rang, const QString &texte);
 
     const std::vector<TLigneCsv> &lignes;
     const TTableau_aliments &existant;
@@ -51,11 +51,13 @@ private:
     std::map<int, std::string> nomsChoisis;
     int colonneNom = -1; // of the names chosen
 
-    QComboBox *colonnes[5] = {}; // name, G, P, L, group: item 0 is "none", item i + 1 column i
+    // Name, G, P, L, group, fibre: item 0 is "none", item i + 1 column i.
+    static constexpr int kValeurs = 6;
+    QComboBox *colonnes[kValeurs] = {};
     QRadioButton *garder = nullptr;
     QTabWidget *onglets = nullptr;
-    QTableWidget *groupes = nullptr;
-    QTableWidget *noms = nullptr;
+    QTableView *groupes = nullptr;
+    QTableView *noms = nullptr;
     QLabel *erreurNom = nullptr;
     QPushButton *ok = nullptr;
 };

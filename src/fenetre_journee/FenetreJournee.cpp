@@ -14,8 +14,10 @@
 #include <QWindow>
 
 #include "etat/etat_module.h"
+#include "etat/fibres_courantes.h"
 #include "etat/journee_courante.h"
 #include "etat/langue.h"
+#include "etat/objectifs_courants.h"
 #include "etat/rafraichissement.h"
 #include "fenetre_journee/commandes_journee.h"
 #include "journee/lignes_journee.h"
@@ -42,6 +44,7 @@ enum Colonne {
     PartP,
     PartL,
     Verdict,
+    Fibres, // after the verdict, which stays where it was
     kColonnes
 };
 
@@ -254,11 +257,12 @@ void TFenetreJournee::Rafraichit() {
         {QStringLiteral("#"), SelonLangue("Repas", "Meal"), SelonLangue("Part %", "Share %"), unite,
          SelonLangue("Cible", "Target"), QStringLiteral("G g"), QStringLiteral("P g"),
          QStringLiteral("L g"), QStringLiteral("G %"), QStringLiteral("P %"), QStringLiteral("L %"),
-         SelonLangue("Verdict", "Verdict")});
+         SelonLangue("Verdict", "Verdict"), SelonLangue("Fibres g", "Fibre g")});
 
     const TJournee &j = JourneeCourante();
     const auto lignes = LignesJournee(j, TableauDisponibles, EquilibreAffiche.Contenu(),
-                                      Traducteur::LangueCourante(), TAliment::UniteEnergie());
+                                      Traducteur::LangueCourante(), TAliment::UniteEnergie(),
+                                      FibresDe, FibresJourCible());
     std::vector<TLigneAffichee> affichees;
     affichees.reserve(lignes.size());
     for (std::size_t i = 0; i < lignes.size(); ++i) {
@@ -274,8 +278,8 @@ void TFenetreJournee::Rafraichit() {
               TexteNombre(t.energieKcal * UnitesParKcal(), 0),
               TexteNombre(t.cibleKcal * UnitesParKcal(), 0), TexteNombre(t.glucides, 1),
               TexteNombre(t.protides, 1), TexteNombre(t.lipides, 1), TexteNombre(t.partGlucides, 0),
-              TexteNombre(t.partProtides, 0), TexteNombre(t.partLipides, 0),
-              VersQString(l.verdict)},
+              TexteNombre(t.partProtides, 0), TexteNombre(t.partLipides, 0), VersQString(l.verdict),
+              VersQString(TexteFibres(t.fibres, SeparateurDecimalLocal()))},
              l.courant || l.journee,
              l.journee ? 0u : (1u << Nom | 1u << Part),
              {}});

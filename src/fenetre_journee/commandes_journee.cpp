@@ -8,9 +8,11 @@
 
 #include "etat/echecs_fichier.h"
 #include "etat/etat_module.h"
+#include "etat/fibres_courantes.h"
 #include "etat/fichier_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/langue.h"
+#include "etat/objectifs_courants.h"
 #include "etat/repas_courant.h"
 #include "importation/export_csv.h"
 #include "journee/export_journee.h"
@@ -86,11 +88,11 @@ TChargement ChargeJournee(std::string_view octets) {
 std::vector<std::vector<std::string>> Lignes() {
     return LignesCsvJournee(JourneeCourante(), TableauDisponibles, EquilibreAffiche.Contenu(),
                             Traducteur::LangueCourante(), TAliment::UniteEnergie(),
-                            SeparateurDecimalLocal());
+                            SeparateurDecimalLocal(), FibresDe, FibresJourCible());
 }
 
 bool ExportePdf(const QString &chemin) {
-    // Twelve columns on a landscape page: a small type; only the verdict may take two lines.
+    // Thirteen columns on a landscape page: a small type; only the verdict may take two lines.
     QString html = QStringLiteral("<p style=\"font-size: 14pt; font-weight: bold\">%1</p>"
                                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
                                   "width=\"100%\" style=\"font-size: 7pt\">")

@@ -47,6 +47,10 @@ public:
 
         energie =
             Nombre(this, "EnergieJour", 100000 * UnitesParKcal(), 0, QLatin1Char(' ') + unite);
+        fibres = Nombre(this, "FibresJour", kFibresJourMax, 0, QStringLiteral(" g"));
+        fibres->setValue(FibresJourCible());
+        fibres->setToolTip(SelonLangue("En dessous, la journée dit « peu de fibres »",
+                                       "Under it, the day says \u201clittle fibre\u201d"));
 
         auto *mode = new QGroupBox(SelonLangue("Équilibre", "Balance"), this);
         enParts =
@@ -93,6 +97,7 @@ public:
 
         auto *forme = new QFormLayout;
         forme->addRow(SelonLangue("Énergie de la &journée", "The &day's energy"), energie);
+        forme->addRow(SelonLangue("&Fibres de la journée", "The day's &fibre"), fibres);
         auto *disposition = new QVBoxLayout(this);
         disposition->addLayout(forme);
         disposition->addWidget(mode);
@@ -258,6 +263,7 @@ private:
         const auto parts = Parts();
         if (!parts || !(EnergieKcal() > 0))
             return false;
+        FibresJourCible() = static_cast<float>(fibres->value());
         EnergieJourCible() = static_cast<float>(EnergieKcal());
         ObjectifsEnGrammes() = EnGrammes();
         // The goals shown unchanged are written as they were: the reference food they came from.
@@ -274,7 +280,7 @@ private:
         return AppliqueParts(*parts);
     }
 
-    QDoubleSpinBox *energie, *glucides, *protides, *lipides;
+    QDoubleSpinBox *energie, *fibres, *glucides, *protides, *lipides;
     QRadioButton *enParts;
     QComboBox *reglages;
     QLabel *somme;

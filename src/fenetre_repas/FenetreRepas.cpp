@@ -14,6 +14,7 @@
 
 #include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
+#include "etat/fibres_courantes.h"
 #include "etat/langue.h"
 #include "etat/portions_courantes.h"
 #include "etat/rafraichissement.h"
@@ -30,7 +31,7 @@ TFenetreRepas *FenetreRepas = nullptr;
 namespace {
 
 constexpr int kColonneGrammes = 1;
-constexpr int kColonnes = 6;
+constexpr int kColonnes = 7;
 // Every change of one food goes through the same state and refresh as a step.
 // Each can be taken back with Défaire.
 void AppliqueGrammes(QObject *Sender, const std::string &nom, float grammes) {
@@ -157,7 +158,8 @@ void TFenetreRepas::Rafraichit() {
                     "portion or 100 g)"));
     ModeleRepas->FixeEntetes({SelonLangue("Aliment", "Food"), SelonLangue("Grammes", "Grams"),
                               VersQString(TAliment::UniteEnergie()), QStringLiteral("G"),
-                              QStringLiteral("P"), QStringLiteral("L")});
+                              QStringLiteral("P"), QStringLiteral("L"),
+                              SelonLangue("Fibres g", "Fibre g")});
 
     std::vector<std::string> noms;
     noms.reserve(TableauDisponibles.size());
@@ -168,19 +170,24 @@ void TFenetreRepas::Rafraichit() {
     // The total of the rows shown, summed as the report sums them.
     const auto lignes = LignesTable(TableauRepas, TotalGroupe(TableauRepas, tous_les_groupes),
                                     DepuisQStringApprox(SelonLangue("Total", "Total")),
-                                    SeparateurDecimalLocal(), PortionsDe);
+                                    SeparateurDecimalLocal(), PortionsDe, FibresDe);
     std::vector<TLigneAffichee> affichees;
     affichees.reserve(lignes.size());
     for (const TLigneTable &l : lignes)
         affichees.push_back(
             {{VersQString(l.libelle), VersQString(l.grammes), VersQString(l.energie),
-              VersQString(l.glucides), VersQString(l.protides), VersQString(l.lipides)},
+              VersQString(l.glucides), VersQString(l.protides), VersQString(l.lipides),
+              VersQString(l.fibres)},
              l.total,
              l.total ? 0u : 1u << kColonneGrammes,
              l.total ? QVariant() : QVariant(QByteArray::fromStdString(l.nom))});
     const int ligneCourante = LigneCourante();
     const int colonneCourante = TableRepas->currentIndex().column();
     ModeleRepas->FixeLignes(std::move(affichees));
+    // The header measures its sections again on rows added, not on figures that grew in place
+    // (the total's): once per change, over the rows in view.
+    for (int c = 1; c < kColonnes; ++c)
+        TableRepas->resizeColumnToContents(c);
     const int nombre = ModeleRepas->rowCount();
     if (ligneCourante >= 0 && nombre > 1)
         TableRepas->setCurrentIndex(

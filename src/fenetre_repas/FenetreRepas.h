@@ -1,5 +1,5 @@
-// The meal window: the meal's foods with their grams, energy and G/P/L, the grams typed in
-// place.
+// The meal window: the meal's foods with their grams, energy, G/P/L and fibre, the grams typed
+// in place.
 #pragma once
 
 #include <QString>
@@ -20,7 +20,7 @@ public:
 
     QLineEdit *AlimentAjoute = nullptr; // "Pain blanc", "Beurre 10", "2 tranches pain blanc"
     QPushButton *BoutonAjoute = nullptr;
-    QTableView *TableRepas = nullptr;     // name, grams, energy, G, P, L; their total last
+    QTableView *TableRepas = nullptr;     // name, grams, energy, G, P, L, fibre; their total last
     TModeleLignes *ModeleRepas = nullptr; // its rows
     QPushButton *BoutonRetire = nullptr;
     QLabel *MessageRepas = nullptr; // why the last typed text was refused

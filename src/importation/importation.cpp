@@ -136,6 +136,8 @@ TCorrespondance DevineCorrespondance(const TLigneCsv &entetes) {
             prend(c.protides, i);
         else if (e == "l" || CommencePar(e, {"lipides", "fat", "total fat", "lipids"}))
             prend(c.lipides, i);
+        else if (CommencePar(e, {"fibre", "fiber", "dietary fib", "total dietary fib"}))
+            prend(c.fibres, i);
         else if (e == "groupe" || e == "group" || e == "category" || e == "categorie" ||
                  CommencePar(e, {"groupe ", "group ", "food group", "food category", "categorie ",
                                  "category "}))
@@ -187,6 +189,8 @@ TImportation ConvertitLignes(const std::vector<TLigneCsv> &lignes, const TCorres
     // First the values of every row, then the names: a name made up for one row must not be
     // one that a later row gives.
     std::vector<std::pair<TLigneLue, TAliment_contenu>> valides;
+    // The fibre read, by row.
+    std::map<int, float> fibresLues;
     std::map<std::string, std::size_t, std::less<>> groupes; // place in resultat.groupes
     for (std::size_t l = 1; l < lignes.size(); ++l) {
         const TLigneCsv &ligne = lignes[l];
@@ -261,6 +265,9 @@ TImportation ConvertitLignes(const std::vector<TLigneCsv> &lignes, const TCorres
             resultat.traces += v.sorte == TSorteValeur::traces;
             resultat.inferieurs += v.sorte == TSorteValeur::inferieur;
         }
+        if (const auto texte = champ(colonnes.fibres); texte && *texte != "-")
+            if (const auto f = LitValeur(*texte); f && f->valeur >= 0 && f->valeur <= 100)
+                fibresLues[numero] = f->valeur;
         const TAliment_contenu contenu(valeurs[0].valeur, valeurs[1].valeur, valeurs[2].valeur, 100,
                                        lue.groupe);
         valides.emplace_back(std::move(lue), contenu);
@@ -303,6 +310,8 @@ TImportation ConvertitLignes(const std::vector<TLigneCsv> &lignes, const TCorres
         if (propre.size() > kLongueurNomMax)
             resultat.raccourcis.push_back({lue.ligne, lue.complet, lue.nom});
         resultat.aliments.emplace(lue.nom, contenu);
+        if (const auto f = fibresLues.find(lue.ligne); f != fibresLues.end())
+            resultat.fibres.emplace(lue.nom, f->second);
         resultat.lues.push_back(std::move(lue));
     }
     return resultat;

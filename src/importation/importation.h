@@ -12,13 +12,14 @@
 #include "model/noms.h"
 #include "model/tableau.h"
 
-// Column of each value (-1: none); the group is optional.
+// Column of each value (-1: none); the group and the fibre are optional.
 struct TCorrespondance {
     int nom = -1;
     int glucides = -1;
     int protides = -1;
     int lipides = -1;
     int groupe = -1;
+    int fibres = -1; // total dietary fibre, kept beside the food file, which cannot hold it
 
     bool Complete() const { return nom >= 0 && glucides >= 0 && protides >= 0 && lipides >= 0; }
 };
@@ -105,6 +106,10 @@ struct TImportation {
     std::vector<TGroupeLu> groupes; // in order of first appearance
     std::vector<TRejet> rejets;
     std::vector<TRaccourci> raccourcis;
+    // Grams of fibre in 100 g of the foods whose fibre column reads as a number from 0 to 100
+    // (traces are 0, "< x" is x / 2; an empty cell or "-", which tables print for no data, is
+    // unknown), under the names as kept.
+    std::map<std::string, float> fibres;
     int traces = 0;     // values read as traces or "-" (counted as 0)
     int inferieurs = 0; // values "< x" (counted as x / 2)
 };

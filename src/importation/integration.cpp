@@ -58,6 +58,11 @@ TBilanImportation Integre(TTableau_aliments &table, const TImportation &lu, bool
         } else {
             nouveaux.push_back(ligne.nom);
         }
+        if (devenir != TDevenir::garde) {
+            const auto f = lu.fibres.find(ligne.nom);
+            bilan.fibres[ligne.nom] =
+                f == lu.fibres.end() ? std::nullopt : std::optional<float>(f->second);
+        }
         bilan.ajoutes += devenir == TDevenir::ajoute;
         bilan.remplaces += devenir == TDevenir::remplace;
         bilan.gardes += devenir == TDevenir::garde;

@@ -2,6 +2,7 @@
 // already in the table kept or replaced, and what each row became, for the summary.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,8 @@ struct TBilanImportation {
     int sansGroupe = 0;              // rows whose group text gives no group
     std::vector<TLigneBilan> lignes; // in file order
     std::vector<TGroupeLu> groupes;  // each group text of the rows read, in file order
+    // The fibre of 100 g of each food added or replaced, as the file gave it (nothing: unknown).
+    std::map<std::string, std::optional<float>> fibres;
 };
 
 // Puts the foods of `lu` into `table`: a name the table lacks is added; one it has is replaced

@@ -14,6 +14,7 @@ struct TEcriture {
     bool fr;
     bool kj;
     char separateur;
+    bool fibres; // the fibre column
 
     std::string Unite() const { return kj ? kUniteKJ : kUniteKcal; }
     std::string Energie(double kcal) const {
@@ -22,7 +23,16 @@ struct TEcriture {
     std::string Dixieme(double x) const { return FormatMotif(x, "0.0", separateur); }
     std::string Grammes(double g) const { return TexteGrammes(static_cast<float>(g), separateur); }
 
+    TLigne Ligne() const { return TLigne(nombre_colonnes_journee + (fibres ? 1 : 0)); }
+
     TLigne Entetes() const {
+        TLigne entetes = EntetesSansFibres();
+        if (fibres)
+            entetes.push_back(fr ? "Fibres (g)" : "Fibre (g)");
+        return entetes;
+    }
+
+    TLigne EntetesSansFibres() const {
         const std::string u = " (" + Unite() + ")";
         if (fr)
             return {"Nom",
@@ -52,9 +62,12 @@ struct TEcriture {
                 "Verdict"};
     }
 
-    // Name, grams, energy, G, P, L.
+    // Name, grams, energy, G, P, L, and fibre.
     TLigne Quantites(const std::string &nom, const TTotaux &t) const {
-        TLigne ligne(nombre_colonnes_journee);
+        TLigne ligne = Ligne();
+        if (fibres)
+            if (const auto total = t.fibres.Total())
+                ligne[colonne_fibres] = Dixieme(*total);
         ligne[colonne_nom] = nom;
         ligne[colonne_grammes] = Grammes(t.grammes);
         ligne[colonne_energie] = Energie(t.energieKcal);
@@ -77,30 +90,29 @@ struct TEcriture {
 
 } // namespace
 
-std::vector<std::vector<std::string>> LignesCsvJournee(const TJournee &journee,
-                                                       const TTableau_aliments &table,
-                                                       const TAliment_contenu &reference,
-                                                       langues langue, const std::string &unite,
-                                                       char separateur) {
-    const TEcriture e{langue != anglais, unite == kUniteKJ, separateur};
+std::vector<std::vector<std::string>>
+LignesCsvJournee(const TJournee &journee, const TTableau_aliments &table,
+                 const TAliment_contenu &reference, langues langue, const std::string &unite,
+                 char separateur, const TFibresDe &fibres, double cibleFibres) {
+    const TEcriture e{langue != anglais, unite == kUniteKJ, separateur, bool(fibres)};
     const std::vector<TLigneJournee> rangs =
-        LignesJournee(journee, table, reference, langue, unite);
+        LignesJournee(journee, table, reference, langue, unite, fibres, cibleFibres);
     std::vector<TLigne> lignes;
     lignes.push_back(e.Entetes());
     for (std::size_t i = 0; i < journee.repas.size(); ++i) {
         const TLigneJournee &rang = rangs[i];
-        TLigne entete(nombre_colonnes_journee);
+        TLigne entete = e.Ligne();
         entete[colonne_nom] = rang.nom;
         entete[colonne_part_journee] = FormatMotif(rang.part, "0.##", separateur);
         entete[colonne_cible] = e.Energie(rang.totaux.cibleKcal);
         lignes.push_back(std::move(entete));
 
         for (const TLigneRepas &aliment : journee.repas[i].aliments) {
-            if (const auto t = TotauxLigne(aliment, table)) {
+            if (const auto t = TotauxLigne(aliment, table, fibres)) {
                 lignes.push_back(e.Quantites(aliment.nom, *t));
                 continue;
             }
-            TLigne manquant(nombre_colonnes_journee);
+            TLigne manquant = e.Ligne();
             manquant[colonne_nom] = aliment.nom;
             manquant[colonne_grammes] = e.Grammes(aliment.grammes);
             manquant[colonne_verdict] =

@@ -21,6 +21,8 @@ enum TColonneJournee : std::size_t {
     colonne_cible,
     colonne_verdict,
     nombre_colonnes_journee,
+    // With a fibre source only, one more column: the grams of fibre, empty where unknown.
+    colonne_fibres = nombre_colonnes_journee,
 };
 
 // Windows-1252 fields, nombre_colonnes_journee a row: the headings in the language; for each
@@ -28,8 +30,9 @@ enum TColonneJournee : std::size_t {
 // the table lacks has only its grams and says so), the meal's total row (totals, shares of energy,
 // verdict); last the day's total row (the same, the sum of the shares, the day's target). Numbers
 // take `separateur` as decimal separator; energies are in kJ when `unite` is kUniteKJ, else kcal.
-std::vector<std::vector<std::string>> LignesCsvJournee(const TJournee &journee,
-                                                       const TTableau_aliments &table,
-                                                       const TAliment_contenu &reference,
-                                                       langues langue, const std::string &unite,
-                                                       char separateur);
+// Given `fibres`, every row has a last field, colonne_fibres: a food's or a total's grams of
+// fibre, empty where a food's is unknown; the day's verdict judges it against `cibleFibres`.
+std::vector<std::vector<std::string>>
+LignesCsvJournee(const TJournee &journee, const TTableau_aliments &table,
+                 const TAliment_contenu &reference, langues langue, const std::string &unite,
+                 char separateur, const TFibresDe &fibres = {}, double cibleFibres = 0);

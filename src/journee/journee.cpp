@@ -39,6 +39,7 @@ void Ajoute(TTotaux &total, const TTotaux &t) {
     total.glucides += t.glucides;
     total.protides += t.protides;
     total.lipides += t.lipides;
+    total.fibres.Ajoute(t.fibres);
 }
 
 // Energy and its shares from the grams.
@@ -177,12 +178,15 @@ TTableau_aliments TableauDuRepas(const std::vector<TLigneRepas> &lignes,
     return repas;
 }
 
-void CompleteCompositions(TJournee &journee, const TTableau_aliments &table) {
+void CompleteCompositions(TJournee &journee, const TTableau_aliments &table,
+                          const TFibresDe &fibres) {
     for (TRepasJour &repas : journee.repas)
         for (TLigneRepas &ligne : repas.aliments)
             if (!ligne.pour100g)
-                if (const auto entree = table.find(ligne.nom); entree != table.end())
+                if (const auto entree = table.find(ligne.nom); entree != table.end()) {
                     ligne.pour100g = CompositionPour100g(entree->second);
+                    ligne.pour100g->fibres = fibres ? fibres(ligne.nom) : std::nullopt;
+                }
 }
 
 TCompositionJournal CompositionDuRecord(
@@ -204,7 +208,8 @@ TCompositionJournal CompositionDuRecord(
     return CompositionPour100g(record);
 }
 
-std::optional<TTotaux> TotauxLigne(const TLigneRepas &ligne, const TTableau_aliments &table) {
+std::optional<TTotaux> TotauxLigne(const TLigneRepas &ligne, const TTableau_aliments &table,
+                                   const TFibresDe &fibres) {
     const auto entree = ContenuLigne(ligne, table);
     if (!entree)
         return std::nullopt;
@@ -217,10 +222,16 @@ std::optional<TTotaux> TotauxLigne(const TLigneRepas &ligne, const TTableau_alim
     t.protides = k * Fini(contenu.protides);
     t.lipides = k * Fini(contenu.lipides);
     Complete(t);
+    // The line's own fibre first, as its other nutrients.
+    const auto fibresPour100 = ligne.pour100g && ligne.pour100g->fibres ? ligne.pour100g->fibres
+                               : fibres                                  ? fibres(ligne.nom)
+                                                                         : std::nullopt;
+    t.fibres.Ajoute(fibresPour100, t.grammes, t.energieKcal);
     return t;
 }
 
-TBilanJournee BilanJournee(const TJournee &journee, const TTableau_aliments &table) {
+TBilanJournee BilanJournee(const TJournee &journee, const TTableau_aliments &table,
+                           const TFibresDe &fibres) {
     TBilanJournee bilan;
     const double cible = Fini(journee.energieCible);
     // Views of the day's own names: a day of many unknown foods stays linear.
@@ -228,7 +239,7 @@ TBilanJournee BilanJournee(const TJournee &journee, const TTableau_aliments &tab
     for (const TRepasJour &repas : journee.repas) {
         TTotaux total;
         for (const TLigneRepas &ligne : repas.aliments) {
-            if (const auto t = TotauxLigne(ligne, table))
+            if (const auto t = TotauxLigne(ligne, table, fibres))
                 Ajoute(total, *t);
             else if (dejaManquants.insert(ligne.nom).second)
                 bilan.manquants.push_back(ligne.nom);
@@ -267,6 +278,14 @@ TVerdict Juge(const TTotaux &totaux, const TAliment_contenu &reference) {
     return verdict;
 }
 
+bool PeuDeFibres(const TTotaux &journee, double cibleGrammes) {
+    const TSommeFibres &f = journee.fibres;
+    const double energie = journee.energieKcal;
+    if (!(cibleGrammes > 0) || !(energie > 0) || !(f.kcalConnues >= kPartFibresConnues * energie))
+        return false;
+    return f.grammes * energie / f.kcalConnues < cibleGrammes;
+}
+
 std::string TexteVerdict(const TVerdict &verdict, langues langue, const std::string &unite,
                          bool feminin) {
     const bool fr = langue != anglais;
@@ -292,6 +311,8 @@ std::string TexteVerdict(const TVerdict &verdict, langues langue, const std::str
         morceaux.push_back(
             debut + std::string((fr ? kNomsFr : kNomsEn)[static_cast<int>(ecart.nutriment)]));
     }
+    if (verdict.peuDeFibres)
+        morceaux.push_back(fr ? "peu de fibres" : "little fibre");
     if (morceaux.empty())
         return fr ? (feminin ? kEquilibreeFr : kEquilibreFr) : "balanced";
 

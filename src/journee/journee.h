@@ -11,6 +11,7 @@
 #include "langues/traducteur.h"
 #include "model/noms.h"
 #include "model/tableau.h"
+#include "portions/fibres.h"
 #include "repas/format_repas.h"
 
 // Bytes of Windows-1252 in a meal's name: more would not fit the day window's list.
@@ -72,8 +73,10 @@ std::optional<TAliment_contenu> ContenuLigne(const TLigneRepas &ligne,
 // meal window adds it. Foods of neither, and lines of no grams, are left out.
 TTableau_aliments TableauDuRepas(const std::vector<TLigneRepas> &lignes,
                                  const TTableau_aliments &disponibles);
-// Lines of no composition take the table's, where it has them: the day no longer depends on it.
-void CompleteCompositions(TJournee &journee, const TTableau_aliments &table);
+// Lines of no composition take the table's, where it has them, their fibre from `fibres`: the day
+// no longer depends on it.
+void CompleteCompositions(TJournee &journee, const TTableau_aliments &table,
+                          const TFibresDe &fibres = {});
 // The composition per 100 g of a meal's food record (name → the food at its grams): the first of
 // `connues` that the record is at its grams, but for rounding (the day's own, the table's), so
 // that a day read and written is the same to the bit; the record's own otherwise.
@@ -82,7 +85,7 @@ TCompositionJournal CompositionDuRecord(
     std::initializer_list<std::optional<TCompositionJournal>> connues);
 
 // Totals of foods: grams, G, P and L grams, energy (EnergieKcal), the shares of that energy in
-// percent (PartsEnergie: 0 without energy), and the energy target.
+// percent (PartsEnergie: 0 without energy), the energy target, and the fibre as far as known.
 struct TTotaux {
     double grammes = 0;
     double glucides = 0;
@@ -93,12 +96,15 @@ struct TTotaux {
     double partProtides = 0;
     double partLipides = 0;
     double cibleKcal = 0;
+    TSommeFibres fibres; // unknown for every food without `fibres` below
 };
 
 // One line against its own composition or the food table (ContenuLigne: its quantity, normally
-// 100 g, holding its G, P and L); the target is 0. Nothing when it has neither; a food of no
-// quantity gives only grams.
-std::optional<TTotaux> TotauxLigne(const TLigneRepas &ligne, const TTableau_aliments &table);
+// 100 g, holding its G, P and L); the target is 0; its fibre its own when known, otherwise from
+// `fibres`, by the food's name. Nothing when it has neither composition; a food of no quantity
+// gives only grams.
+std::optional<TTotaux> TotauxLigne(const TLigneRepas &ligne, const TTableau_aliments &table,
+                                   const TFibresDe &fibres = {});
 
 struct TBilanJournee {
     std::vector<TTotaux> repas; // in the day's order; target: the day's times the share
@@ -108,7 +114,8 @@ struct TBilanJournee {
     std::vector<std::string> manquants;
 };
 
-TBilanJournee BilanJournee(const TJournee &journee, const TTableau_aliments &table);
+TBilanJournee BilanJournee(const TJournee &journee, const TTableau_aliments &table,
+                           const TFibresDe &fibres = {});
 
 // The verdict's thresholds. Energy is on target within kMargeEnergie of its target or
 // kMargeEnergieKcal, whichever is larger (small meals, a snack of share 0). A share of energy is
@@ -127,7 +134,15 @@ struct TVerdict {
     double ecartKcal = 0; // energy minus target
     bool energieJuste = true;
     std::vector<TEcartPart> ecarts; // every off share, farthest first
+    bool peuDeFibres = false;       // said of the day only (PeuDeFibres)
 };
+
+// Fibre is judged only when known for at least this part of the energy.
+inline constexpr double kPartFibresConnues = 0.9;
+// Whether the day holds little fibre: its fibre known for at least kPartFibresConnues of its
+// energy and, said for all of it at the rate of the foods known, under `cibleGrammes`. A target of
+// 0 or less, or a day without energy, judges nothing.
+bool PeuDeFibres(const TTotaux &journee, double cibleGrammes);
 
 // Judges totals against the reference's proportions: the G, P and L grams of the balanced food,
 // at any quantity. Reference proportions that give no energy judge the energy only.
@@ -136,7 +151,8 @@ TVerdict Juge(const TTotaux &totaux, const TAliment_contenu &reference);
 // All texts below are Windows-1252. Energies are in kJ when `unite` is kUniteKJ (KjParKcal()
 // kJ a kcal), in kcal otherwise.
 // The words alone: "120 kcal au-dessus, trop peu de protides", "équilibré", "vide" ("120 kcal
-// above, too little protein", "balanced", "empty"); `feminin` agrees "équilibrée" with journée.
+// above, too little protein", "balanced", "empty"), then "peu de fibres" ("little fibre") when
+// so judged; `feminin` agrees "équilibrée" with journée.
 std::string TexteVerdict(const TVerdict &verdict, langues langue, const std::string &unite,
                          bool feminin = false);
 // "Journée", "Day".

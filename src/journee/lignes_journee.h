@@ -16,7 +16,10 @@ struct TLigneJournee {
     bool journee = false; // the day's total, the last row
 };
 
-// The rows of the day against the food table, verdicts in `langue` with energies in `unite`.
+// The rows of the day against the food table, verdicts in `langue` with energies in `unite`, the
+// fibre from `fibres`; the day's verdict says little fibre against `cibleFibres` grams
+// (PeuDeFibres; 0: not judged).
 std::vector<TLigneJournee> LignesJournee(const TJournee &journee, const TTableau_aliments &table,
                                          const TAliment_contenu &reference, langues langue,
-                                         const std::string &unite);
+                                         const std::string &unite, const TFibresDe &fibres = {},
+                                         double cibleFibres = 0);

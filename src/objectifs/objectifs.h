@@ -16,6 +16,10 @@ struct TPartsEnergie {
     double Somme() const { return glucides + protides + lipides; }
 };
 
+// The day's fibre target in grams, at first, and the most the goals take.
+inline constexpr float kFibresJourParDefaut = 25;
+inline constexpr float kFibresJourMax = 500;
+
 // How far a sum of shares may stray from 100 (three shares typed with one decimal each).
 inline constexpr double kToleranceSomme = 0.051;
 

@@ -4,6 +4,14 @@
 #include <QFont>
 #include <utility>
 
+namespace {
+
+bool Bit(std::uint32_t bits, int colonne) {
+    return colonne >= 0 && colonne < 32 && (bits >> colonne & 1u);
+}
+
+} // namespace
+
 TModeleLignes::TModeleLignes(int colonnes, QObject *parent)
     : QAbstractTableModel(parent), colonnes(colonnes),
       alignements(static_cast<std::size_t>(colonnes), Qt::AlignLeft | Qt::AlignVCenter) {}
@@ -23,10 +31,15 @@ void TModeleLignes::FixeModification(TModification m) {
     modification = std::move(m);
 }
 
+void TModeleLignes::FixeCoche(TCoche c) {
+    coche = std::move(c);
+}
+
 void TModeleLignes::SignaleDifferences(int ligne, const TLigneAffichee &avant) {
     const TLigneAffichee &l = lignes[static_cast<std::size_t>(ligne)];
     // The font and whether a cell may be typed into are of the whole row.
-    if (l.gras != avant.gras || l.modifiables != avant.modifiables || l.cle != avant.cle) {
+    if (l.gras != avant.gras || l.modifiables != avant.modifiables || l.cle != avant.cle ||
+        l.cases != avant.cases || l.cochees != avant.cochees) {
         emit dataChanged(index(ligne, 0), index(ligne, colonnes - 1));
         return;
     }
@@ -104,6 +117,10 @@ QVariant TModeleLignes::data(const QModelIndex &index, int role) const {
     }
     case Qt::UserRole:
         return index.column() == 0 ? l.cle : QVariant();
+    case Qt::CheckStateRole:
+        if (!Bit(l.cases, index.column()))
+            return {};
+        return Bit(l.cochees, index.column()) ? Qt::Checked : Qt::Unchecked;
     default:
         return {};
     }
@@ -119,14 +136,30 @@ QVariant TModeleLignes::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags TModeleLignes::flags(const QModelIndex &index) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return Qt::NoItemFlags;
+    const TLigneAffichee &l = lignes[static_cast<std::size_t>(index.row())];
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() < 32 &&
-        (lignes[static_cast<std::size_t>(index.row())].modifiables >> index.column() & 1u))
+    if (Bit(l.modifiables, index.column()))
         f |= Qt::ItemIsEditable;
+    if (Bit(l.cases, index.column()))
+        f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
 bool TModeleLignes::setData(const QModelIndex &index, const QVariant &valeur, int role) {
+    if (role == Qt::CheckStateRole) {
+        if (!(flags(index) & Qt::ItemIsUserCheckable))
+            return false;
+        const bool cochee = valeur.value<Qt::CheckState>() == Qt::Checked;
+        TLigneAffichee &l = lignes[static_cast<std::size_t>(index.row())];
+        const std::uint32_t bit = 1u << index.column();
+        if (cochee != Bit(l.cochees, index.column())) {
+            l.cochees = cochee ? l.cochees | bit : l.cochees & ~bit;
+            emit dataChanged(index, index, {Qt::CheckStateRole});
+        }
+        if (coche)
+            coche(index.row(), index.column(), cochee);
+        return true;
+    }
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const int ligne = index.row();

@@ -10,12 +10,15 @@
 #include <vector>
 
 // One row as shown: its cells' texts, whether it stands out (a total, the current meal), which
-// cells may be typed into, and a key the window finds the row's thing by.
+// cells may be typed into, a key the window finds the row's thing by, and which cells are check
+// boxes the user ticks, and which of them are ticked.
 struct TLigneAffichee {
     QStringList cellules;
     bool gras = false;
     std::uint32_t modifiables = 0; // one bit a column
     QVariant cle;                  // Qt::UserRole of the row's first cell
+    std::uint32_t cases = 0;       // one bit a column
+    std::uint32_t cochees = 0;
 
     bool operator==(const TLigneAffichee &) const = default;
 };
@@ -27,12 +30,16 @@ public:
     using TModification =
         std::function<bool(int ligne, int colonne, const QString &texte, bool change)>;
 
+    // A check box of cell (ligne, colonne) ticked or not by the user.
+    using TCoche = std::function<void(int ligne, int colonne, bool cochee)>;
+
     TModeleLignes(int colonnes, QObject *parent);
 
     void FixeEntetes(const QStringList &entetes);
     // How the texts of a column stand in their cells (left and centred by default).
     void FixeAlignement(int colonne, Qt::Alignment alignement);
     void FixeModification(TModification modification);
+    void FixeCoche(TCoche coche);
     // The rows now. A row equal to the one shown is left alone and a changed one is told cell by
     // cell, so that a cell being typed into keeps its text unless it changed; rows beyond the
     // shown ones are added at the end, or taken away from it.
@@ -46,7 +53,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // A text typed into a cell the row allows: shown, then given to the window.
+    // A text typed into a cell the row allows, or a box ticked: shown, then given to the window.
     bool setData(const QModelIndex &index, const QVariant &valeur, int role) override;
 
 private:
@@ -58,4 +65,5 @@ private:
     std::vector<Qt::Alignment> alignements;
     std::vector<TLigneAffichee> lignes;
     TModification modification;
+    TCoche coche;
 };

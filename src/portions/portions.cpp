@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kEntetes = {
+const std::vector<std::string_view> kEntetes = {
     "nom_fr", "nom_en", "portion_fr", "portion_fr_pluriel", "portion_en", "portion_en_pluriel",
     "grammes"};
 
@@ -53,6 +53,27 @@ std::optional<std::string> Nom(const std::string &utf8) {
 
 } // namespace
 
+std::optional<std::vector<TLigneCsv>> LignesDonnees(std::string_view texte,
+                                                    const std::vector<std::string_view> &entetes,
+                                                    int *rangFautif) {
+    const auto refuse = [&](int rang) {
+        if (rangFautif)
+            *rangFautif = rang;
+        return std::nullopt;
+    };
+    TTexteCsv csv = LitCsv(texte);
+    if (csv.erreur != TErreurCsv::aucune)
+        return refuse(std::max(1, csv.ligne));
+    if (csv.lignes.empty() ||
+        !std::equal(entetes.begin(), entetes.end(), csv.lignes[0].begin(), csv.lignes[0].end()))
+        return refuse(1);
+    for (std::size_t i = 1; i < csv.lignes.size(); ++i)
+        if (csv.lignes[i].size() != entetes.size())
+            return refuse(static_cast<int>(i) + 1);
+    csv.lignes.erase(csv.lignes.begin());
+    return std::move(csv.lignes);
+}
+
 bool TTablePortions::Lit(std::string_view texte, int *rangFautif) {
     parNom[francais].clear();
     parNom[anglais].clear();
@@ -63,31 +84,26 @@ bool TTablePortions::Lit(std::string_view texte, int *rangFautif) {
             *rangFautif = static_cast<int>(rang);
         return false;
     };
-    const TTexteCsv csv = LitCsv(texte);
-    if (csv.erreur != TErreurCsv::aucune)
-        return refuse(static_cast<std::size_t>(std::max(1, csv.ligne)));
-    if (csv.lignes.empty() ||
-        !std::equal(kEntetes.begin(), kEntetes.end(), csv.lignes[0].begin(), csv.lignes[0].end()))
-        return refuse(1);
+    const auto lignes = LignesDonnees(texte, kEntetes, rangFautif);
+    if (!lignes)
+        return false;
     // The folded names each food's portions already use, per language.
     std::map<std::string, std::set<std::string>> cles[2];
-    for (std::size_t i = 1; i < csv.lignes.size(); ++i) {
-        const TLigneCsv &champs = csv.lignes[i];
-        if (champs.size() != kEntetes.size())
-            return refuse(i + 1);
+    for (std::size_t i = 0; i < lignes->size(); ++i) {
+        const TLigneCsv &champs = (*lignes)[i];
         const auto grammes = Grammes(champs[6]);
         if (!grammes)
-            return refuse(i + 1);
+            return refuse(i + 2);
         for (const langues langue : {francais, anglais}) {
             const auto aliment = Nom(champs[langue]);
             const auto nom = Nom(champs[2 + 2 * langue]);
             const auto pluriel = Nom(champs[3 + 2 * langue]);
             if (!aliment || !nom || !pluriel)
-                return refuse(i + 1);
+                return refuse(i + 2);
             std::set<std::string> &pris = cles[langue][*aliment];
             const std::string cle = Cle(*nom), clePluriel = Cle(*pluriel);
             if (pris.count(cle) || pris.count(clePluriel))
-                return refuse(i + 1);
+                return refuse(i + 2);
             pris.insert(cle);
             pris.insert(clePluriel);
             parNom[langue][*aliment].push_back({*nom, *pluriel, *grammes});

@@ -9,7 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "importation/csv.h"
 #include "langues/traducteur.h"
+
+// The rows after the heading of a data file in the layout data/construit_tables.cpp writes: a CSV
+// text whose heading row is `entetes` and whose every row has as many fields. Nothing, and
+// *rangFautif (if given) the row at fault, the heading being row 1, otherwise.
+std::optional<std::vector<TLigneCsv>> LignesDonnees(std::string_view texte,
+                                                    const std::vector<std::string_view> &entetes,
+                                                    int *rangFautif);
 
 struct TPortion {
     std::string nom;        // Windows-1252, said after 1: "tranche", "c. à soupe"

@@ -70,8 +70,9 @@ std::optional<float> LitGrammes(const std::string &texte, char separateur) {
 
 std::vector<TLigneTable> LignesTable(const TTableau_aliments &repas, const TAliment &total,
                                      const std::string &libelleTotal, char separateur,
-                                     const TPortionsDe &portions) {
-    const auto ligne = [separateur](const std::string &nom, const TAliment &a) {
+                                     const TPortionsDe &portions, const TFibresDe &fibres) {
+    const auto ligne = [separateur](const std::string &nom, const TAliment &a,
+                                    const TSommeFibres &f) {
         const auto un = [separateur](double x) { return FormatMotif(x, "0.0", separateur); };
         return TLigneTable{nom,
                            TexteGrammes(a.Quantite(), separateur),
@@ -79,19 +80,24 @@ std::vector<TLigneTable> LignesTable(const TTableau_aliments &repas, const TAlim
                            un(a.Glucides()),
                            un(a.Protides()),
                            un(a.Lipides()),
+                           TexteFibres(f, separateur),
                            nom};
     };
     std::vector<TLigneTable> lignes;
     lignes.reserve(repas.size() + 1);
+    TSommeFibres fibresRepas;
     for (const auto &entree : repas) {
-        lignes.push_back(ligne(entree.first, TAliment(entree)));
+        TSommeFibres f;
+        f.Ajoute(fibres ? fibres(entree.first) : std::nullopt, entree.second.quantite, 0);
+        fibresRepas.Ajoute(f);
+        lignes.push_back(ligne(entree.first, TAliment(entree), f));
         // Grams that make a whole number of one of the food's portions say so too.
         if (const auto compte =
                 portions ? CompteEnPortions(portions(entree.first), entree.second.quantite)
                          : std::nullopt)
             lignes.back().libelle += " (" + TexteCompte(*compte) + ")";
     }
-    lignes.push_back(ligne(libelleTotal, total));
+    lignes.push_back(ligne(libelleTotal, total, fibresRepas));
     lignes.back().total = true;
     return lignes;
 }

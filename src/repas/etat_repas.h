@@ -9,6 +9,7 @@
 
 #include "model/aliment.h"
 #include "model/tableau.h"
+#include "portions/fibres.h"
 #include "portions/portions.h"
 
 // The meal state the main window works on, by reference.
@@ -35,18 +36,19 @@ std::string TexteGrammes(float grammes, char separateur);
 // of grams (not converting, negative, huge).
 std::optional<float> LitGrammes(const std::string &texte, char separateur);
 
-// One row of the meal table: name, grams, energy in the current unit, G, P, L grams; the name
-// as shown (with its count of portions when its grams make a whole number of one), and whether
-// it is the total row.
+// One row of the meal table: name, grams, energy in the current unit, G, P, L and fibre grams
+// (TexteFibres: "—" when unknown); the name as shown (with its count of portions when its grams
+// make a whole number of one), and whether it is the total row.
 struct TLigneTable {
-    std::string nom, grammes, energie, glucides, protides, lipides;
+    std::string nom, grammes, energie, glucides, protides, lipides, fibres;
     std::string libelle;
     bool total = false;
 };
 // The portions a food is measured in (none for most).
 using TPortionsDe = std::function<const std::vector<TPortion> &(const std::string &nom)>;
 // The meal's foods in its order, then the total row named `libelleTotal`; without `portions`
-// the names are shown as they are.
+// the names are shown as they are; without `fibres` no food's fibre is known.
 std::vector<TLigneTable> LignesTable(const TTableau_aliments &repas, const TAliment &total,
                                      const std::string &libelleTotal, char separateur,
-                                     const TPortionsDe &portions = {});
+                                     const TPortionsDe &portions = {},
+                                     const TFibresDe &fibres = {});

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <cmath>
 #include <map>
@@ -18,12 +18,17 @@
 #include "etat/etat_module.h"
 #include "etat/journee_courante.h"
 #include "etat/repas_courant.h"
+#include "fenetre_equilibre/equilibre_fixture.h"
 #include "fenetre_journee/FenetreJournee.h"
 #include "fenetre_repas/FenetreRepas.h"
 #include "plateforme/dialogue_fichier.h"
-#include "fenetre_equilibre/equilibre_fixture.h"
 
 namespace {
+
+// A cell's text as the proposal's model gives it to the view.
+QString Cellule(const QTableView *table, int ligne, int colonne) {
+    return table->model()->index(ligne, colonne).data().toString();
+}
 
 TEST_F(EquilibreTest, ALunchBalancedAt600KcalLandsOnTheReferenceAndUndoTakesItBack) {
     Repas({{"Pain blanc", 100}, {"Beurre doux", 20}, {"Emmental", 60}, {"Pomme crue", 150}});
@@ -33,9 +38,9 @@ TEST_F(EquilibreTest, ALunchBalancedAt600KcalLandsOnTheReferenceAndUndoTakesItBa
         energie->setValue(600);
         // The preview is on the main window's triangle while the dialog is open.
         EXPECT_TRUE(ApercuDiagramme().has_value());
-        auto *table = Dans<QTableWidget>(d, "PropositionEquilibre");
-        ASSERT_EQ(table->rowCount(), 4);
-        EXPECT_FALSE(table->item(0, 2)->text().isEmpty());
+        auto *table = Dans<QTableView>(d, "PropositionEquilibre");
+        ASSERT_EQ(table->model()->rowCount(), 4);
+        EXPECT_FALSE(Cellule(table, 0, 2).isEmpty());
         EXPECT_TRUE(Dans<QLabel>(d, "ResultatEquilibre")->text().contains(QStringLiteral("600")));
         QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
     });
@@ -63,11 +68,11 @@ TEST_F(EquilibreTest, ALockedFoodKeepsItsGramsAndCancelChangesNothing) {
     Repas({{"Pain blanc", 100}, {"Beurre doux", 20}, {"Emmental", 60}, {"Pomme crue", 150}});
     Equilibre([&](QWidget *d) {
         Dans<QDoubleSpinBox>(d, "EnergieVisee")->setValue(600);
-        auto *table = Dans<QTableWidget>(d, "PropositionEquilibre");
+        auto *table = Dans<QTableView>(d, "PropositionEquilibre");
         // Row 2 is Emmental (the meal's order); lock it.
-        ASSERT_EQ(table->item(1, 0)->text(), QStringLiteral("Emmental"));
-        table->item(1, 3)->setCheckState(Qt::Checked);
-        EXPECT_EQ(table->item(1, 2)->text(), table->item(1, 1)->text());
+        ASSERT_EQ(Cellule(table, 1, 0), QStringLiteral("Emmental"));
+        table->model()->setData(table->model()->index(1, 3), Qt::Checked, Qt::CheckStateRole);
+        EXPECT_EQ(Cellule(table, 1, 2), Cellule(table, 1, 1));
         QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
     });
     EXPECT_FLOAT_EQ(Grammes("Emmental"), 60);
@@ -105,12 +110,12 @@ TEST_F(EquilibreTest, AnUnreachableTargetSaysWhatWouldHelpAndASuggestionJoinsThe
         liste->scrollToItem(liste->item(0));
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                           liste->visualItemRect(liste->item(0)).center());
-        auto *table = Dans<QTableWidget>(d, "PropositionEquilibre");
-        ASSERT_EQ(table->rowCount(), 3);
-        EXPECT_TRUE(premier.startsWith(table->item(2, 0)->text())) << premier.toStdString();
-        for (int r = 0; r < table->rowCount(); ++r)
-            proposes[table->item(r, 0)->text().toStdString()] =
-                !table->item(r, 2)->text().startsWith(QStringLiteral("0 ("));
+        auto *table = Dans<QTableView>(d, "PropositionEquilibre");
+        ASSERT_EQ(table->model()->rowCount(), 3);
+        EXPECT_TRUE(premier.startsWith(Cellule(table, 2, 0))) << premier.toStdString();
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            proposes[Cellule(table, r, 0).toStdString()] =
+                !Cellule(table, r, 2).startsWith(QStringLiteral("0 ("));
         QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
     });
     // The suggested food joined the meal; a food proposed at 0 g left it.

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "etat/annulation_repas.h"
@@ -16,6 +16,11 @@
 #include "fenetre_repas/FenetreRepas.h"
 
 namespace {
+
+// A cell's text as the proposal's model gives it to the view.
+QString Cellule(const QTableView *table, int ligne, int colonne) {
+    return table->model()->index(ligne, colonne).data().toString();
+}
 
 // On the offscreen platform, a screen of 1920 x 1080, set before the application starts: room
 // beside the main window, as on a desktop (its own screen is 800 x 800). A real display is kept.
@@ -38,9 +43,9 @@ protected:
         QTest::keyClicks(champ, QString::fromUtf8(texte));
     }
     // Types `texte` into a cell through its editor, as a user does (F2, the text, Enter).
-    static void TapeCellule(QTableWidget *table, int ligne, int colonne, const QString &texte) {
+    static void TapeCellule(QTableView *table, int ligne, int colonne, const QString &texte) {
         table->setFocus();
-        table->setCurrentCell(ligne, colonne);
+        table->setCurrentIndex(table->model()->index(ligne, colonne));
         QTest::keyClick(table, Qt::Key_F2);
         QWidget *editeur = QApplication::focusWidget();
         ASSERT_NE(editeur, table);
@@ -64,7 +69,8 @@ TEST_F(VeriteTest, NoDistanceIsShownForATargetNotAimedAtAndItSaysWhy) {
         const QString texte = Resultat(d);
         EXPECT_FALSE(texte.contains(QStringLiteral("écart"))) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("point"))) << texte.toStdString();
-        EXPECT_TRUE(texte.contains(QStringLiteral("Aucune énergie n'est visée"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Aucune énergie n'est visée")))
+            << texte.toStdString();
         // The meal as it is: its own shares.
         EXPECT_TRUE(texte.contains(QStringLiteral("G "))) << texte.toStdString();
         EXPECT_FALSE(Dans<QPushButton>(d, "Appliquer")->isEnabled());
@@ -79,7 +85,8 @@ TEST_F(VeriteTest, FoodsWithoutEnergyShowNoSharesNorDistanceAndSayWhy) {
             Tape(Dans<QDoubleSpinBox>(d, "EnergieVisee"), kcal);
             const QString texte = Resultat(d);
             EXPECT_FALSE(texte.contains(QStringLiteral("écart"))) << texte.toStdString();
-            EXPECT_FALSE(texte.contains(QStringLiteral("parts de l'énergie"))) << texte.toStdString();
+            EXPECT_FALSE(texte.contains(QStringLiteral("parts de l'énergie")))
+                << texte.toStdString();
             EXPECT_TRUE(texte.contains(QStringLiteral("ces aliments n'apportent aucune énergie")))
                 << texte.toStdString();
             EXPECT_FALSE(Dans<QPushButton>(d, "Appliquer")->isEnabled());
@@ -95,43 +102,47 @@ TEST_F(VeriteTest, BoundsThatCannotBeAreRefusedSayingWhy) {
         int colonne;
         const char *tape, *pourquoi;
     } cas[] = {
-        {Minimum, "500", "Minimum de « Pain blanc » refusé : il dépasserait le maximum, 300,0 g ; "
-                         "il reste 0,0 g."},
-        {Minimum, "-5", "Minimum de « Pain blanc » refusé : des grammes ne sont jamais négatifs ; "
-                        "il reste 0,0 g."},
-        {Maximum, "NaN", "Maximum de « Pain blanc » refusé : « NaN » n'est pas un nombre de "
-                         "grammes ; il reste 300,0 g."},
+        {Minimum, "500",
+         "Minimum de « Pain blanc » refusé : il dépasserait le maximum, 300,0 g ; "
+         "il reste 0,0 g."},
+        {Minimum, "-5",
+         "Minimum de « Pain blanc » refusé : des grammes ne sont jamais négatifs ; "
+         "il reste 0,0 g."},
+        {Maximum, "NaN",
+         "Maximum de « Pain blanc » refusé : « NaN » n'est pas un nombre de "
+         "grammes ; il reste 300,0 g."},
         {Maximum, "1e30", "Maximum de « Pain blanc » refusé : 1000 g au plus ; il reste 300,0 g."},
-        {Maximum, "abc", "Maximum de « Pain blanc » refusé : « abc » n'est pas un nombre de "
-                         "grammes ; il reste 300,0 g."},
+        {Maximum, "abc",
+         "Maximum de « Pain blanc » refusé : « abc » n'est pas un nombre de "
+         "grammes ; il reste 300,0 g."},
     };
     Equilibre([&](QWidget *d) {
         Tape(Dans<QDoubleSpinBox>(d, "EnergieVisee"), "1500");
-        auto *table = Dans<QTableWidget>(d, "PropositionEquilibre");
+        auto *table = Dans<QTableView>(d, "PropositionEquilibre");
         auto *refus = d->findChild<QLabel *>(QStringLiteral("RefusBorne"));
         ASSERT_NE(refus, nullptr);
         const int pain = 1; // the meal's order: Emmental, Pain blanc
-        ASSERT_EQ(table->item(pain, Nom)->text(), QStringLiteral("Pain blanc"));
-        const QString proposes = table->item(pain, Proposes)->text();
+        ASSERT_EQ(Cellule(table, pain, Nom), QStringLiteral("Pain blanc"));
+        const QString proposes = Cellule(table, pain, Proposes);
         for (const auto &c : cas) {
             SCOPED_TRACE(c.tape);
             TapeCellule(table, pain, c.colonne, QString::fromUtf8(c.tape));
             EXPECT_TRUE(refus->isVisible());
             EXPECT_EQ(refus->text().toStdString(), c.pourquoi);
-            EXPECT_EQ(table->item(pain, Minimum)->text(), QStringLiteral("0,0"));
-            EXPECT_EQ(table->item(pain, Maximum)->text(), QStringLiteral("300,0"));
-            EXPECT_EQ(table->item(pain, Proposes)->text(), proposes);
+            EXPECT_EQ(Cellule(table, pain, Minimum), QStringLiteral("0,0"));
+            EXPECT_EQ(Cellule(table, pain, Maximum), QStringLiteral("300,0"));
+            EXPECT_EQ(Cellule(table, pain, Proposes), proposes);
         }
         // A bound that can be is taken, and the message goes.
         TapeCellule(table, pain, Maximum, QStringLiteral("50"));
         EXPECT_FALSE(refus->isVisible());
-        EXPECT_EQ(table->item(pain, Maximum)->text(), QStringLiteral("50,0"));
-        EXPECT_EQ(table->item(pain, Proposes)->text(), QStringLiteral("50,0"));
+        EXPECT_EQ(Cellule(table, pain, Maximum), QStringLiteral("50,0"));
+        EXPECT_EQ(Cellule(table, pain, Proposes), QStringLiteral("50,0"));
         // Then a minimum above it.
         TapeCellule(table, pain, Minimum, QStringLiteral("80"));
         EXPECT_EQ(refus->text().toStdString(), "Minimum de « Pain blanc » refusé : il dépasserait "
                                                "le maximum, 50,0 g ; il reste 0,0 g.");
-        EXPECT_EQ(table->item(pain, Proposes)->text(), QStringLiteral("50,0"));
+        EXPECT_EQ(Cellule(table, pain, Proposes), QStringLiteral("50,0"));
     });
 }
 
@@ -141,9 +152,9 @@ TEST_F(VeriteTest, AFoodProposedAtNoneLeavesTheMealAndUndoBringsItBack) {
     Repas({{"Emmental", 100}, {"Huile d'olive", 20}, {"Pain blanc", 50}});
     Equilibre([&](QWidget *d) {
         Tape(Dans<QDoubleSpinBox>(d, "EnergieVisee"), "900");
-        auto *table = Dans<QTableWidget>(d, "PropositionEquilibre");
-        ASSERT_EQ(table->item(1, Nom)->text(), QStringLiteral("Huile d'olive"));
-        EXPECT_EQ(table->item(1, Proposes)->text(), QStringLiteral("0 (retiré)"));
+        auto *table = Dans<QTableView>(d, "PropositionEquilibre");
+        ASSERT_EQ(Cellule(table, 1, Nom), QStringLiteral("Huile d'olive"));
+        EXPECT_EQ(Cellule(table, 1, Proposes), QStringLiteral("0 (retiré)"));
         QTest::mouseClick(Dans<QPushButton>(d, "Appliquer"), Qt::LeftButton);
     });
     EXPECT_FALSE(TableauRepas.contains("Huile d'olive"));
@@ -207,8 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasCote{"right", QRect(0, 0, 1920, 1080), QRect(660, 112, 620, 460)},
         CasCote{"left, the window on the right of the screen", QRect(-1400, 0, 2060, 1080),
                 QRect(-597, 112, 620, 460)},
-        CasCote{"below, on a tall narrow screen", QRect(0, 0, 700, 1100),
-                QRect(31, 582, 620, 460)},
+        CasCote{"below, on a tall narrow screen", QRect(0, 0, 700, 1100), QRect(31, 582, 620, 460)},
         CasCote{"above, the window low on it", QRect(0, -500, 700, 1080),
                 QRect(31, -356, 620, 460)},
         // 800 x 800: nowhere off it; below, brought up onto the screen, covers least.

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -228,6 +229,34 @@ TEST_F(FenetreRepasTest, TypedGramsChangeTheMealAndTheReportAtOnce) {
         << Bilan->Total->text().toStdString();
     EXPECT_EQ(Form1->AjusteValEn->text(),
               QString::number(std::lround(TotalRepas.ValeurEnergetique())));
+}
+
+// The total row is the widest of each column once the meal grows: no figure of it is cut.
+TEST_F(FenetreRepasTest, EveryCellShowsWholeAsTheMealGrows) {
+    Ouvre();
+    for (const char *ligne : {"Pomme 5", "Pomme 950", "Fromage 900", "Fromage 990"}) {
+        FenetreRepas->AlimentAjoute->setText(QString::fromLatin1(ligne));
+        QTest::keyClick(FenetreRepas->AlimentAjoute, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        FenetreRepas->repaint(); // a frame drawn before the next line, as on a screen
+        QCoreApplication::processEvents();
+        ASSERT_EQ(FenetreRepas->MessageRepas->text(), QString()) << ligne;
+        for (int r = 0; r < Table()->model()->rowCount(); ++r)
+            for (int c = 1; c < Table()->model()->columnCount(); ++c) {
+                const QModelIndex i = Table()->model()->index(r, c);
+                const QVariant police = i.data(Qt::FontRole);
+                const QFontMetrics mesure(police.isValid() ? police.value<QFont>()
+                                                           : Table()->font());
+                // The view keeps a margin each side of a cell's text.
+                const int marges = 2 * (Table()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                      nullptr, Table()) +
+                                        1);
+                EXPECT_LE(mesure.horizontalAdvance(i.data().toString()) + marges,
+                          Table()->columnWidth(c))
+                    << ligne << ", row " << r << ", column " << c << ": "
+                    << i.data().toString().toStdString();
+            }
+    }
 }
 
 TEST_F(FenetreRepasTest, ZeroOrAnEmptyCellRemovesAndATextThatIsNoNumberIsRefused) {
@@ -452,8 +481,8 @@ TEST_F(FenetreRepasTest, MissingFoodsBeyondTwentyAreCountedNotListed) {
         SCOPED_TRACE(c.manquants);
         Traducteur::LangueCourante() = c.langue;
         const QString chemin = Chemin(QStringLiteral("inconnus.repas"));
-        EcritFichier(chemin, "Nutrigon repas 1\nnom;grammes\nPain;80\n" +
-                                 LignesManquantes(c.manquants));
+        EcritFichier(chemin,
+                     "Nutrigon repas 1\nnom;grammes\nPain;80\n" + LignesManquantes(c.manquants));
         const QString message = MessageSuivant([&] { EXPECT_TRUE(OuvreRepas(chemin)); });
         VerifieMessageManquants(message, c);
         EXPECT_EQ(TableauRepas.size(), 1u);

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "fenetre_importation/commandes_importation.h"
@@ -22,20 +22,21 @@ TEST_P(ImportationNomsTest, TheKeptNamesAndTheirHeadingFitTheirColumnOnOneLine) 
     SurProchainDialogue([&](QWidget *w) {
         auto *dialogue = dynamic_cast<TDialogueImportation *>(w);
         ASSERT_NE(dialogue, nullptr);
-        auto *noms = dialogue->findChild<QTableWidget *>(QStringLiteral("NomsChanges"));
+        auto *noms = dialogue->findChild<QTableView *>(QStringLiteral("NomsChanges"));
         ASSERT_NE(noms, nullptr);
         dialogue->findChild<QTabWidget *>(QStringLiteral("Onglets"))->setCurrentWidget(noms);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialogue));
-        lignes = noms->rowCount();
+        const QAbstractItemModel *modele = noms->model();
+        lignes = modele->rowCount();
         // A cell's text has the style's focus margin and one pixel on each side; what is wider
         // than the rest goes to a second line, which a row of one line's height cuts off.
         const int marges =
             2 * (noms->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, noms) + 1);
         const int largeur = noms->columnWidth(2);
         EXPECT_GE(largeur, noms->horizontalHeader()->sectionSizeHint(2))
-            << noms->horizontalHeaderItem(2)->text().toStdString();
-        for (int r = 0; r < noms->rowCount(); ++r) {
-            const QString garde = noms->item(r, 2)->text();
+            << modele->headerData(2, Qt::Horizontal).toString().toStdString();
+        for (int r = 0; r < modele->rowCount(); ++r) {
+            const QString garde = modele->index(r, 2).data().toString();
             EXPECT_LE(noms->fontMetrics().horizontalAdvance(garde) + marges, largeur)
                 << garde.toStdString();
         }
@@ -43,8 +44,8 @@ TEST_P(ImportationNomsTest, TheKeptNamesAndTheirHeadingFitTheirColumnOnOneLine) 
         EXPECT_LE(noms->horizontalHeader()->length(), noms->viewport()->width());
         dialogue->reject();
     });
-    ImporteAliments(Form1, QStringLiteral(NUTRIGON_SOURCES
-                                          "/tests/importation/donnees/table_nationale.csv"));
+    ImporteAliments(
+        Form1, QStringLiteral(NUTRIGON_SOURCES "/tests/importation/donnees/table_nationale.csv"));
     ArreteAttentes();
     // The table's long and repeated names: "Butter, salted, from", "Amaranth leaves, g~2"...
     EXPECT_GE(lignes, 5);

@@ -8,11 +8,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <cstring>
 #include <sys/stat.h>
@@ -71,31 +72,33 @@ protected:
     }
     // The group combo box of a group text in the dialog's list.
     static QComboBox *GroupeDe(TDialogueImportation *d, const char *texte) {
-        auto *liste = d->findChild<QTableWidget *>(QStringLiteral("GroupesDuFichier"));
-        for (int r = 0; liste && r < liste->rowCount(); ++r)
-            if (liste->item(r, 0)->text() == QLatin1String(texte))
-                return qobject_cast<QComboBox *>(liste->cellWidget(r, 2));
+        auto *liste = d->findChild<QTableView *>(QStringLiteral("GroupesDuFichier"));
+        for (int r = 0; liste && r < liste->model()->rowCount(); ++r)
+            if (liste->model()->index(r, 0).data().toString() == QLatin1String(texte))
+                return qobject_cast<QComboBox *>(liste->indexWidget(liste->model()->index(r, 2)));
         return nullptr;
     }
-    // The name kept for a row whose name changes, as the dialog lists it.
-    static QTableWidgetItem *NomGarde(TDialogueImportation *d, const char *nomDuFichier) {
-        auto *liste = d->findChild<QTableWidget *>(QStringLiteral("NomsChanges"));
-        for (int r = 0; liste && r < liste->rowCount(); ++r)
-            if (liste->item(r, 1)->text() == QString::fromUtf8(nomDuFichier))
-                return liste->item(r, 2);
-        return nullptr;
+    // The cell of the name kept for a row whose name changes, as the dialog lists it.
+    static QPersistentModelIndex NomGarde(TDialogueImportation *d, const char *nomDuFichier) {
+        auto *liste = d->findChild<QTableView *>(QStringLiteral("NomsChanges"));
+        for (int r = 0; liste && r < liste->model()->rowCount(); ++r)
+            if (liste->model()->index(r, 1).data().toString() == QString::fromUtf8(nomDuFichier))
+                return liste->model()->index(r, 2);
+        return {};
     }
     // The user edits a name of the list: opens the cell's editor, types, presses Enter.
-    static void EditeNom(QTableWidgetItem *item, const QString &texte) {
-        QTableWidget *liste = item->tableWidget();
+    static void EditeNom(const QPersistentModelIndex &item, const QString &texte) {
+        ASSERT_TRUE(item.isValid());
+        auto *liste = qobject_cast<QTableView *>(item.model()->parent());
+        ASSERT_NE(liste, nullptr);
         // Its tab first, as the user opens it.
         liste->window()
             ->findChild<QTabWidget *>(QStringLiteral("Onglets"))
             ->setCurrentWidget(liste);
         liste->window()->activateWindow();
         liste->setFocus();
-        liste->setCurrentItem(item);
-        liste->editItem(item);
+        liste->setCurrentIndex(item);
+        liste->edit(item);
         QLineEdit *editeur = nullptr; // the cell's editor; those closed before go later
         for (auto *e : liste->viewport()->findChildren<QLineEdit *>())
             if (e->isVisible())
@@ -292,8 +295,8 @@ TEST_F(ImportationTest, ANationalTableOfHundredsOfColumnsOpensTheColumnDialogAnd
                        EXPECT_EQ(colonne->count(), 422); // "(none)" and every column
                        choisies.push_back(colonne->currentIndex());
                    }
-                   if (const auto *table = d->findChild<QTableWidget *>(QStringLiteral("Apercu")))
-                       apercu = table->columnCount();
+                   if (const auto *table = d->findChild<QTableView *>(QStringLiteral("Apercu")))
+                       apercu = table->model()->columnCount();
                    Accepte(d);
                });
     EXPECT_EQ(choisies, (std::vector<int>{2, 10, 6, 7, 3}));
@@ -364,7 +367,8 @@ TEST_F(ImportationTest, NationalTableWithWordGroupsReplacesRenamesAndTakesTheUse
         [&](TDialogueImportation *d) {
             EXPECT_EQ(d->findChild<QComboBox *>(QStringLiteral("ColonneGroupe"))->currentIndex(),
                       3);
-            textes = d->findChild<QTableWidget *>(QStringLiteral("GroupesDuFichier"))->rowCount();
+            textes =
+                d->findChild<QTableView *>(QStringLiteral("GroupesDuFichier"))->model()->rowCount();
             // Each text starts with the group its words give; an unknown one with none.
             const std::pair<const char *, groupe_d_aliment> attendus[] = {
                 {"Cereals and Millets", feculents},
@@ -393,16 +397,16 @@ TEST_F(ImportationTest, NationalTableWithWordGroupsReplacesRenamesAndTakesTheUse
             EXPECT_TRUE(remplacer->isChecked());
 
             // The shortened names and the repeated ones, with the name each will get.
-            QTableWidgetItem *beurre = NomGarde(d, "Butter, salted, from cow milk");
-            ASSERT_NE(beurre, nullptr);
-            EXPECT_EQ(beurre->text(), QStringLiteral("Butter, salted, from"));
-            EXPECT_EQ(NomGarde(d, "Sardine")->text(), QStringLiteral("Sardine~2"));
+            const QPersistentModelIndex beurre = NomGarde(d, "Butter, salted, from cow milk");
+            ASSERT_TRUE(beurre.isValid());
+            EXPECT_EQ(beurre.data().toString(), QStringLiteral("Butter, salted, from"));
+            EXPECT_EQ(NomGarde(d, "Sardine").data().toString(), QStringLiteral("Sardine~2"));
             // A name already in the table is refused, with why, and the cell keeps its name.
             EditeNom(beurre, QStringLiteral("Honey"));
             refus = d->findChild<QLabel *>(QStringLiteral("ErreurNom"))->text();
-            EXPECT_EQ(beurre->text(), QStringLiteral("Butter, salted, from"));
+            EXPECT_EQ(beurre.data().toString(), QStringLiteral("Butter, salted, from"));
             EditeNom(beurre, QStringLiteral("Salted butter"));
-            EXPECT_EQ(beurre->text(), QStringLiteral("Salted butter"));
+            EXPECT_EQ(beurre.data().toString(), QStringLiteral("Salted butter"));
             EXPECT_TRUE(d->findChild<QLabel *>(QStringLiteral("ErreurNom"))->text().isEmpty());
             Accepte(d);
         });

@@ -33,7 +33,8 @@ dpkg -x "$deb" "$racine"
 usr="$racine/usr"
 for f in bin/nutrigon share/nutrigon/Nutrigon.hlp share/nutrigon/Mealgon.hlp \
          share/nutrigon/aliments-courants-fr.ngon share/nutrigon/aliments-courants-en.ngon \
-         share/nutrigon/portions-courantes.csv share/applications/nutrigon.desktop \
+         share/nutrigon/portions-courantes.csv share/nutrigon/fibres-courantes.csv \
+         share/applications/nutrigon.desktop \
          share/mime/packages/nutrigon.xml share/metainfo/org.nutrigon.nutrigon.metainfo.xml \
          share/man/man1/nutrigon.1.gz \
          share/icons/hicolor/scalable/apps/nutrigon.svg; do
@@ -49,6 +50,8 @@ done
 head -n 1 "$usr/share/nutrigon/portions-courantes.csv" |
     grep -qx 'nom_fr;nom_en;portion_fr;portion_fr_pluriel;portion_en;portion_en_pluriel;grammes' ||
     echec "portions-courantes.csv heading"
+head -n 1 "$usr/share/nutrigon/fibres-courantes.csv" | grep -qx 'nom_fr;nom_en;fibres' ||
+    echec "fibres-courantes.csv heading"
 
 # The unpacked program answers without a display.
 sortie=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/nutrigon" --version)

@@ -128,4 +128,39 @@ TEST_F(ModeleLignesTest, EnterOnAnUnchangedCellIsHandedBackAsUnchangedAndOthersC
     EXPECT_EQ(modele.Texte(1, 1), QStringLiteral("50"));
 }
 
+// A check box ticked by a click on its indicator: shown ticked, handed back to the window; a cell
+// that is no check box has none and cannot be ticked.
+TEST_F(ModeleLignesTest, ACheckBoxClickedIsTickedAndHandedBack) {
+    TLigneAffichee gardee = Ligne("Pain", "60");
+    gardee.cases = 1u << 2;
+    modele.FixeLignes({gardee, Ligne("Beurre", "10")});
+    std::vector<std::pair<int, bool>> coches;
+    modele.FixeCoche([&](int l, int c, bool cochee) {
+        EXPECT_EQ(c, 2);
+        coches.emplace_back(l, cochee);
+    });
+    const QModelIndex cellule = modele.index(0, 2);
+    EXPECT_EQ(cellule.data(Qt::CheckStateRole), QVariant(Qt::Unchecked));
+    EXPECT_TRUE(modele.flags(cellule) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(modele.index(1, 2).data(Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(modele.setData(modele.index(1, 2), Qt::Checked, Qt::CheckStateRole));
+
+    // The indicator sits at the cell's left, a few pixels in.
+    const QRect rect = vue.visualRect(cellule);
+    QTest::mouseClick(vue.viewport(), Qt::LeftButton, {},
+                      QPoint(rect.left() + 10, rect.center().y()));
+    ASSERT_EQ(coches, (std::vector<std::pair<int, bool>>{{0, true}}));
+    EXPECT_EQ(cellule.data(Qt::CheckStateRole), QVariant(Qt::Checked));
+    // The window's next rows say what is ticked; the same rows again change nothing.
+    gardee.cochees = 1u << 2;
+    QSignalSpy changes(&modele, &QAbstractItemModel::dataChanged);
+    modele.FixeLignes({gardee, Ligne("Beurre", "10")});
+    EXPECT_EQ(changes.count(), 0);
+    gardee.cochees = 0;
+    modele.FixeLignes({gardee, Ligne("Beurre", "10")});
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(cellule.data(Qt::CheckStateRole), QVariant(Qt::Unchecked));
+    EXPECT_EQ(coches.size(), 1u);
+}
+
 } // namespace
