@@ -30,17 +30,13 @@ double Kcal(double grammes, double g, double p, double l) {
     return grammes / 100 * (4 * g + 4 * p + 9 * l);
 }
 
-class JourneeComposeeTest : public FenetresTest {
+class JourneeComposeeTest : public AlimentsTest {
 protected:
     void SetUp() override {
-        FenetresTest::SetUp();
-        Form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        TTableau_aliments aliments = TableauDisponibles;
-        ASSERT_FALSE(aliments.contains("Caviar"));
-        ASSERT_FALSE(aliments.contains("Truffe"));
-        aliments["Pain"] = {49, 9, 3.2f, 100, feculents};
-        FixeAliments(aliments);
+        AlimentsTest::SetUp(); // its bread of other values than the file's
+        ASSERT_TRUE(TableauDisponibles.contains("Pain"));
+        ASSERT_FALSE(TableauDisponibles.contains("Caviar"));
+        ASSERT_FALSE(TableauDisponibles.contains("Truffe"));
         Form1->EnergieEnExecute(Form1); // kcal
         Form1->findChild<QAction *>(QStringLiteral("Journee"))->trigger();
         ASSERT_NE(FenetreJournee, nullptr);
