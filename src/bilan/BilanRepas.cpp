@@ -310,6 +310,8 @@ std::vector<TAccessible> AccessiblesBilan() {
         Accessible("NomGroupe", "Groupe affiché", "Group shown",
                    "Groupe d'aliments que le bilan présente", "Food group the report lists"),
         Accessible("Imprime", nullptr, nullptr, "Imprime le bilan", "Prints the report"),
+        Accessible("Exporte", nullptr, nullptr, "Écrit les lignes du bilan dans un fichier CSV",
+                   "Writes the report's lines into a CSV file"),
         Accessible("Total", "Masses du groupe", "Masses of the group",
                    "Glucides, protides, lipides et quantité des aliments listés, en grammes",
                    "Carbohydrate, protein, fat and quantity of the foods listed, in grams"),

@@ -22,7 +22,9 @@
 #include "etat/etat_module.h"
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
+#include "fenetre_equilibre/accessibles_equilibre.h"
 #include "fenetre_equilibre/place_equilibre.h"
+#include "fenetre_equilibre/textes_equilibre.h"
 #include "plateforme/calcul_a_part.h"
 #include "plateforme/controles.h"
 #include "plateforme/locale.h"
@@ -49,29 +51,6 @@ TAlimentAEquilibrer ParGramme(const TAliment_contenu &c, double grammes) {
     a.lipides = c.lipides / q;
     a.grammes = grammes;
     return a;
-}
-
-QString Conseil(TConseil conseil) {
-    switch (conseil) {
-    case TConseil::PlusDeGlucides:
-        return SelonLangue("un aliment plus riche en glucides aiderait",
-                           "a food richer in carbohydrate would help");
-    case TConseil::PlusDeProtides:
-        return SelonLangue("un aliment plus riche en protides aiderait",
-                           "a food richer in protein would help");
-    case TConseil::PlusDeLipides:
-        return SelonLangue("un aliment plus riche en lipides aiderait",
-                           "a food richer in fat would help");
-    case TConseil::PlusDeNourriture:
-        return SelonLangue("il faudrait plus de nourriture que les bornes n'en permettent",
-                           "it needs more food than the bounds allow");
-    case TConseil::MoinsDeNourriture:
-        return SelonLangue("il faudrait moins de nourriture que les bornes n'en permettent",
-                           "it needs less food than the bounds allow");
-    case TConseil::Aucun:
-        break;
-    }
-    return QString();
 }
 
 class TDialogueEquilibre : public QDialog {
@@ -165,6 +144,7 @@ public:
             accept();
         });
         connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+        AppliqueAccessibles(this, AccessiblesEquilibre());
     }
 
     ~TDialogueEquilibre() override {
@@ -197,6 +177,7 @@ private:
                                  a.verrouille ? 1u << Verrou : 0u});
         }
         modele->FixeLignes(std::move(affichees));
+        MesureColonnesAuContenu(table);
     }
 
     void Verrouille(int ligne, bool verrouille) {

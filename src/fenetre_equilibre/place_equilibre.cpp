@@ -55,5 +55,6 @@ void PlaceHorsDuDiagramme(QDialog *dialogue, const QWidget *diagramme) {
         return; // Qt's own place leaves it in sight
     const QScreen *ecran = principale->screen();
     const QRect zone = ecran ? ecran->availableGeometry() : QRect();
-    dialogue->move(PlaceACote(principale->frameGeometry(), triangle, centre.size(), zone).topLeft());
+    dialogue->move(
+        PlaceACote(principale->frameGeometry(), triangle, centre.size(), zone).topLeft());
 }

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "etat/accessibles.h"
 #include "etat/langue.h"
 #include "importation/integration.h"
 #include "model/groupes.h"
@@ -138,6 +139,9 @@ TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TL
         for (const QString &titre : titres)
             colonnes[k]->addItem(titre);
         colonnes[k]->setCurrentIndex(choisies[k] + 1);
+        colonnes[k]->setAccessibleDescription(
+            SelonLangue("La colonne du fichier qui donne : %1", "The file's column that gives: %1")
+                .arg(libelles[k]));
         formulaire->addRow(libelles[k], colonnes[k]);
     }
     disposition->addLayout(formulaire);
@@ -200,11 +204,39 @@ TDialogueImportation::TDialogueImportation(QWidget *parent, const std::vector<TL
     ok->setObjectName(QStringLiteral("BoutonImporter"));
     ok->setText(SelonLangue("Importer", "Import"));
     boutons->button(QDialogButtonBox::Cancel)->setText(SelonLangue("Annuler", "Cancel"));
+    boutons->button(QDialogButtonBox::Cancel)
+        ->setAccessibleDescription(
+            SelonLangue("Ferme sans rien importer", "Closes without importing anything"));
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     disposition->addWidget(boutons);
     resize(660, 620);
 
+    AppliqueAccessibles(
+        this,
+        {Accessible("Apercu", "Aperçu du fichier", "Preview of the file",
+                    "Les premières lignes du fichier, une colonne du fichier par colonne",
+                    "The file's first rows, one of its columns a column"),
+         Accessible("Onglets", "Le fichier", "The file",
+                    "L'aperçu du fichier, ses groupes et les noms qui changeront, un onglet chacun",
+                    "The file's preview, its groups and the names that will change, a tab each"),
+         Accessible("GroupesDuFichier", nullptr, nullptr,
+                    "Chaque texte de groupe du fichier, ses lignes et le groupe qu'il devient, "
+                    "qui se change",
+                    "Each group text of the file, its rows and the group it becomes, which can be "
+                    "changed"),
+         Accessible("NomsChanges", nullptr, nullptr,
+                    "Les noms raccourcis ou renommés, modifiables avant l'importation",
+                    "The names shortened or renamed, editable before importing"),
+         Accessible("GarderPresents", nullptr, nullptr,
+                    "Les aliments déjà dans la table gardent leurs valeurs",
+                    "Foods already in the table keep their values"),
+         Accessible("RemplacerPresents", nullptr, nullptr,
+                    "Les aliments déjà dans la table prennent les valeurs du fichier",
+                    "Foods already in the table take the file's values"),
+         Accessible("BoutonImporter", nullptr, nullptr,
+                    "Importe les lignes du fichier dans la table",
+                    "Imports the file's rows into the table")});
     colonneNom = devinee.nom;
     Convertit(true);
     for (QComboBox *colonne : colonnes)
@@ -259,9 +291,11 @@ void TDialogueImportation::RemplitGroupes() {
     TModeleLignes *modele = Modele(groupes);
     modele->FixeLignes({});
     std::vector<TLigneAffichee> lignesGroupes;
-    for (const TGroupeLu &lu : plan.groupes)
-        lignesGroupes.push_back(
-            {{QString::fromStdString(lu.texte), QString::number(lu.lignes), QString()}});
+    for (const TGroupeLu &lu : plan.groupes) {
+        TLigneAffichee ligne;
+        ligne.cellules = {QString::fromStdString(lu.texte), QString::number(lu.lignes), QString()};
+        lignesGroupes.push_back(std::move(ligne));
+    }
     modele->FixeLignes(std::move(lignesGroupes));
     for (int r = 0; r < modele->rowCount(); ++r) {
         const TGroupeLu &lu = plan.groupes[static_cast<std::size_t>(r)];

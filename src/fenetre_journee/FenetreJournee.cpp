@@ -19,6 +19,7 @@
 #include "etat/langue.h"
 #include "etat/objectifs_courants.h"
 #include "etat/rafraichissement.h"
+#include "fenetre_journee/accessibles_journee.h"
 #include "fenetre_journee/commandes_journee.h"
 #include "journee/lignes_journee.h"
 #include "plateforme/application.h"
@@ -242,6 +243,7 @@ void TFenetreJournee::Rafraichit() {
     remplit = true;
     const QString unite = VersQString(TAliment::UniteEnergie());
     setWindowTitle(SelonLangue("Journée", "Day"));
+    AppliqueAccessibles(this, AccessiblesJournee());
     etiquetteEnergie->setText(SelonLangue("Énergie de la &journée :", "The &day's energy:"));
     EnergieJour->setLocale(LocaleDesNombres());
     EnergieJour->setRange(1, kEnergieJourMax * UnitesParKcal());
@@ -285,6 +287,7 @@ void TFenetreJournee::Rafraichit() {
              {}});
     }
     ModeleJournee->FixeLignes(std::move(affichees));
+    MesureColonnesAuContenu(TableJournee);
     // A refused edit says why until the next edit; else shares that do not make the whole day.
     if (!refus.isEmpty())
         MessageJournee->setText(refus);

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "etat/etat_module.h"
+#include "etat/accessibles.h"
 #include "etat/langue.h"
 #include "etat/objectifs_courants.h"
 #include "plateforme/controles.h"
@@ -125,9 +126,45 @@ public:
         });
         connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
         LargeurPourTitre(this);
+        AppliqueAccessibles(this, Accessibles());
     }
 
 private:
+    static std::vector<TAccessible> Accessibles() {
+        std::vector<TAccessible> textes = {
+            Accessible("EnergieJour", nullptr, nullptr,
+                       "L'énergie d'une journée, que ses repas se partagent",
+                       "A day's energy, which its meals share"),
+            Accessible("EnParts", nullptr, nullptr, "L'équilibre donné en pour cent de l'énergie",
+                       "The balance given as percent of the energy"),
+            Accessible("EnGrammes", nullptr, nullptr, "L'équilibre donné en grammes par jour",
+                       "The balance given as grams a day"),
+            Accessible("PreReglages", nullptr, nullptr,
+                       "Des équilibres tout faits, mis dans les champs quand on en choisit un",
+                       "Ready-made balances, put in the fields when one is chosen"),
+            Accessible("Appliquer", nullptr, nullptr,
+                       "Fait de ces objectifs l'équilibre de la table et l'énergie de la journée",
+                       "Makes these goals the table's balance and the day's energy"),
+            Accessible("Retablir", nullptr, nullptr,
+                       "Remet dans les champs l'équilibre de référence du programme",
+                       "Puts the program's reference balance in the fields"),
+            Accessible("Annuler", nullptr, nullptr, "Ferme sans rien changer",
+                       "Closes without changing anything"),
+        };
+        const struct {
+            const char *objet, *francais, *anglais;
+        } parts[] = {{"PartGlucides", "Les glucides", "The carbohydrate"},
+                     {"PartProtides", "Les protides", "The protein"},
+                     {"PartLipides", "Les lipides", "The fat"}};
+        for (const auto &p : parts)
+            textes.push_back(
+                {p.objet, QString(),
+                 SelonLangue("%1 visés, en pour cent de l'énergie ou en grammes par jour",
+                             "%1 aimed at, as percent of the energy or grams a day")
+                     .arg(SelonLangue(p.francais, p.anglais))});
+        return textes;
+    }
+
     // What the fields were last filled with: exact goals, which the fields show rounded. While
     // the fields still show them, they are what Appliquer writes, so that reopening and applying
     // changes nothing.

@@ -19,6 +19,7 @@
 #include "etat/portions_courantes.h"
 #include "etat/rafraichissement.h"
 #include "etat/repas_courant.h"
+#include "fenetre_repas/accessibles_repas.h"
 #include "fenetre_repas/champ_ajout.h"
 #include "plateforme/application.h"
 #include "plateforme/locale.h"
@@ -141,6 +142,7 @@ void TFenetreRepas::showEvent(QShowEvent *event) {
 
 void TFenetreRepas::Rafraichit() {
     setWindowTitle(SelonLangue("Repas", "Meal"));
+    AppliqueAccessibles(this, AccessiblesRepas());
     BoutonAjoute->setText(SelonLangue("Ajouter", "Add"));
     BoutonRetire->setText(SelonLangue("Retirer", "Remove"));
     BoutonDefait->setText(SelonLangue("&Défaire", "&Undo"));
@@ -184,10 +186,7 @@ void TFenetreRepas::Rafraichit() {
     const int ligneCourante = LigneCourante();
     const int colonneCourante = TableRepas->currentIndex().column();
     ModeleRepas->FixeLignes(std::move(affichees));
-    // The header measures its sections again on rows added, not on figures that grew in place
-    // (the total's): once per change, over the rows in view.
-    for (int c = 1; c < kColonnes; ++c)
-        TableRepas->resizeColumnToContents(c);
+    MesureColonnesAuContenu(TableRepas);
     const int nombre = ModeleRepas->rowCount();
     if (ligneCourante >= 0 && nombre > 1)
         TableRepas->setCurrentIndex(

@@ -2,6 +2,8 @@
 #include "plateforme/modele_lignes.h"
 
 #include <QFont>
+#include <QHeaderView>
+#include <QTableView>
 #include <utility>
 
 namespace {
@@ -174,4 +176,11 @@ bool TModeleLignes::setData(const QModelIndex &index, const QVariant &valeur, in
         emit dataChanged(index, index);
     }
     return modification ? modification(ligne, colonne, texte, change) : true;
+}
+
+void MesureColonnesAuContenu(QTableView *vue) {
+    QHeaderView *entete = vue->horizontalHeader();
+    for (int c = 0; c < entete->count(); ++c)
+        if (entete->sectionResizeMode(c) == QHeaderView::ResizeToContents)
+            vue->resizeColumnToContents(c);
 }

@@ -23,6 +23,12 @@ struct TLigneAffichee {
     bool operator==(const TLigneAffichee &) const = default;
 };
 
+class QTableView;
+
+// A view's columns sized to their contents measured again: its header does so on rows added,
+// not on figures that grew in place (a total). Once per change, over the rows in view.
+void MesureColonnesAuContenu(QTableView *vue);
+
 class TModeleLignes : public QAbstractTableModel {
 public:
     // A text typed into cell (ligne, colonne), `change` when it differs from the one shown (an

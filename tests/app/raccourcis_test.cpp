@@ -28,19 +28,6 @@ QWidget *Ouvre(Source source) {
     return nullptr;
 }
 
-// The window active, once the activations still queued from opening it have gone through.
-::testing::AssertionResult Active(QWidget *fenetre) {
-    for (int essai = 0; essai < 3; ++essai) {
-        fenetre->activateWindow();
-        if (!QTest::qWaitForWindowActive(fenetre))
-            continue;
-        QTest::qWait(30);
-        if (fenetre->isActiveWindow())
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << fenetre->objectName().toStdString() << " not active";
-}
-
 struct CasRaccourci {
     const char *quoi;
     Source depuis;
@@ -65,7 +52,7 @@ TEST_P(RaccourciTest, WorksFromAnotherWindowOfTheProgram) {
     QWidget *depuis = Ouvre(c.depuis);
     ASSERT_NE(depuis, nullptr);
     ASSERT_TRUE(depuis->isVisible());
-    ASSERT_TRUE(Active(depuis));
+    ASSERT_TRUE(RendActive(depuis));
     QTest::keyClick(depuis->windowHandle(), c.touche, Qt::ControlModifier);
     QWidget *vers = c.versJournee ? static_cast<QWidget *>(FenetreJournee) : FenetreRepas;
     ASSERT_NE(vers, nullptr);
@@ -84,7 +71,7 @@ TEST_F(FenetresTest, CtrlSFromTheDayWindowSavesTheFoodFile) {
     Form1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
     QWidget *journee = Ouvre(Source::Journee);
-    ASSERT_TRUE(Active(journee));
+    ASSERT_TRUE(RendActive(journee));
     QFile::remove(Form1->NomFichier);
     QSignalSpy enregistre(Form1->Enregistre, &QAction::triggered);
     QTest::keyClick(journee->windowHandle(), Qt::Key_S, Qt::ControlModifier);

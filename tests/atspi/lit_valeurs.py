@@ -1,6 +1,7 @@
 # A screen reader's view of Nutrigon through AT-SPI: opens the report of the available foods
 # from the Tools menu, checks that its totals are spoken with their values, switches the language
-# from the menu and checks them again; then opens the food editor and reads its shares.
+# from the menu and checks them again; opens the meal and Day windows and checks that each of
+# their controls is named and described; then opens the food editor and reads its shares.
 import sys
 import time
 
@@ -91,6 +92,39 @@ for debut, anglais in (("Masses du groupe : ", False), ("Masses of the group: ",
     parts = premier(app, ("label",), "Shares of the group: " if anglais else "Parts du groupe : ")
     verifie(parts is not None and "kJ" in parts.name,
             "the shares and the energy are spoken too: %r" % (parts.name if parts else None))
+
+# The meal and Day windows (English now), as a screen reader reaches them: every button, field
+# and table is named and described.
+def nomme(racine, roles, nom):
+    for n in noeuds(racine):
+        try:
+            if n.getRoleName() in roles and n.name == nom:
+                return n
+        except Exception:
+            pass
+    return None
+
+
+CONTROLES = ("push button", "text", "table", "spin button", "combo box")
+for commande, titre, table in (("Meal", "Meal", "Foods of the meal"),
+                               ("Day", "Day", "Meals of the day")):
+    item = attend(lambda: nomme(app, MENU, commande))
+    verifie(item is not None, "the menu's %r command is there" % commande)
+    if item is None:
+        continue
+    agit(item)
+    # A window that is a plain widget comes as a "filler" (as the report does).
+    fenetre = attend(lambda: nomme(app, ("frame", "window", "filler"), titre))
+    verifie(fenetre is not None, "the %s window is on the bus" % titre)
+    if fenetre is None:
+        continue
+    verifie(attend(lambda: nomme(fenetre, ("table",), table)) is not None,
+            "the %s window's table is named %r" % (titre, table))
+    controles = [n for n in noeuds(fenetre) if n.getRoleName() in CONTROLES]
+    verifie(len(controles) >= 4, "the %s window shows its controls: %d" % (titre, len(controles)))
+    for n in controles:
+        verifie(bool(n.name) and bool(n.description),
+                "%s: the %s %r is described: %r" % (titre, n.getRoleName(), n.name, n.description))
 
 # The editor is modal: the program answers the command only once it is closed, so the call
 # gives up waiting (after about a quarter of a minute) while the editor shows.

@@ -602,7 +602,9 @@ TEST_F(BilanTest, TheEditorAndTheReportHaveTheirDesignSizesFramesIncluded) {
         const QSize choisie = c.fenetre->size();
         c.fenetre->hide();
         c.fenetre->show();
-        QTest::qWait(20);
+        // Exposed again, and what the show queued (the outer size's one try) gone through.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.fenetre));
+        QCoreApplication::processEvents();
         EXPECT_EQ(c.fenetre->size(), choisie);
         c.fenetre->hide();
     }

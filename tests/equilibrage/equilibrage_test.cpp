@@ -37,28 +37,53 @@ TCibleEquilibre A(double kcal) {
     return {61.4, 20.4, 18.2, kcal};
 }
 
-// Energy and shares (percent) recomputed from the grams alone, not from the result's figures.
+// Energy and shares (percent) recomputed from the grams alone, not from the result's figures,
+// in the program's vocabulary of nutrients (the energy itself: the worked figures below).
 struct TBilan {
     double energie;
     std::array<double, 3> parts;
 };
 
 TBilan Bilan(const std::vector<TAlimentAEquilibrer> &repas, const std::vector<double> &grammes) {
-    double g = 0, p = 0, l = 0;
+    TParNutriment<double> total{};
     for (std::size_t i = 0; i < repas.size(); ++i) {
-        g += 4 * repas[i].glucides * grammes[i];
-        p += 4 * repas[i].protides * grammes[i];
-        l += 9 * repas[i].lipides * grammes[i];
+        total[Indice(TNutriment::glucides)] += repas[i].glucides * grammes[i];
+        total[Indice(TNutriment::protides)] += repas[i].protides * grammes[i];
+        total[Indice(TNutriment::lipides)] += repas[i].lipides * grammes[i];
     }
-    const double e = g + p + l;
-    return {e, {100 * g / e, 100 * p / e, 100 * l / e}};
+    const TParNutriment<double> parts = PartsEnergie(total);
+    return {EnergieKcal(total), {parts[0], parts[1], parts[2]}};
 }
 
-// The reference's shares by energy: 50.0, 16.6 and 33.4 %.
+// The reference's shares by energy, worked by hand: 61.4 g × 4 = 245.6 kcal, 20.4 × 4 = 81.6,
+// 18.2 × 9 = 163.8, in all 491.0 kcal: 50.0204 %, 16.6191 % and 33.3605 %.
 const std::array<double, 3> kParts = [] {
-    const double e = 4 * 61.4 + 4 * 20.4 + 9 * 18.2;
-    return std::array<double, 3>{100 * 4 * 61.4 / e, 100 * 4 * 20.4 / e, 100 * 9 * 18.2 / e};
+    const TBilan b = Bilan({Aliment(kReference, 100)}, {100});
+    return b.parts;
 }();
+
+TEST(Equilibre, TheReferenceSharesAreTheWorkedOnes) {
+    const TBilan b = Bilan({Aliment(kReference, 100)}, {100});
+    EXPECT_NEAR(b.energie, 491.0, 1e-9);
+    EXPECT_NEAR(kParts[0], 50.0204, 1e-4);
+    EXPECT_NEAR(kParts[1], 16.6191, 1e-4);
+    EXPECT_NEAR(kParts[2], 33.3605, 1e-4);
+    // Bread, butter, cheese and apple as the first case holds them, before any balance: 100 g
+    // of bread 196 + 36 + 27 = 259 kcal, 10 g of butter 0.24 + 0.36 + 72.9 = 73.5, 30 g of
+    // cheese 32.4 + 78.3 = 110.7, 150 g of apple 84 + 1.8 + 2.7 = 88.5: 531.7 kcal, of which
+    // carbohydrate 49 + 0.06 + 21 = 70.06 g, 280.24 kcal (52.7064 %); protein 9 + 0.09 + 8.1 +
+    // 0.45 = 17.64 g, 70.56 kcal (13.2706 %); fat 3 + 8.1 + 8.7 + 0.3 = 20.1 g, 180.9 kcal
+    // (34.0229 %).
+    const TResultatEquilibre r =
+        Equilibre({Aliment(kPain, 100, true), Aliment(kBeurre, 10, true),
+                   Aliment(kFromage, 30, true), Aliment(kPomme, 150, true)},
+                  A(600));
+    EXPECT_EQ(r.issue, TIssueEquilibre::RienAChanger);
+    EXPECT_NEAR(r.energieKcal, 531.7, 1e-9);
+    EXPECT_NEAR(r.partGlucides, 52.7064, 1e-4);
+    EXPECT_NEAR(r.partProtides, 13.2706, 1e-4);
+    EXPECT_NEAR(r.partLipides, 34.0229, 1e-4);
+}
 
 // Every gram finite, within the food's bounds (the defaults when none are given), a locked
 // food's exact; the result's figures are those of its grams.

@@ -24,6 +24,14 @@ protected:
         ResteRepas = TotalRepas - AlimentChoisi;
     }
 
+    // 50 g of bread chosen and stepped into the meal, as the main window does.
+    static void PainChoisi() {
+        Choisit("Pain");
+        PasIncrement = 50;
+        AugmenteQuantite();
+        TableauRepas["Pain"] = AlimentChoisi.Contenu();
+    }
+
     // Quantities start at a thousandth of a gram, never at 0: compare to a hundredth.
     static constexpr float kPres = 0.01f;
 
@@ -54,11 +62,23 @@ TEST_F(RepasCourantTest, StepsMoveTheSelectedFoodByTheStepAndTheTotalFollows) {
     ExpectTotalCoherent();
 }
 
-TEST_F(RepasCourantTest, GramsSetForAnotherFoodMoveTheRestOfTheMeal) {
-    Choisit("Pain");
-    PasIncrement = 50;
+// Grams typed for the selected food, then a step: it goes on from the typed grams.
+TEST_F(RepasCourantTest, AStepAfterTypedGramsGoesOnFromThem) {
+    PainChoisi();
+    ASSERT_TRUE(FixeGrammesAnnulable("Beurre", 10, false));
+    ASSERT_TRUE(FixeGrammesAnnulable("Pain", 30, false));
+    PasIncrement = 5;
     AugmenteQuantite();
-    TableauRepas["Pain"] = AlimentChoisi.Contenu();
+    // 35 g of bread (55/8.5/1.2 per 100 g) and the 10 g of butter.
+    EXPECT_NEAR(AlimentChoisi.Quantite(), 35, kPres);
+    EXPECT_NEAR(AlimentChoisi.Glucides(), 19.25f, kPres);
+    EXPECT_NEAR(TotalRepas.Quantite(), 45, kPres);
+    EXPECT_NEAR(TotalRepas.Lipides(), 0.42f + 8.2f, kPres);
+    ExpectTotalCoherent();
+}
+
+TEST_F(RepasCourantTest, GramsSetForAnotherFoodMoveTheRestOfTheMeal) {
+    PainChoisi();
 
     // Modify mode: the butter joins the rest of the meal, the bread stays selected.
     ASSERT_TRUE(FixeGrammesAnnulable("Beurre", 10, false));

@@ -54,14 +54,7 @@ public:
     }
 
     // A window made active, as the window manager does when it opens or is clicked.
-    static void Active(QWidget *fenetre) {
-        for (int essai = 0; essai < 3 && !fenetre->isActiveWindow(); ++essai) {
-            fenetre->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
-            QTest::qWait(30);
-        }
-        ASSERT_TRUE(fenetre->isActiveWindow());
-    }
+    static void Active(QWidget *fenetre) { ASSERT_TRUE(RendActive(fenetre)); }
 
     // Where a key goes: the open list, else the focused control.
     static QWidget *Recepteur() {

@@ -8,6 +8,7 @@
 #include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
 #include "etat/repas_courant.h"
+#include "model/nutriments.h"
 #include "support/fenetres_fixture.h"
 
 class EquilibreTest : public FenetresTest {
@@ -42,7 +43,8 @@ protected:
         const auto e = TableauRepas.find(nom);
         return e == TableauRepas.end() ? 0 : e->second.quantite;
     }
+    // The meal's energy in kcal, in the program's vocabulary (the dialog's aim, not its figure).
     static double Kcal(const TAliment &a) {
-        return 4 * a.Glucides() + 4 * a.Protides() + 9 * a.Lipides();
+        return EnergieKcal(::Grammes<double>(a.Glucides(), a.Protides(), a.Lipides()));
     }
 };

@@ -146,19 +146,18 @@ TEST_F(FichiersJourneeTest, ARewriteInPlaceThatRestoresTheTimeIsStillSeen) {
         const QByteArray autre = LitFichier(fichier).replace("Pain;60", "Pain;70");
         struct stat apres {};
         // The change time moves at the clock's next tick: rewrite until it has.
-        for (int essai = 0; essai < 1000; ++essai) {
+        const auto reecrit = [&] {
             QFile f(fichier);
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite)); // in place: the same inode
-            ASSERT_EQ(f.write(autre), autre.size());
+            EXPECT_TRUE(f.open(QIODevice::ReadWrite)); // in place: the same inode
+            EXPECT_EQ(f.write(autre), autre.size());
             f.close();
             const struct timespec temps[2] = {avant.st_atim, avant.st_mtim};
-            ASSERT_EQ(::utimensat(AT_FDCWD, nom.constData(), temps, 0), 0);
-            ASSERT_EQ(::stat(nom.constData(), &apres), 0);
-            if (apres.st_ctim.tv_sec != avant.st_ctim.tv_sec ||
-                apres.st_ctim.tv_nsec != avant.st_ctim.tv_nsec)
-                break;
-            QTest::qWait(1);
-        }
+            EXPECT_EQ(::utimensat(AT_FDCWD, nom.constData(), temps, 0), 0);
+            EXPECT_EQ(::stat(nom.constData(), &apres), 0);
+            return apres.st_ctim.tv_sec != avant.st_ctim.tv_sec ||
+                   apres.st_ctim.tv_nsec != avant.st_ctim.tv_nsec;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(reecrit)) << "the change time never moved";
         ASSERT_EQ(apres.st_ino, avant.st_ino);
         ASSERT_EQ(apres.st_size, avant.st_size);
         ASSERT_EQ(apres.st_mtim.tv_nsec, avant.st_mtim.tv_nsec);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -77,7 +78,10 @@ protected:
         ASSERT_NE(editeur, nullptr);
         editeur->selectAll();
         editeur->insert(texte); // as typed over the selection, accents included
+        QPointer<QLineEdit> suivi(editeur);
         QTest::keyClick(editeur, Qt::Key_Return);
+        // The delegate commits the text and closes its editor once back in the event loop.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return suivi.isNull() || !suivi->isVisible(); }));
     }
     static float Grammes(const char *nom) {
         const auto e = TableauRepas.find(nom);
@@ -110,13 +114,13 @@ TEST_F(JourneeTest, ChoosingAnotherMealSwapsTheMealAndItsTotals) {
     EXPECT_NEAR(TotalAvantChoix.Quantite(), somme.Quantite(), 1e-3);
     // The report and the main window follow: the energy bar shows breakfast.
     EXPECT_EQ(Form1->PoidsRepas->value(), static_cast<int>(TotalRepas.ValeurEnergetique()));
-    // The day's rows: breakfast 60 g bread + 10 g butter; lunch 120 g steak + 200 g rice.
-    const double petitDejeuner =
-        0.6 * (4 * 49 + 4 * 9 + 9 * 3.2) + 0.1 * (4 * 0.6 + 4 * 0.9 + 9 * 81);
-    const double dejeuner = 1.2 * (4 * 26 + 9 * 10) + 2 * (4 * 28 + 4 * 2.7 + 9 * 0.3);
-    EXPECT_EQ(Cellule(0, 3), QString::number(std::lround(petitDejeuner)));
-    EXPECT_EQ(Cellule(1, 3), QString::number(std::lround(dejeuner)));
-    EXPECT_EQ(Cellule(4, 3), QString::number(std::lround(petitDejeuner + dejeuner)));
+    // The day's rows, worked by hand. Breakfast: 60 g of bread (100 g: 196 + 36 + 28.8 = 260.8
+    // kcal) 156.48 kcal and 10 g of butter (100 g: 2.4 + 3.6 + 729 = 735) 73.5: 229.98. Lunch:
+    // 120 g of steak (100 g: 104 + 90 = 194) 232.8 and 200 g of rice (100 g: 112 + 10.8 + 2.7 =
+    // 125.5) 251: 483.8. The day: 713.78.
+    EXPECT_EQ(Cellule(0, 3), QStringLiteral("230"));
+    EXPECT_EQ(Cellule(1, 3), QStringLiteral("484"));
+    EXPECT_EQ(Cellule(4, 3), QStringLiteral("714"));
     // Targets: 25 % and 35 % of 2000 kcal.
     EXPECT_EQ(Cellule(0, 4), QStringLiteral("500"));
     EXPECT_EQ(Cellule(1, 4), QStringLiteral("700"));
@@ -158,24 +162,23 @@ TEST_F(JourneeTest, ATwoMealDaySavedAndReopenedAfterARestartGivesTheSameTotals) 
 
 TEST_F(JourneeTest, NamesAndSharesTypedInTheTable) {
     Ouvre();
+    // The table shows what a change made once its refresh, queued by the edit, has run.
+    const auto message = [] { return FenetreJournee->MessageJournee->text(); };
     TapeCellule(0, 1, QStringLiteral("Matin"));
-    QTest::qWait(10);
     EXPECT_EQ(JourneeCourante().repas[0].nom, "Matin");
     // A name another meal has is refused, and said.
     TapeCellule(1, 1, QStringLiteral("Matin"));
-    QTest::qWait(10);
     EXPECT_NE(JourneeCourante().repas[1].nom, "Matin");
-    EXPECT_FALSE(FenetreJournee->MessageJournee->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !message().isEmpty(); }));
     // A share of 40 % for breakfast: the shares make 115 %, which is said.
     TapeCellule(0, 2, QStringLiteral("40"));
-    QTest::qWait(10);
     EXPECT_FLOAT_EQ(JourneeCourante().repas[0].part, 40);
-    EXPECT_TRUE(FenetreJournee->MessageJournee->text().contains(QStringLiteral("115")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return message().contains(QStringLiteral("115")); }))
+        << message().toStdString();
     EXPECT_EQ(Cellule(0, 4), QStringLiteral("800"));
     // Back to 25 %: the message goes.
     TapeCellule(0, 2, QStringLiteral("25"));
-    QTest::qWait(10);
-    EXPECT_TRUE(FenetreJournee->MessageJournee->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return message().isEmpty(); })) << message().toStdString();
     // The day's energy typed: the targets follow.
     FenetreJournee->EnergieJour->setValue(2400);
     EXPECT_EQ(Cellule(1, 4), QStringLiteral("840"));

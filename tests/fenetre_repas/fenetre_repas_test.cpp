@@ -28,6 +28,7 @@
 #include "plateforme/texte_qt.h"
 #include "saisie/saisie.h"
 #include "support/fenetres_fixture.h"
+#include "support/gestes_ajout.h"
 #include "support/manquants.h"
 
 namespace {
@@ -54,16 +55,7 @@ protected:
 
     // The meal window active, once the activations still queued from clicks in the main window
     // have gone through.
-    static void Active() {
-        for (int essai = 0; essai < 3; ++essai) {
-            FenetreRepas->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(FenetreRepas));
-            QTest::qWait(30);
-            if (FenetreRepas->isActiveWindow())
-                return;
-        }
-        FAIL() << "the meal window does not stay active";
-    }
+    static void Active() { ASSERT_TRUE(RendActive(FenetreRepas)); }
 
     // Opens the meal window with its tool-bar button, as the user does.
     static void Ouvre() {
@@ -151,7 +143,6 @@ protected:
                 message = boite->text();
         });
         commande();
-        QTest::qWait(20);
         ArreteAttentes();
         return message;
     }
@@ -162,19 +153,18 @@ protected:
     }
 };
 
+// One click opens the window with the keys in its add field, and each food is one line and its
+// Enter: no click back into the field, no second Enter, no list of suggestions to go through.
 TEST_F(FenetreRepasTest, CompositionByTypingTakesFewActionsAndEveryWindowFollows) {
-    int actions = 0;
     Ouvre();
-    ++actions;
-    // The add field has the focus: a name and grams, then Enter, for each food.
-    for (const char *ligne : {"Pain", "Beurre 10", "Fromage 30", "Pomme 150"}) {
-        ASSERT_EQ(QApplication::focusWidget(), FenetreRepas->AlimentAjoute);
-        Tape(QString::fromLatin1(ligne));
-        Touche(Qt::Key_Return);
-        actions += 2;
+    int actions = 1;
+    for (const auto &[ligne, nom] : {std::pair{"Pain", "Pain"}, {"Beurre 10", "Beurre"},
+                                     {"Fromage 30", "Fromage"}, {"Pomme 150", "Pomme"}}) {
+        const int gestes = GestesPourAjouter(QString::fromLatin1(ligne), nom);
+        EXPECT_EQ(gestes, 1) << ligne;
+        actions += gestes;
     }
-    EXPECT_LT(actions, 15);
-    EXPECT_EQ(actions, 9);
+    EXPECT_EQ(actions, 5);
     EXPECT_FLOAT_EQ(Grammes("Pain"), 100);
     EXPECT_FLOAT_EQ(Grammes("Beurre"), 10);
     EXPECT_FLOAT_EQ(Grammes("Fromage"), 30);

@@ -14,6 +14,7 @@
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/texte_qt.h"
 #include "support/fenetres_fixture.h"
+#include "support/gestes_ajout.h"
 
 namespace {
 
@@ -204,8 +205,9 @@ TEST_F(PhraseFenetreTest, APickPutsTheNameAndTheNextEnterAdds) {
     EXPECT_NEAR(Grammes("Salted butter"), 10, 0.01);
 }
 
-// The four foods of a breakfast, from a fresh start: the common foods added, the meal window
-// opened, one line each, in either language; the rows say the portions the grams make.
+// The four foods of a breakfast, one line and its Enter each (no second Enter, no click back into
+// the field), in either language; the rows say the portions the grams make. The count from a
+// fresh start is the docs' example (tests/exemples).
 struct Petitdejeuner {
     const Langue *langue;
     std::vector<const char *> lignes; // typed, each then Enter
@@ -216,12 +218,13 @@ struct Petitdejeuner {
 class PetitDejeunerTest : public PhraseFenetreTest,
                           public ::testing::WithParamInterface<Petitdejeuner> {};
 
-TEST_P(PetitDejeunerTest, ABreakfastInSixActionsShowsItsPortions) {
+TEST_P(PetitDejeunerTest, ABreakfastOfOneLineAFoodShowsItsPortions) {
     const Petitdejeuner &p = GetParam();
     Demarre(*p.langue);
-    for (const char *ligne : p.lignes) {
-        Tape(QString::fromUtf8(ligne));
-        Touche(Qt::Key_Return);
+    ASSERT_EQ(p.lignes.size(), p.grammes.size());
+    for (std::size_t i = 0; i < p.lignes.size(); ++i) {
+        const char *ligne = p.lignes[i];
+        EXPECT_EQ(GestesPourAjouter(QString::fromUtf8(ligne), p.grammes[i].first), 1) << ligne;
         EXPECT_TRUE(FenetreRepas->MessageRepas->text().isEmpty()) << ligne;
     }
     for (const auto &[nom, grammes] : p.grammes)

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 
 #include "dessin/diagramme.h"
 #include "plateforme/canevas_image.h"
@@ -33,8 +34,7 @@ class ClavierTest : public AlimentsTest {
 protected:
     void SetUp() override {
         AlimentsTest::SetUp();
-        Form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        ASSERT_TRUE(RendActive(Form1));
     }
     // A key as the window system delivers it: to the control with the focus, or to the window.
     static void Touche(Qt::Key touche) { QTest::keyClick(Form1->windowHandle(), touche); }
@@ -143,8 +143,13 @@ TEST_F(ClavierTest, TheEnergyBarIsRepaintedAtEachChangeOfItsValue) {
     Choisit("Beurre");
     Clic(Form1->Modif);
     Form1->IncrementElements->button(1)->click(); // 10 g
-    const auto barre = [] {
-        QTest::qWait(50);
+    // The bar on the screen once it has painted what `geste` changed.
+    const auto barre = [](const std::function<void()> &geste) {
+        ComptePeintures peintures;
+        Form1->PoidsRepas->installEventFilter(&peintures);
+        geste();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return peintures.nombre > 0; })) << "no paint";
+        Form1->PoidsRepas->removeEventFilter(&peintures);
         const QPixmap ecran = Form1->screen()->grabWindow(Form1->winId());
         const qreal ratio = ecran.devicePixelRatio();
         const QRect place(Form1->PoidsRepas->mapTo(Form1, QPoint(0, 0)), Form1->PoidsRepas->size());
@@ -153,11 +158,9 @@ TEST_F(ClavierTest, TheEnergyBarIsRepaintedAtEachChangeOfItsValue) {
         return ecran.copy(pixels).toImage();
     };
     Touche(Qt::Key_Plus);
-    Touche(Qt::Key_Plus);
-    const QImage avant = barre();
+    const QImage avant = barre([] { Touche(Qt::Key_Plus); });
     const int valeurAvant = Form1->PoidsRepas->value();
-    Touche(Qt::Key_Plus);
-    const QImage apres = barre();
+    const QImage apres = barre([] { Touche(Qt::Key_Plus); });
     ASSERT_GT(Form1->PoidsRepas->value() - valeurAvant, 290);
     ASSERT_FALSE(avant.isNull());
     EXPECT_NE(avant, apres);
@@ -170,7 +173,6 @@ TEST_F(ClavierTest, TheGrayDiscOfTheMealBeforeTheChoiceShowsAtOnce) {
     Clic(Form1->Modif);
     for (int i = 0; i < 4; ++i)
         Clic(Form1->Boutplus);
-    QTest::qWait(50);
     const QImage image = Form1->Ecran1->Image();
     const auto milieu = [] {
         QImage mesure(Form1->Ecran1->Image().size(), QImage::Format_RGB32);
@@ -191,11 +193,11 @@ TEST_F(ClavierTest, TheGrayDiscOfTheMealBeforeTheChoiceShowsAtOnce) {
         QTest::qWaitFor([&] { return couleur() == (qRgb(128, 128, 128) & 0xFFFFFF); }, 5000));
     // And the paints stop there: painting the diagram does not ask for another paint (a loop
     // would paint at every turn of the event loop).
-    QTest::qWait(100);
     ComptePeintures peintures;
     Form1->Ecran1->installEventFilter(&peintures);
     Form1->findChild<QWidget *>(QStringLiteral("ZoneClient"))->installEventFilter(&peintures);
-    QTest::qWait(300);
+    for (int tour = 0; tour < 20; ++tour)
+        QCoreApplication::processEvents();
     EXPECT_LE(peintures.nombre, 2);
 }
 
@@ -218,7 +220,9 @@ TEST_F(ClavierTest, TheStepFollowsTheItemCheckedThroughItsAccessibilityAction) {
                                    ? QAccessibleActionInterface::toggleAction()
                                    : QAccessibleActionInterface::pressAction();
         radio->actionInterface()->doAction(action);
-        QTest::qWait(150); // an animated press clicks after a moment
+        // An animated press clicks after a moment.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Form1->IncrementElements->checkedId() == c.element; }));
         ASSERT_EQ(Form1->IncrementElements->checkedId(), c.element);
         Clic(Form1->Boutplus);
         attendu += c.grammes;

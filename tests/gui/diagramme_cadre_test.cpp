@@ -30,7 +30,8 @@ TEST_P(CadreTest, TheWholeTriangleAndItsThreeLabelsAreInTheBox) {
     AppliqueLangue(Form1, c.langue);
     // The paint box keeps 206 + 7 pixels beside it and 72 - 55 + 6 above and below it.
     Form1->resize(c.largeur + 213, c.hauteur + 55 + 23);
-    QTest::qWait(20);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Form1->Ecran1->size() == QSize(c.largeur, c.hauteur); }));
     ASSERT_EQ(Form1->Ecran1->size(), QSize(c.largeur, c.hauteur));
     const QImage image = Form1->Ecran1->Image();
     ASSERT_EQ(image.size(), QSize(c.largeur, c.hauteur));
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Tailles, CadreTest,
 
 TEST_F(AlimentsTest, AWideBoxCentresADiagramAsHighAsTheBoxAllows) {
     Form1->resize(1000 + 213, 350 + 55 + 23);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Ecran1->size() == QSize(1000, 350); }))
+        << Form1->Ecran1->width() << "x" << Form1->Ecran1->height();
     const Etendue e = EtendueDuBlanc(Form1->Ecran1->Image());
     // Laid out in 420 pixels (6/5 of the height) in the middle of the 1000.
     EXPECT_NEAR((e.gauche + e.droite) / 2.0, 500, 2);

@@ -160,8 +160,8 @@ TEST_F(DiagrammeTest, TwiceTheWidthScalesTheDiagram) {
     const Tache petit = Cherche(Image(), kRouge);
     // High enough for the width to decide the diagram's size.
     Form1->resize(613 + 400, 428 + 350);
-    QTest::qWait(20);
-    ASSERT_EQ(Form1->Ecran1->width(), 800);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Ecran1->width() == 800; }))
+        << Form1->Ecran1->width();
     const Tache grand = Cherche(Image(), kRouge);
     const TPoint attendu = Attendu(50.0f, 33.4f);
     EXPECT_NEAR(grand.x, attendu.x, 1.0);
@@ -170,7 +170,8 @@ TEST_F(DiagrammeTest, TwiceTheWidthScalesTheDiagram) {
     EXPECT_NEAR(grand.largeur, 2 * 13, 2); // r = trunc(800 / 60) = 13
     // Only taller: nothing moves.
     Form1->resize(613 + 400, 1100);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Ecran1->height() == 1100 - 55 - 23; }))
+        << Form1->Ecran1->height();
     const Tache haut = Cherche(Image(), kRouge);
     EXPECT_EQ(haut.x, grand.x);
     EXPECT_EQ(haut.y, grand.y);

@@ -248,7 +248,7 @@ TEST_F(FenetrePrincipaleTest, PaintBoxFollowsTheWindowOnEverySide) {
     Form1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
     Form1->resize(1013, 628);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Form1->Ecran1->size() == QSize(800, 550); }));
     EXPECT_EQ(PlaceDansFenetre(Form1->Ecran1), QPoint(206, 72));
     EXPECT_EQ(Form1->Ecran1->size(), QSize(800, 550));
     EXPECT_EQ(Form1->Ecran1->Image().size(), QSize(800, 550));

@@ -187,11 +187,13 @@ TEST_F(FichiersSursTest, AnotherRunningCopyIsToldAndReadOnlySavesElsewhere) {
     ASSERT_TRUE(autre.waitForStarted());
     // Its lock is there once its start-up has read the file.
     TVerrouFichier sonde;
-    for (int i = 0; i < 200 && sonde.Prend(Systeme(table)) == TVerrouFichier::Pris; ++i) {
-        sonde.Rend();
-        QTest::qWait(50);
-    }
-    sonde.Rend();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const bool tenu = sonde.Prend(Systeme(table)) == TVerrouFichier::TenuAilleurs;
+            sonde.Rend();
+            return tenu;
+        },
+        10000));
     ASSERT_EQ(sonde.Prend(Systeme(table)), TVerrouFichier::TenuAilleurs);
 
     EXPECT_EQ(Repond([&] { Ouvre(table); }, QStringLiteral("LectureSeule")),

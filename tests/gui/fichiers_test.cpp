@@ -239,8 +239,11 @@ TEST_F(FichiersTest, ADamagedFileLoadsItsWholeRecordsAndWarnsOnce) {
         ++boites;
         message = qobject_cast<QMessageBox *>(w)->text();
     });
+    SurProchainDialogue([&](QWidget *) { ++boites; }); // a second box, if one came
     Ouvre(abime);
-    QTest::qWait(30);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(DialoguesAttendus());
+    ArreteAttentes();
     EXPECT_EQ(boites, 1);
     EXPECT_TRUE(message.contains(QStringLiteral("abime.ngon"))) << message.toStdString();
     EXPECT_EQ(TableauDisponibles.count("Pain"), 1u);
@@ -290,8 +293,9 @@ TEST_F(FichiersTest, WithoutChangesClosingAsksNothing) {
     bool demande = false;
     SurProchainDialogue([&](QWidget *) { demande = true; });
     Form1->FileExit1->trigger();
-    QTest::qWait(30);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(demande);
+    EXPECT_TRUE(DialoguesAttendus());
     EXPECT_FALSE(Form1->isVisible());
 }
 

@@ -15,7 +15,8 @@ namespace {
 // What a pause of the mouse over a point of a widget shows.
 bool MontreUneBulle(QWidget *w, QPoint p) {
     QToolTip::hideText();
-    QTest::qWait(400); // the last tip fades out
+    // The last tip fades out.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     QHelpEvent bulle(QEvent::ToolTip, p, w->mapToGlobal(p));
     QApplication::sendEvent(w, &bulle);
     return QToolTip::isVisible();

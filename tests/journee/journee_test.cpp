@@ -231,13 +231,16 @@ TEST(BilanJournee, TotalsOfEachMealAndOfTheDayWithTheMissingFoodsReportedOnce) {
     const struct {
         const TTotaux &t;
         double grammes, g, p, l, energie, cible;
+        double partG, partP, partL; // percent of the energy
     } attendus[] = {
         // Pain 100 g: 50, 10, 2; Beurre 10 g: 0, 0.1, 8. Missing foods weigh nothing.
-        {bilan.repas[0], 110, 50, 10.1, 10, 330.4, 400},
-        // Lait 300 g: 15, 9, 6; Pain 50 g: 25, 5, 1.
-        {bilan.repas[1], 350, 40, 14, 7, 279, 600},
-        {bilan.repas[2], 0, 0, 0, 0, 0, 0},
-        {bilan.journee, 460, 90, 24.1, 17, 609.4, 1000},
+        // 200 + 40.4 + 90 = 330.4 kcal.
+        {bilan.repas[0], 110, 50, 10.1, 10, 330.4, 400, 60.5326877, 12.2276029, 27.2397094},
+        // Lait 300 g: 15, 9, 6; Pain 50 g: 25, 5, 1. 160 + 56 + 63 = 279 kcal.
+        {bilan.repas[1], 350, 40, 14, 7, 279, 600, 57.3476703, 20.0716846, 22.5806452},
+        {bilan.repas[2], 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        // 360 + 96.4 + 153 = 609.4 kcal.
+        {bilan.journee, 460, 90, 24.1, 17, 609.4, 1000, 59.0744995, 15.8188382, 25.1066623},
     };
     for (const auto &a : attendus) {
         SCOPED_TRACE(a.energie);
@@ -247,14 +250,9 @@ TEST(BilanJournee, TotalsOfEachMealAndOfTheDayWithTheMissingFoodsReportedOnce) {
         EXPECT_NEAR(a.t.lipides, a.l, 1e-9);
         EXPECT_NEAR(a.t.energieKcal, a.energie, 1e-9);
         EXPECT_NEAR(a.t.cibleKcal, a.cible, 1e-9);
-        if (a.energie > 0) {
-            EXPECT_NEAR(a.t.partGlucides, 100 * 4 * a.g / a.energie, 1e-9);
-            EXPECT_NEAR(a.t.partProtides, 100 * 4 * a.p / a.energie, 1e-9);
-            EXPECT_NEAR(a.t.partLipides, 100 * 9 * a.l / a.energie, 1e-9);
-            EXPECT_NEAR(a.t.partGlucides + a.t.partProtides + a.t.partLipides, 100, 1e-9);
-        } else {
-            EXPECT_EQ(a.t.partGlucides + a.t.partProtides + a.t.partLipides, 0);
-        }
+        EXPECT_NEAR(a.t.partGlucides, a.partG, 1e-7);
+        EXPECT_NEAR(a.t.partProtides, a.partP, 1e-7);
+        EXPECT_NEAR(a.t.partLipides, a.partL, 1e-7);
     }
     // 330.4 kcal: 200 of them carbohydrate.
     EXPECT_NEAR(bilan.repas[0].partGlucides, 60.5326876513, 1e-9);

@@ -201,16 +201,18 @@ TEST(FixeGrammes, EveryChangeKeepsTheTotalsInBothModesForSelectedAndOtherFoods) 
     }
 }
 
-TEST(FixeGrammes, AStepAfterAnEditGoesOnFromTheTypedGrams) {
+// The selected food's typed grams are the selected food's own: the next step goes on from them
+// (the step itself: tests/etat/repas_courant_test.cpp).
+TEST(FixeGrammes, TheTypedGramsOfTheSelectedFoodAreItsOwn) {
     const TTableau_aliments d = Disponibles();
     Etat e;
     Choisit(e, d, "Fromage");
     ASSERT_TRUE(FixeGrammes(e.Ref(false), d, "Fromage", 30));
-    // A + step of 5 g, as the main window makes it.
-    e.choisi.FixeQuantite(e.choisi.Quantite() + 5);
-    e.total = e.reste + e.choisi;
-    e.repas["Fromage"] = e.choisi.Contenu();
-    EXPECT_FLOAT_EQ(e.repas["Fromage"].quantite, 35);
+    // 30 g of cheese at 0.5/25/28 per 100 g.
+    EXPECT_FLOAT_EQ(e.choisi.Quantite(), 30);
+    EXPECT_NEAR(e.choisi.Protides(), 7.5f, 1e-5);
+    EXPECT_NEAR(e.choisi.Lipides(), 8.4f, 1e-5);
+    EXPECT_FLOAT_EQ(e.repas["Fromage"].quantite, 30);
     e.VerifieCoherence(false);
 }
 

@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <deque>
 
 #include "plateforme/application.h"
 #include "plateforme/locale.h"
@@ -44,34 +46,76 @@ void FenetresTest::TearDown() {
 }
 
 namespace {
-// Owns the timers that wait for dialogs, so that none outlives its test.
-QObject *&Attentes() {
-    static QObject *attentes = nullptr;
-    return attentes;
-}
+// The actions awaiting the next modal dialogs, in order. A dialog's show takes the first; the
+// action runs from the dialog's own event loop, once the dialog is active.
+class Attentes : public QObject {
+public:
+    std::deque<std::function<void(QWidget *)>> actions;
+
+    static Attentes &Instance() {
+        static Attentes *attentes = [] {
+            auto *a = new Attentes();
+            QCoreApplication::instance()->installEventFilter(a);
+            return a;
+        }();
+        return *attentes;
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override {
+        if (evenement->type() != QEvent::Show || actions.empty() || !objet->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(objet);
+        if (!w->isWindow() || !w->isModal())
+            return false;
+        std::function<void(QWidget *)> action = std::move(actions.front());
+        actions.pop_front();
+        QMetaObject::invokeMethod(
+            w,
+            [w, action] {
+                // As a user answers: once the dialog has the keys (the platform may call it
+                // active before the application has made it its active window).
+                QPointer<QWidget> suivi(w);
+                if (!QTest::qWaitFor([&] {
+                        return suivi.isNull() || QApplication::activeWindow() == w;
+                    }) ||
+                    suivi.isNull())
+                    ADD_FAILURE() << "the dialog " << w->objectName().toStdString()
+                                  << " did not become active";
+                if (suivi.isNull())
+                    return;
+                action(w);
+                if (auto *dialogue = qobject_cast<QDialog *>(w); dialogue && dialogue->isVisible())
+                    dialogue->reject();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
 } // namespace
 
 void FenetresTest::ArreteAttentes() {
-    delete Attentes();
-    Attentes() = new QObject();
+    Attentes::Instance().actions.clear();
 }
 
 void FenetresTest::SurProchainDialogue(std::function<void(QWidget *)> action) {
-    if (!Attentes())
-        Attentes() = new QObject();
-    auto *minuterie = new QTimer(Attentes());
-    minuterie->setInterval(10);
-    QObject::connect(minuterie, &QTimer::timeout, minuterie, [minuterie, action] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        minuterie->stop();
-        minuterie->deleteLater();
-        action(modal);
-        if (auto *dialogue = qobject_cast<QDialog *>(modal); dialogue && dialogue->isVisible())
-            dialogue->reject();
-    });
-    minuterie->start();
+    Attentes::Instance().actions.push_back(std::move(action));
+}
+
+bool FenetresTest::DialoguesAttendus() {
+    return !Attentes::Instance().actions.empty();
+}
+
+::testing::AssertionResult RendActive(QWidget *fenetre) {
+    for (int essai = 0; essai < 3; ++essai) {
+        fenetre->activateWindow();
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == fenetre; }))
+            continue;
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() == fenetre)
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << fenetre->objectName().toStdString() << " not active";
 }
 
 QPoint PlaceDansFenetre(const QWidget *w) {
@@ -141,7 +185,6 @@ QStringList FenetresTest::Questions(const std::function<void()> &commande,
     };
     attends(0);
     commande();
-    QTest::qWait(20);
     ArreteAttentes();
     return questions;
 }
@@ -169,10 +212,10 @@ void FenetresTest::TapeNomDeFichier(QWidget *dialogue, const QString &nom) {
     bool liste = false;
     QObject::connect(modele, &QFileSystemModel::directoryLoaded, fichiers,
                      [&](const QString &charge) { liste = liste || charge == dossier; });
-    // Listed already (its entries are there), or once the model says so.
-    for (int i = 0; i < 1000 && !liste && modele->rowCount(modele->index(dossier)) == 0; ++i)
-        QTest::qWait(5);
-    QTest::qWait(0);
+    // Listed already (its entries are there), or once the model says so (some listings are
+    // never told: the name is typed after the wait then).
+    (void)QTest::qWaitFor([&] { return liste || modele->rowCount(modele->index(dossier)) > 0; });
+    QCoreApplication::processEvents();
     auto *ligne = fichiers->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     ligne->setText(nom);
     // The completion list the text may open would take the Enter meant for the dialog.

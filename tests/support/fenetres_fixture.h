@@ -22,10 +22,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs `action` on the next modal dialog that opens (then the dialog is closed if still open).
+    // Runs `action` on the next modal dialog that opens, from that dialog's event loop (then
+    // the dialog is closed if still open). Set before the gesture that opens it.
     static void SurProchainDialogue(std::function<void(QWidget *)> action);
     // Forgets the dialogs still awaited (none opened).
     static void ArreteAttentes();
+    // Some dialog awaited has not opened yet.
+    static bool DialoguesAttendus();
     // The questions `commande` asked, answered in turn: a file dialog gets `fichier`, a
     // message box the button named or given.
     struct Reponse {
@@ -58,6 +61,11 @@ protected:
     std::unique_ptr<QTemporaryDir> dossier;
     QString Chemin(const QString &nom) const { return dossier->filePath(nom); }
 };
+
+// Makes `fenetre` the application's active window, as the window manager does when it is
+// clicked, and waits until it is and stays so once the activations already queued have gone
+// through (the platform calls a window active before the application has made it so).
+::testing::AssertionResult RendActive(QWidget *fenetre);
 
 // Global position of a widget's top-left corner in the client area of its window.
 QPoint PlaceDansFenetre(const QWidget *w);

@@ -1,0 +1,33 @@
+// The Day window's controls, named and described in the current language.
+#include "fenetre_journee/accessibles_journee.h"
+
+#include "etat/accessibles.h"
+
+std::vector<TAccessible> AccessiblesJournee() {
+    return {
+        Accessible("EnergieJour", nullptr, nullptr,
+                   "L'énergie visée pour la journée, que les repas se partagent",
+                   "The energy aimed at for the day, which the meals share"),
+        Accessible("TableJournee", "Repas de la journée", "Meals of the day",
+                   "Un repas par ligne : nom, part de la journée, énergie, cible, ce qu'il apporte "
+                   "et verdict ; le total de la journée en dernier. Nom et part se tapent dans "
+                   "leur cellule",
+                   "One meal a row: name, share of the day, energy, target, what it brings and "
+                   "verdict; the day's total last. Name and share are typed in their cell"),
+        Accessible("ChoisitRepasJour", nullptr, nullptr,
+                   "Fait du repas sélectionné le repas en cours, dans la fenêtre Repas et la "
+                   "fenêtre principale",
+                   "Makes the selected meal the current one, in the Meal window and the main "
+                   "window"),
+        Accessible("AjouteRepasJour", nullptr, nullptr, "Ajoute un repas vide à la journée",
+                   "Adds an empty meal to the day"),
+        Accessible("RetireRepasJour", nullptr, nullptr, "Retire de la journée le repas sélectionné",
+                   "Takes the selected meal out of the day"),
+        Accessible("OuvreJournee", nullptr, nullptr, "Ouvre une journée enregistrée (.jour)",
+                   "Opens a saved day (.jour)"),
+        Accessible("EnregistreJournee", nullptr, nullptr,
+                   "Enregistre la journée dans un fichier .jour", "Saves the day in a .jour file"),
+        Accessible("ExporteJournee", nullptr, nullptr, "Exporte la journée en CSV ou en PDF",
+                   "Exports the day as CSV or PDF"),
+    };
+}
