@@ -67,11 +67,12 @@ TEST_F(JourneeComposeeTest, ADayOnATableThatLacksItsFoodsComesBackWhole) {
     EXPECT_EQ(TableauRepas.at("Pain").groupe, feculents);
     const double matin = Kcal(20, 4, 25, 18) + Kcal(60, 50, 10, 2);
     const double soir = Kcal(5, 13, 6, 0.5) + Kcal(10, 4, 25, 18);
+    // Targets: 60 % and 40 % of the file's 1800 kcal, once the window shows the day opened.
+    ASSERT_TRUE(QTest::qWaitFor([] { return Cellule(0, 4) == QStringLiteral("1080"); }))
+        << Cellule(0, 4).toStdString();
     EXPECT_EQ(Cellule(0, 3), QString::number(std::lround(matin)));
     EXPECT_EQ(Cellule(1, 3), QString::number(std::lround(soir)));
     EXPECT_EQ(Cellule(2, 3), QString::number(std::lround(matin + soir)));
-    // Targets: 60 % and 40 % of the file's 1800 kcal.
-    EXPECT_EQ(Cellule(0, 4), QStringLiteral("1080"));
     EXPECT_EQ(Cellule(1, 4), QStringLiteral("720"));
     EXPECT_NEAR(TotalRepas.ValeurEnergetique(), matin, 0.1);
 
@@ -81,6 +82,7 @@ TEST_F(JourneeComposeeTest, ADayOnATableThatLacksItsFoodsComesBackWhole) {
     EXPECT_FLOAT_EQ(TableauRepas.at("Truffe").glucides, 0.65f);
     EXPECT_EQ(TableauRepas.at("Truffe").groupe, cuidites);
     FenetreJournee->Choisit(0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Cellule(0, 0).startsWith(QStringLiteral("\u25B6")); }));
     EXPECT_EQ(Cellule(1, 3), QString::number(std::lround(soir)));
     EXPECT_FALSE(JourneeNonEnregistree());
     // Opening it again asks nothing but the file; saved, the same bytes, fibre included.
