@@ -2,8 +2,11 @@
 // from the meal state whenever the day is read.
 #include "etat/journee_courante.h"
 
+#include <map>
+
 #include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
+#include "etat/fibres_courantes.h"
 #include "etat/rafraichissement.h"
 #include "etat/repas_courant.h"
 #include "journee/format_journee.h"
@@ -16,6 +19,10 @@ struct TEtatJournee {
     // foods are the meal state's.
     TJournee journee = JourneeParDefaut(Traducteur::LangueCourante());
     bool active = false;
+    // The compositions the current meal's foods came with, which its records are at their grams:
+    // given back as they were, not as the records' rounding would make them. None for a food of
+    // a day of names only that the table lacked then: it stays the table's food, a name.
+    std::map<std::string, std::optional<TCompositionJournal>, std::less<>> compositions;
 };
 
 TEtatJournee &Etat() {
@@ -23,12 +30,29 @@ TEtatJournee &Etat() {
     return etat;
 }
 
-// The day with the current meal's lines as they are now: the meal state's foods, and those the
-// meal state never took (another food file may be open for now, or the one that has them since).
+// The day with the current meal's lines as they are now: the meal state's foods with their
+// compositions, and those the meal state never took (another food file may be open for now, or
+// the one that has them since).
 TJournee Composee() {
     TJournee j = Etat().journee;
     if (j.courant < j.repas.size()) {
         std::vector<TLigneRepas> lignes = LignesDuRepas(TableauRepas);
+        for (TLigneRepas &l : lignes) {
+            const auto retenue = Etat().compositions.find(l.nom);
+            if (retenue != Etat().compositions.end() && !retenue->second)
+                continue;
+            // The table's, its fibre given for 100 g.
+            std::optional<TCompositionJournal> deLaTable;
+            if (const auto table = TableauDisponibles.find(l.nom);
+                table != TableauDisponibles.end()) {
+                deLaTable = CompositionPour100g(table->second);
+                deLaTable->fibres = FibresDe(l.nom);
+            }
+            l.pour100g = CompositionDuRecord(
+                TableauRepas.at(l.nom),
+                {retenue == Etat().compositions.end() ? std::nullopt : retenue->second,
+                 deLaTable});
+        }
         for (const TLigneRepas &l : j.repas[j.courant].aliments)
             if (!TableauRepas.contains(l.nom))
                 lignes.push_back(l);
@@ -37,12 +61,17 @@ TJournee Composee() {
     return j;
 }
 
-// The current meal's lines go to the meal state, as a meal file opened; those the food table
-// lacks stay with the day.
+// The current meal's lines go to the meal state, as a meal file opened, with their own
+// compositions; those of none that the food table lacks stay with the day.
 void ChargeRepasCourant() {
     std::vector<TLigneRepas> &lignes = Etat().journee.repas[Etat().journee.courant].aliments;
     TTableau_aliments repas = TableauDuRepas(lignes, TableauDisponibles);
-    std::erase_if(lignes, [](const TLigneRepas &l) { return TableauDisponibles.contains(l.nom); });
+    Etat().compositions.clear();
+    for (const TLigneRepas &l : lignes)
+        Etat().compositions.insert_or_assign(l.nom, l.pour100g);
+    std::erase_if(lignes, [](const TLigneRepas &l) {
+        return l.pour100g || TableauDisponibles.contains(l.nom);
+    });
     RemplaceRepasCourant(std::move(repas));
 }
 
@@ -102,6 +131,8 @@ void RemplaceJournee(TJournee journee) {
         return;
     if (journee.courant >= journee.repas.size())
         journee.courant = 0;
+    // A day of names only is, from now on, these foods as the table has them.
+    CompleteCompositions(journee, TableauDisponibles, FibresDe);
     Etat().journee = std::move(journee);
     ChargeRepasCourant();
 }

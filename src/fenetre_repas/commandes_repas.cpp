@@ -99,7 +99,9 @@ TChargement ChargeRepas(std::string_view octets) {
                 {}};
     TChargement chargement;
     TTableau_aliments repas;
-    for (const auto &[aliment, grammes] : lecture.aliments) {
+    for (const TLigneRepas &ligne : lecture.aliments) {
+        const std::string &aliment = ligne.nom;
+        const float grammes = ligne.grammes;
         const auto trouve = TableauDisponibles.find(aliment);
         if (trouve == TableauDisponibles.end()) {
             chargement.manquants.push_back(aliment);

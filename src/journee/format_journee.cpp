@@ -1,7 +1,9 @@
 // Reading and writing day files.
 #include "journee/format_journee.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <set>
 
 #include "systeme/nombres.h"
@@ -58,15 +60,84 @@ std::string Nombre(float valeur) {
     return TexteDecimalExact(valeur);
 }
 
+// Layout 2's fields after the grams, from the last: fibre, group, L, P, G.
+constexpr int kChampsComposition = 5;
+
+// A layout 2 food line: the composition taken off its end, then "name;grams" as in layout 1.
+TErreurJournee LitLigneComposee(std::string_view ligne, std::set<std::string> &vus,
+                                std::vector<TLigneRepas> &aliments) {
+    std::string_view champs[kChampsComposition]; // G, P, L, group, fibre
+    for (int c = kChampsComposition - 1; c >= 0; --c) {
+        const auto point = ligne.rfind(';');
+        if (point == std::string_view::npos)
+            return TErreurJournee::Composition;
+        champs[c] = ligne.substr(point + 1);
+        ligne = ligne.substr(0, point);
+    }
+    // Five fields and no grams: one of the six is missing.
+    if (ligne.find(';') == std::string_view::npos)
+        return TErreurJournee::Composition;
+    std::optional<TCompositionJournal> composition;
+    const bool inconnue = std::all_of(std::begin(champs), std::end(champs),
+                                      [](std::string_view champ) { return champ.empty(); });
+    if (!inconnue) {
+        TCompositionJournal c;
+        float *grammes[] = {&c.glucides, &c.protides, &c.lipides};
+        for (int n = 0; n < 3; ++n) {
+            const auto valeur = LitDecimal(champs[n], '.');
+            if (!valeur)
+                return TErreurJournee::Composition;
+            *grammes[n] = *valeur + 0.0f; // "-0" is the zero written back
+        }
+        const std::string_view groupe = champs[3];
+        if (groupe.size() != 1 || groupe[0] < '0' || groupe[0] > '7')
+            return TErreurJournee::Groupe;
+        c.groupe = static_cast<groupe_d_aliment>(groupe[0] - '0');
+        if (!champs[4].empty()) {
+            const auto fibres = LitDecimal(champs[4], '.');
+            if (!fibres)
+                return TErreurJournee::Composition;
+            c.fibres = *fibres + 0.0f;
+        }
+        composition = c;
+    }
+    const TErreurJournee erreur = ErreurDeLigne(LitLigneAliment(ligne, vus, aliments));
+    if (erreur == TErreurJournee::Aucune)
+        aliments.back().pour100g = composition;
+    return erreur;
+}
+
+// "name;grams;G;P;L;group;fibre" with its LF; the five fields empty when the composition is not
+// known.
+std::string TexteLigneComposee(const TLigneRepas &ligne) {
+    std::string texte = TexteLigneAliment(ligne.nom, ligne.grammes);
+    texte.pop_back();
+    if (const auto &c = ligne.pour100g) {
+        texte.append(";").append(Nombre(c->glucides));
+        texte.append(";").append(Nombre(c->protides));
+        texte.append(";").append(Nombre(c->lipides));
+        // A group byte beyond the seven is no group.
+        texte.append(";").append(1, static_cast<char>('0' + std::min<int>(c->groupe, 7)));
+        texte.append(";").append(c->fibres ? Nombre(*c->fibres) : std::string());
+    } else {
+        texte.append(";;;;;");
+    }
+    return texte.append("\n");
+}
+
 } // namespace
 
 TLectureJournee LitJournee(std::string_view octets) {
     std::vector<std::string_view> lignes;
+    bool composee = true;
     switch (LitDebut(octets, kVersionJournee, lignes)) {
     case TDebutDocument::Vide:
         return Faute(TErreurJournee::Vide, 0);
     case TDebutDocument::Version:
-        return Faute(TErreurJournee::Version, 1);
+        if (LitDebut(octets, kVersionJournee1, lignes) != TDebutDocument::Lu)
+            return Faute(TErreurJournee::Version, 1);
+        composee = false;
+        break;
     case TDebutDocument::Lu:
         break;
     }
@@ -112,9 +183,11 @@ TLectureJournee LitJournee(std::string_view octets) {
         TRepasJour repas{*nom, *part, {}};
         std::set<std::string> vus;
         for (std::size_t k = i + 1; k <= i + *compte; ++k) {
-            const TErreurRepas erreur = LitLigneAliment(lignes[k], vus, repas.aliments);
-            if (erreur != TErreurRepas::Aucune)
-                return Faute(ErreurDeLigne(erreur), static_cast<int>(k) + 1);
+            const TErreurJournee erreur =
+                composee ? LitLigneComposee(lignes[k], vus, repas.aliments)
+                         : ErreurDeLigne(LitLigneAliment(lignes[k], vus, repas.aliments));
+            if (erreur != TErreurJournee::Aucune)
+                return Faute(erreur, static_cast<int>(k) + 1);
         }
         journee.repas.push_back(std::move(repas));
         i += 1 + *compte;
@@ -137,7 +210,7 @@ std::string EcritJournee(const TJournee &journee) {
         texte.append(std::to_string(repas.aliments.size())).append(";");
         texte.append(Cp1252VersUtf8(repas.nom)).append("\n");
         for (const TLigneRepas &ligne : repas.aliments)
-            texte += TexteLigneAliment(ligne.nom, ligne.grammes);
+            texte += TexteLigneComposee(ligne);
     }
     return texte;
 }
@@ -186,6 +259,16 @@ std::string PourquoiJourneeAbimee(const TLectureJournee &l, langues langue) {
                      "nommé dans ce repas",
                      "the food has no \u201c;\u201d before its grams, a refused name or is "
                      "already named in this meal");
+        break;
+    case TErreurJournee::Composition:
+        raison = dit("la composition de l'aliment pour 100 g (glucides, protides, lipides, "
+                     "groupe, fibres) manque, est incomplète ou n'est pas faite de nombres",
+                     "the food's composition per 100 g (carbohydrate, protein, fat, group, "
+                     "fibre) is missing, incomplete or not numbers");
+        break;
+    case TErreurJournee::Groupe:
+        raison = dit("le groupe de l'aliment n'est pas un chiffre de 0 à 7",
+                     "the food's group is not a digit from 0 to 7");
         break;
     case TErreurJournee::Grammes:
         raison = dit("les grammes ne sont pas un nombre positif raisonnable",

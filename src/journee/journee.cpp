@@ -154,26 +154,66 @@ std::vector<TLigneRepas> LignesDuRepas(const TTableau_aliments &repas) {
     return lignes;
 }
 
+std::optional<TAliment_contenu> ContenuLigne(const TLigneRepas &ligne,
+                                             const TTableau_aliments &table) {
+    if (const auto &c = ligne.pour100g)
+        return TAliment_contenu(c->glucides, c->protides, c->lipides, 100, c->groupe);
+    const auto entree = table.find(ligne.nom);
+    if (entree == table.end())
+        return std::nullopt;
+    return entree->second;
+}
+
 TTableau_aliments TableauDuRepas(const std::vector<TLigneRepas> &lignes,
                                  const TTableau_aliments &disponibles) {
     TTableau_aliments repas;
     for (const TLigneRepas &ligne : lignes) {
-        const auto entree = disponibles.find(ligne.nom);
-        if (entree == disponibles.end() || !(ligne.grammes > 0))
+        const auto contenu = ContenuLigne(ligne, disponibles);
+        if (!contenu || !(ligne.grammes > 0))
             continue;
-        TAliment aliment(*entree);
+        TAliment aliment(ligne.nom, *contenu);
         aliment.FixeQuantite(ligne.grammes);
         repas[ligne.nom] = aliment.Contenu();
     }
     return repas;
 }
 
+void CompleteCompositions(TJournee &journee, const TTableau_aliments &table,
+                          const TFibresDe &fibres) {
+    for (TRepasJour &repas : journee.repas)
+        for (TLigneRepas &ligne : repas.aliments)
+            if (!ligne.pour100g)
+                if (const auto entree = table.find(ligne.nom); entree != table.end()) {
+                    ligne.pour100g = CompositionPour100g(entree->second);
+                    ligne.pour100g->fibres = fibres ? fibres(ligne.nom) : std::nullopt;
+                }
+}
+
+TCompositionJournal CompositionDuRecord(
+    const TAliment_contenu &record,
+    std::initializer_list<std::optional<TCompositionJournal>> connues) {
+    // FixeQuantite and the steps of + and − round a little at each change; another food differs
+    // by far more.
+    constexpr double kArrondi = 1e-4;
+    const auto proches = [](double a, double b) {
+        return std::abs(a - b) <= kArrondi * std::max({std::abs(a), std::abs(b), 1e-3});
+    };
+    const double k = Fini(record.quantite) / 100;
+    for (const auto &connue : connues)
+        if (connue && connue->groupe == record.groupe &&
+            proches(connue->glucides * k, record.glucides) &&
+            proches(connue->protides * k, record.protides) &&
+            proches(connue->lipides * k, record.lipides))
+            return *connue;
+    return CompositionPour100g(record);
+}
+
 std::optional<TTotaux> TotauxLigne(const TLigneRepas &ligne, const TTableau_aliments &table,
                                    const TFibresDe &fibres) {
-    const auto entree = table.find(ligne.nom);
-    if (entree == table.end())
+    const auto entree = ContenuLigne(ligne, table);
+    if (!entree)
         return std::nullopt;
-    const TAliment_contenu &contenu = entree->second;
+    const TAliment_contenu &contenu = *entree;
     TTotaux t;
     t.grammes = std::max(Fini(ligne.grammes), 0.0);
     const double quantite = Fini(contenu.quantite);
@@ -182,7 +222,11 @@ std::optional<TTotaux> TotauxLigne(const TLigneRepas &ligne, const TTableau_alim
     t.protides = k * Fini(contenu.protides);
     t.lipides = k * Fini(contenu.lipides);
     Complete(t);
-    t.fibres.Ajoute(fibres ? fibres(ligne.nom) : std::nullopt, t.grammes, t.energieKcal);
+    // The line's own fibre first, as its other nutrients.
+    const auto fibresPour100 = ligne.pour100g && ligne.pour100g->fibres ? ligne.pour100g->fibres
+                               : fibres                                  ? fibres(ligne.nom)
+                                                                         : std::nullopt;
+    t.fibres.Ajoute(fibresPour100, t.grammes, t.energieKcal);
     return t;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,10 +65,24 @@ bool PartsCompletes(const TJournee &journee);
 
 // The meal window's table (name → the food at its grams) as lines, in the table's order.
 std::vector<TLigneRepas> LignesDuRepas(const TTableau_aliments &repas);
-// Lines back to a meal table: each food of `disponibles` brought to its grams, as the meal window
-// adds it. Foods `disponibles` lacks, and lines of no grams, are left out.
+// A line's food record: its own composition (at 100 g) when it has one, whatever the table says
+// (it is what the day was), the table's record of that name otherwise; nothing without either.
+std::optional<TAliment_contenu> ContenuLigne(const TLigneRepas &ligne,
+                                             const TTableau_aliments &table);
+// Lines back to a meal table: each food, as ContenuLigne gives it, brought to its grams, as the
+// meal window adds it. Foods of neither, and lines of no grams, are left out.
 TTableau_aliments TableauDuRepas(const std::vector<TLigneRepas> &lignes,
                                  const TTableau_aliments &disponibles);
+// Lines of no composition take the table's, where it has them, their fibre from `fibres`: the day
+// no longer depends on it.
+void CompleteCompositions(TJournee &journee, const TTableau_aliments &table,
+                          const TFibresDe &fibres = {});
+// The composition per 100 g of a meal's food record (name → the food at its grams): the first of
+// `connues` that the record is at its grams, but for rounding (the day's own, the table's), so
+// that a day read and written is the same to the bit; the record's own otherwise.
+TCompositionJournal CompositionDuRecord(
+    const TAliment_contenu &record,
+    std::initializer_list<std::optional<TCompositionJournal>> connues);
 
 // Totals of foods: grams, G, P and L grams, energy (EnergieKcal), the shares of that energy in
 // percent (PartsEnergie: 0 without energy), the energy target, and the fibre as far as known.
@@ -84,16 +99,18 @@ struct TTotaux {
     TSommeFibres fibres; // unknown for every food without `fibres` below
 };
 
-// One line against the food table (its quantity, normally 100 g, holding its G, P and L); the
-// target is 0; its fibre from `fibres`, by the food's name. Nothing when the table lacks the
-// food; a food of no quantity gives only grams.
+// One line against its own composition or the food table (ContenuLigne: its quantity, normally
+// 100 g, holding its G, P and L); the target is 0; its fibre its own when known, otherwise from
+// `fibres`, by the food's name. Nothing when it has neither composition; a food of no quantity
+// gives only grams.
 std::optional<TTotaux> TotauxLigne(const TLigneRepas &ligne, const TTableau_aliments &table,
                                    const TFibresDe &fibres = {});
 
 struct TBilanJournee {
     std::vector<TTotaux> repas; // in the day's order; target: the day's times the share
     TTotaux journee;            // target: the day's
-    // Names (Windows-1252) the table lacks, each once, in the order met. They count as nothing.
+    // Names (Windows-1252) of foods of no composition the table lacks, each once, in the order
+    // met. They count as nothing.
     std::vector<std::string> manquants;
 };
 

@@ -12,11 +12,14 @@
 // mark and empty lines at the end are accepted.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "journal/types.h"
 #include "langues/traducteur.h"
 #include "model/tableau.h"
 
@@ -28,8 +31,16 @@ inline constexpr float kGrammesMax = 1e6f;
 inline constexpr std::size_t kTailleMaxRepas = 16 * 1024 * 1024;
 
 struct TLigneRepas {
+    TLigneRepas() = default;
+    TLigneRepas(std::string nom, float grammes,
+                std::optional<TCompositionJournal> pour100g = std::nullopt)
+        : nom(std::move(nom)), grammes(grammes), pour100g(pour100g) {}
+
     std::string nom; // Windows-1252, as the food table keeps names
     float grammes = 0;
+    // The food's own composition, which a day keeps (a meal file holds names only); without it
+    // the food is the table's.
+    std::optional<TCompositionJournal> pour100g;
 };
 
 enum class TErreurRepas {

@@ -41,7 +41,8 @@ TEST_F(JourneeCouranteTest, EveryChangeOfTheMealIsInTheDayAtOnce) {
     EXPECT_EQ(Aliments(0), (TLignes{{"Pain", 60}, {"Caviar", 20}}));
     ASSERT_TRUE(FixeGrammesAnnulable("Beurre", 10, true));
     EXPECT_EQ(Aliments(0), (TLignes{{"Beurre", 10}, {"Pain", 60}, {"Caviar", 20}}));
-    EXPECT_NE(TexteJournee().find("Beurre;10\n"), std::string::npos);
+    // With the table's composition, as exact as the table holds it.
+    EXPECT_NE(TexteJournee().find("\nBeurre;10;0.5;0.7;82;3;\n"), std::string::npos);
     ASSERT_TRUE(FixeGrammesAnnulable("Pain", 0, true));
     EXPECT_EQ(Aliments(0), (TLignes{{"Beurre", 10}, {"Caviar", 20}}));
     ASSERT_TRUE(AnnuleChangementRepas(true));

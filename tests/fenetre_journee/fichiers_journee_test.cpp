@@ -195,8 +195,13 @@ TEST_F(FichiersJourneeTest, ADayWhoseFoodsTheTableLackedIsNoChange) {
         Questions([] { FenetreJournee->OuvreJournee->click(); }, {{{}, {}, QString()}});
     ASSERT_FALSE(questions.isEmpty());
     EXPECT_EQ(questions.front(), QStringLiteral("fichier")); // the file dialog, no save question
+    // Saved as layout 2, those foods still names only: the table had none of them when the day
+    // was opened, they are the table's.
+    const QByteArray ecrit = "Nutrigon journ\xC3\xA9"
+                             "e 2\nenergie;2000\ncourant;0\nrepas;60;2;Midi\nCaviar;20;;;;;\n"
+                             "Truffe;5;;;;;\nrepas;40;1;Soir\nCaviar;10;;;;;\n";
     ASSERT_TRUE(EnregistreJournee(fichier));
-    EXPECT_EQ(LitFichier(fichier), texte);
+    EXPECT_EQ(LitFichier(fichier), ecrit);
 
     // The meal switched, so that the table's Caviar is in the meal state; then a table without
     // it again: the day holds each food once.
@@ -208,7 +213,7 @@ TEST_F(FichiersJourneeTest, ADayWhoseFoodsTheTableLackedIsNoChange) {
     ASSERT_FALSE(TableauDisponibles.contains("Caviar"));
     EXPECT_FALSE(JourneeNonEnregistree());
     ASSERT_TRUE(EnregistreJournee(fichier));
-    EXPECT_EQ(LitFichier(fichier), texte);
+    EXPECT_EQ(LitFichier(fichier), ecrit);
 }
 
 } // namespace

@@ -26,41 +26,67 @@ void ExpectMemeJournee(const TJournee &lue, const TJournee &ecrite) {
             EXPECT_EQ(std::bit_cast<std::uint32_t>(a.aliments[k].grammes),
                       std::bit_cast<std::uint32_t>(b.aliments[k].grammes))
                 << b.aliments[k].nom;
+            const auto &ca = a.aliments[k].pour100g, &cb = b.aliments[k].pour100g;
+            ASSERT_EQ(ca.has_value(), cb.has_value()) << b.aliments[k].nom;
+            if (!cb)
+                continue;
+            for (const auto champ : {&TCompositionJournal::glucides, &TCompositionJournal::protides,
+                                     &TCompositionJournal::lipides})
+                EXPECT_EQ(std::bit_cast<std::uint32_t>((*ca).*champ),
+                          std::bit_cast<std::uint32_t>((*cb).*champ))
+                    << b.aliments[k].nom;
+            EXPECT_EQ(ca->groupe, cb->groupe);
+            ASSERT_EQ(ca->fibres.has_value(), cb->fibres.has_value());
+            if (cb->fibres) {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(*ca->fibres),
+                          std::bit_cast<std::uint32_t>(*cb->fibres));
+            }
         }
     }
 }
 
 TEST(FormatJournee, WritesTheLayoutAndReadsBackTheSameDay) {
+    const TCompositionJournal pain{55.5f, 8.8f, 1.2f, 2.7f, feculents};
+    const TCompositionJournal beurre{0.7f, 0.7f, 82, std::nullopt, corps_gras};
+    // The extremes a float holds, written plainly; a group byte beyond the seven is no group.
+    const TCompositionJournal extreme{3.4028235e38f, 1e-45f, -0.5f, 0, tous_les_groupes};
+    const TCompositionJournal horsGroupes{1, 2, 3, std::nullopt,
+                                          static_cast<groupe_d_aliment>(200)};
     TJournee journee;
     journee.energieCible = 1850.5f;
     journee.courant = 2;
     journee.repas = {
-        {"Petit-d\xE9jeuner", 25, {{"Pain blanc", 56}, {"Beurre doux", 10}}},
-        // A food named as a meal line would begin, and names holding ';'.
+        {"Petit-d\xE9jeuner", 25, {{"Pain blanc", 56, pain}, {"Beurre doux", 10, beurre}}},
+        // A food named as a meal line would begin, names holding ';' or a control byte, and a
+        // food of no known composition.
         {"Repas; tardif",
          33.3f,
-         {{"repas", 30.5f},
-          {"repas;5;1;Faux", 0.001f},
+         {{"repas", 30.5f, pain},
+          {"repas;5;1;Faux", 0.001f, extreme},
           {"P\xE2t\xE9; maison", 1e6f},
-          {"Pain blanc", 0}}},
+          {"Pain\tbis\x01", 0, beurre},
+          {"Pain blanc", 12, horsGroupes}}},
         {"D\xEEner", 41.7f, {}},
     };
     const std::string texte = EcritJournee(journee);
     EXPECT_EQ(texte, "Nutrigon journ\xC3\xA9"
-                     "e 1\n"
+                     "e 2\n"
                      "energie;1850.5\n"
                      "courant;2\n"
                      "repas;25;2;Petit-d\xC3\xA9jeuner\n"
-                     "Pain blanc;56\n"
-                     "Beurre doux;10\n"
-                     "repas;33.3;4;Repas; tardif\n"
-                     "repas;30.5\n"
-                     "repas;5;1;Faux;0.001\n"
-                     "P\xC3\xA2t\xC3\xA9; maison;1000000\n"
-                     "Pain blanc;0\n"
+                     "Pain blanc;56;55.5;8.8;1.2;2;2.7\n"
+                     "Beurre doux;10;0.7;0.7;82;3;\n"
+                     "repas;33.3;5;Repas; tardif\n"
+                     "repas;30.5;55.5;8.8;1.2;2;2.7\n"
+                     "repas;5;1;Faux;0.001;340282346638528859811704183484516925440;"
+                     "0.000000000000000000000000000000000000000000001;-0.5;7;0\n"
+                     "P\xC3\xA2t\xC3\xA9; maison;1000000;;;;;\n"
+                     "Pain\xE2\x90\x9B" "09bis\xE2\x90\x9B" "01;0;0.7;0.7;82;3;\n"
+                     "Pain blanc;12;1;2;3;7;\n"
                      "repas;41.7;0;D\xC3\xAEner\n");
     const TLectureJournee lue = LitJournee(texte);
     ASSERT_EQ(lue.erreur, TErreurJournee::Aucune) << lue.ligne;
+    journee.repas[1].aliments[4].pour100g->groupe = tous_les_groupes;
     ExpectMemeJournee(lue.journee, journee);
     EXPECT_EQ(EcritJournee(lue.journee), texte);
 
@@ -70,6 +96,26 @@ TEST(FormatJournee, WritesTheLayoutAndReadsBackTheSameDay) {
         ASSERT_EQ(relue.erreur, TErreurJournee::Aucune) << relue.ligne;
         ExpectMemeJournee(relue.journee, defaut);
     }
+}
+
+// Layout 1 reads as before: names and grams, no composition; written again, in layout 2 with the
+// compositions unknown.
+TEST(FormatJournee, ReadsLayoutOneAsBefore) {
+    const std::string v1 = "Nutrigon journ\xC3\xA9"
+                           "e 1\nenergie;1850.5\ncourant;1\nrepas;25;2;Matin\nPain blanc;56\n"
+                           "P\xC3\xA2t\xC3\xA9; maison;1000000\nrepas;75;1;repas;1\nrepas;5;1;Faux;0.001\n";
+    const TLectureJournee lue = LitJournee(v1);
+    ASSERT_EQ(lue.erreur, TErreurJournee::Aucune) << lue.ligne;
+    TJournee attendue;
+    attendue.energieCible = 1850.5f;
+    attendue.courant = 1;
+    attendue.repas = {{"Matin", 25, {{"Pain blanc", 56}, {"P\xE2t\xE9; maison", 1e6f}}},
+                      {"repas;1", 75, {{"repas;5;1;Faux", 0.001f}}}};
+    ExpectMemeJournee(lue.journee, attendue);
+    EXPECT_EQ(EcritJournee(lue.journee),
+              "Nutrigon journ\xC3\xA9"
+              "e 2\nenergie;1850.5\ncourant;1\nrepas;25;2;Matin\nPain blanc;56;;;;;\n"
+              "P\xC3\xA2t\xC3\xA9; maison;1000000;;;;;\nrepas;75;1;repas;1\nrepas;5;1;Faux;0.001;;;;;\n");
 }
 
 TEST(FormatJournee, AcceptsByteOrderMarkCrLfAndTrailingEmptyLines) {
@@ -95,6 +141,9 @@ TEST(FormatJournee, DamagedFilesGiveTheFaultAndItsLineAndNoMeal) {
                                 "e 1\n";
     const std::string debut = version + "energie;2000\ncourant;0\n";
     const std::string unRepas = debut + "repas;25;1;Midi\n";
+    const std::string debut2 = "Nutrigon journ\xC3\xA9"
+                               "e 2\nenergie;2000\ncourant;0\n";
+    const std::string unRepas2 = debut2 + "repas;25;1;Midi\n";
     const struct {
         std::string octets;
         TErreurJournee erreur;
@@ -103,7 +152,7 @@ TEST(FormatJournee, DamagedFilesGiveTheFaultAndItsLineAndNoMeal) {
         {"", TErreurJournee::Vide, 0},
         {"\n\n", TErreurJournee::Version, 1},
         {"Nutrigon journ\xC3\xA9"
-         "e 2\nenergie;2000\ncourant;0\nrepas;100;0;A\n",
+         "e 3\nenergie;2000\ncourant;0\nrepas;100;0;A\n",
          TErreurJournee::Version, 1},
         {"Nutrigon repas 1\nnom;grammes\nPain;10\n", TErreurJournee::Version, 1},
         {version, TErreurJournee::Energie, 2},
@@ -159,6 +208,29 @@ TEST(FormatJournee, DamagedFilesGiveTheFaultAndItsLineAndNoMeal) {
         {unRepas + "Pain;1000001\n", TErreurJournee::Grammes, 5},
         {unRepas + "Pain;\n", TErreurJournee::Grammes, 5},
         {debut + "repas;25;2;Midi\nPain;10\nPain;5\n", TErreurJournee::Double, 6},
+        // Layout 2: each food line ends with its composition.
+        {unRepas2 + "Pain;10\n", TErreurJournee::Composition, 5},
+        {unRepas2 + "Pain;10;55;8;1;2\n", TErreurJournee::Composition, 5},
+        {unRepas2 + "Pain;10;55;8;1\n", TErreurJournee::Composition, 5},
+        {unRepas2 + "Pain;10;x;8;1;2;\n", TErreurJournee::Composition, 5},
+        {unRepas2 + "Pain;10;55;8;;2;\n", TErreurJournee::Composition, 5},
+        {unRepas2 + "Pain;10;55;8;1e40;2;\n", TErreurJournee::Composition, 5},
+        {unRepas2 + "Pain;10;55;8;1;2;beaucoup\n", TErreurJournee::Composition, 5},
+        {unRepas2 + "Pain;10;55,5;8;1;2;\n", TErreurJournee::Composition, 5},
+        {unRepas2 + "Pain;10;;;;;2.7\n", TErreurJournee::Composition, 5},
+        {unRepas2 + "Pain;10;55;8;1;8;\n", TErreurJournee::Groupe, 5},
+        {unRepas2 + "Pain;10;55;8;1;02;\n", TErreurJournee::Groupe, 5},
+        {unRepas2 + "Pain;10;55;8;1;;\n", TErreurJournee::Groupe, 5},
+        {unRepas2 + "Pain;10;55;8;1;-1;\n", TErreurJournee::Groupe, 5},
+        {unRepas2 + "Pain;;55;8;1;2;\n", TErreurJournee::Grammes, 5},
+        {unRepas2 + "10;55;8;1;2;\n", TErreurJournee::Composition, 5},
+        {unRepas2 + ";10;55;8;1;2;\n", TErreurJournee::Nom, 5},
+        {unRepas2 + "Pain;-10;55;8;1;2;\n", TErreurJournee::Grammes, 5},
+        {debut2 + "repas;25;2;Midi\nPain;10;;;;;\nPain;5;55;8;1;2;\n", TErreurJournee::Double, 6},
+        // A layout 1 line in a layout 2 file, and the reverse.
+        {debut2 + "repas;25;2;Midi\nPain;10;55;8;1;2;\nBeurre;5\n", TErreurJournee::Composition,
+         6},
+        {unRepas + "Pain;10;55;8;1;2;\n", TErreurJournee::Grammes, 5},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.octets);

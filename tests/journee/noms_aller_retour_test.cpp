@@ -155,15 +155,24 @@ TEST(NomsAllerRetour, NumbersAreWrittenPlainly) {
         journee.energieCible = 2000;
         // A share is at most 100 %.
         const bool part = c.valeur <= 100;
-        journee.repas.push_back({"Midi", part ? c.valeur : 50, {{"Pain", c.valeur}}});
-        EXPECT_EQ(EcritJournee(journee),
-                  std::string(kVersionJournee) + "\nenergie;2000\ncourant;0\nrepas;" +
-                      (part ? c.texte : "50") + ";1;Midi\nPain;" + c.texte + "\n");
+        // The grams and the composition per 100 g alike.
+        const TCompositionJournal composition{c.valeur, 0, c.valeur, c.valeur, laitages};
+        journee.repas.push_back({"Midi", part ? c.valeur : 50, {{"Pain", c.valeur, composition}}});
+        const std::string t = c.texte;
+        EXPECT_EQ(EcritJournee(journee), std::string(kVersionJournee) +
+                                             "\nenergie;2000\ncourant;0\nrepas;" +
+                                             (part ? t : "50") + ";1;Midi\nPain;" + t + ";" + t +
+                                             ";0;" + t + ";1;" + t + "\n");
         // And read back as the same float (zero as +0).
         const TLectureJournee lu = LitJournee(EcritJournee(journee));
         ASSERT_EQ(lu.erreur, TErreurJournee::Aucune);
-        EXPECT_EQ(lu.journee.repas[0].aliments[0].grammes, c.valeur);
-        EXPECT_FALSE(std::signbit(lu.journee.repas[0].aliments[0].grammes));
+        const TLigneRepas &ligne = lu.journee.repas[0].aliments[0];
+        EXPECT_EQ(ligne.grammes, c.valeur);
+        EXPECT_FALSE(std::signbit(ligne.grammes));
+        ASSERT_TRUE(ligne.pour100g);
+        EXPECT_EQ(ligne.pour100g->glucides, c.valeur);
+        EXPECT_FALSE(std::signbit(ligne.pour100g->glucides));
+        EXPECT_EQ(ligne.pour100g->fibres, std::optional<float>(c.valeur));
     }
     // The day's energy at its maximum.
     TJournee journee;

@@ -8,6 +8,8 @@ namespace {
 
 const std::string kJour = "Nutrigon journ\xC3\xA9"
                           "e 1\nenergie;2000\ncourant;0\n";
+const std::string kJour2 = "Nutrigon journ\xC3\xA9"
+                           "e 2\nenergie;2000\ncourant;0\n";
 
 TEST(Raisons, MealAndDayFilesSayWhyTheyAreRefused) {
     const struct {
@@ -22,7 +24,7 @@ TEST(Raisons, MealAndDayFilesSayWhyTheyAreRefused) {
          "its first line is not \u201cNutrigon repas 1\u201d: it is not a Nutrigon meal, or one "
          "of another version."},
         {true, "\xEF\xBB\xBFNutrigon repas 1\n", francais,
-         "sa première ligne n'est pas « Nutrigon journée 1 » : ce n'est pas une journée de "
+         "sa première ligne n'est pas « Nutrigon journée 2 » : ce n'est pas une journée de "
          "Nutrigon, ou d'une autre version."},
         {false, "Nutrigon repas 1\nnom;g\n", francais,
          "sa deuxième ligne n'est pas « nom;grammes »."},
@@ -39,6 +41,11 @@ TEST(Raisons, MealAndDayFilesSayWhyTheyAreRefused) {
          "ligne 5 : l'aliment n'a pas de « ; » avant ses grammes, un nom refusé ou est déjà nommé "
          "dans ce repas."},
         {true, kJour, francais, "ligne 4 : la journée n'a aucun repas."},
+        {true, kJour2 + "repas;50;1;Matin\nPain;10;55;8\n", anglais,
+         "line 5: the food's composition per 100 g (carbohydrate, protein, fat, group, fibre) is "
+         "missing, incomplete or not numbers."},
+        {true, kJour2 + "repas;50;1;Matin\nPain;10;55;8;1;9;\n", francais,
+         "ligne 5 : le groupe de l'aliment n'est pas un chiffre de 0 à 7."},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.octets);
