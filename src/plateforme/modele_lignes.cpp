@@ -179,6 +179,25 @@ bool TModeleLignes::setData(const QModelIndex &index, const QVariant &valeur, in
 }
 
 void MesureColonnesAuContenu(QTableView *vue) {
+    // The last row (a total) holds the widest figures: measuring costs a thousand rows, so only
+    // when one of its texts got longer. Hidden, the header sizes the view when shown.
+    QAbstractItemModel *modele = vue->model();
+    const int lignes = modele ? modele->rowCount() : 0;
+    if (!vue->isVisible() || lignes == 0)
+        return;
+    QList<int> longueurs;
+    for (int c = 0; c < modele->columnCount(); ++c)
+        longueurs << modele->index(lignes - 1, c).data().toString().size();
+    const QList<int> avant = vue->property("longueursDerniereLigne").value<QList<int>>();
+    vue->setProperty("longueursDerniereLigne", QVariant::fromValue(longueurs));
+    // The first rows: the header measured them as they came.
+    if (avant.isEmpty())
+        return;
+    bool plusLongue = avant.size() != longueurs.size();
+    for (qsizetype c = 0; !plusLongue && c < longueurs.size(); ++c)
+        plusLongue = longueurs[c] > avant[c];
+    if (!plusLongue)
+        return;
     QHeaderView *entete = vue->horizontalHeader();
     for (int c = 0; c < entete->count(); ++c)
         if (entete->sectionResizeMode(c) == QHeaderView::ResizeToContents)
