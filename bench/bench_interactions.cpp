@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "bench_fenetres.h"
+#include "demarrage/fenetre_nue.h"
 #include "bilan/BilanRepas.h"
 #include "etat/apercu_diagramme.h"
 #include "fenetre_journee/FenetreJournee.h"
@@ -98,14 +99,7 @@ Donnees &D(int nombre) {
     // No layout asks the box for every item's size: the program places its box by hand.
     d.plancherFenetre = Mediane(5, [&] {
         QMainWindow fenetre;
-        fenetre.menuBar()->addMenu(QStringLiteral("Fichier"));
-        auto *zone = new QWidget(&fenetre);
-        fenetre.setCentralWidget(zone);
-        auto *boite = new QComboBox(zone);
-        boite->setEditable(true);
-        boite->addItems(d.noms);
-        boite->setGeometry(8, 72, 145, 21);
-        fenetre.resize(613, 428);
+        MonteFenetreNue(fenetre)->addItems(d.noms);
         fenetre.show();
         Traite();
     });
