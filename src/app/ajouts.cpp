@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <cmath>
 
@@ -11,6 +12,7 @@
 #include "etat/apercu_diagramme.h"
 #include "etat/commandes_ajoutees.h"
 #include "etat/etat_module.h"
+#include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/rafraichissement.h"
 #include "fenetre_equilibre/dialogue_equilibre.h"
@@ -19,7 +21,9 @@
 #include "fenetre_objectifs/dialogue_objectifs.h"
 #include "fenetre_repas/FenetreRepas.h"
 #include "fenetre_repas/commandes_repas.h"
+#include "plateforme/apres_peinture.h"
 #include "plateforme/locale.h"
+#include "plateforme/messages.h"
 #include "plateforme/texte_qt.h"
 #include "systeme/nombres.h"
 
@@ -102,6 +106,12 @@ void CreeCommandesJournee(TForm1 *fenetre, QMenu *outils, QMenu *parametres) {
     // The default meals' names follow the language until the user works by the day.
     InscritRafraichisseur(TOrdreRafraichissement::Ajouts, fenetre,
                           [](QObject *) { TraduitJourneeParDefaut(); });
+    // What the journal has to say waits for the event under way to end.
+    FixeAvertissementJournal([fenetre](const QString &message) {
+        QTimer::singleShot(0, fenetre, [message] { ShowMessage(message); });
+    });
+    // The journal (and its daily backup) once the first frame is on the screen.
+    ApresPremierePeinture(fenetre, [] { JournalCourant(); });
 }
 
 void CreeCommandesEquilibre(TForm1 *fenetre, QMenu *outils) {

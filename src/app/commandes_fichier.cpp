@@ -402,13 +402,15 @@ bool TForm1::PeutAbandonnerModifications() {
 }
 
 bool TForm1::PeutQuitter() {
+    // The day's last change kept, whatever comes next.
+    EcritJourneeAuJournal();
     // Working by the day, the meal is one of the day's: the day's question covers it.
     if (JourneeActive()) {
         if (!PeutAbandonnerJournee(this))
             return false;
         return PeutAbandonnerModifications();
     }
-    if (!RepasNonEnregistre())
+    if (!RepasDocumentNonEnregistre())
         return PeutAbandonnerModifications();
     if (!TableModifiee)
         return PeutAbandonnerRepas(this);

@@ -49,6 +49,8 @@ bool TDocument::Ouvre(const QString &fichier, const TTextesDocument &textes,
         return false;
     }
     const TChargement chargement = charge(contenu.octets);
+    if (chargement.annule)
+        return false;
     if (chargement.abime) {
         ShowMessage(textes.abime.arg(nom, *chargement.abime));
         return false;

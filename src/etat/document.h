@@ -41,6 +41,8 @@ struct TChargement {
     std::optional<QString> abime;
     // Foods (Windows-1252) the food table lacks, each once, in the order met.
     std::vector<std::string> manquants;
+    // The user declined what the file would have done: nothing opened, nothing said.
+    bool annule = false;
 };
 
 class TDocument {

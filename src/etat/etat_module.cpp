@@ -4,6 +4,7 @@
 #include "etat/annulation_repas.h"
 #include "etat/apercu_diagramme.h"
 #include "etat/fibres_courantes.h"
+#include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/objectifs_courants.h"
 #include "etat/portions_courantes.h"
@@ -32,6 +33,7 @@ void ReinitialiseEtatModule() {
     OubliePortions();
     OublieFibres();
     ReinitialiseJournee();
+    ReinitialiseJournal();
     ObjectifsEnGrammes() = false;
     FibresJourCible() = kFibresJourParDefaut;
     ApercuDiagramme().reset();

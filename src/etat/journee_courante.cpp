@@ -7,9 +7,12 @@
 #include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
 #include "etat/fibres_courantes.h"
+#include "etat/journal_courant.h"
+#include "etat/langue.h"
 #include "etat/rafraichissement.h"
 #include "etat/repas_courant.h"
 #include "journee/format_journee.h"
+#include "journee/journee_journal.h"
 
 namespace {
 
@@ -23,6 +26,14 @@ struct TEtatJournee {
     // given back as they were, not as the records' rounding would make them. None for a food of
     // a day of names only that the table lacked then: it stays the table's food, a name.
     std::map<std::string, std::optional<TCompositionJournal>, std::less<>> compositions;
+    // With the journal: the date shown, the day as last read or written there (the base of the
+    // next write's differences), its meals' ids in the order of `journee.repas` (0: not written),
+    // and the day as it was then in the journal's terms (nothing to write while it still is).
+    std::string date;
+    TJourJournal lu;
+    std::vector<std::int64_t> ids;
+    TJourJournal ecrit;
+    bool prend = false; // a day being taken: the refreshes it causes write nothing
 };
 
 TEtatJournee &Etat() {
@@ -35,6 +46,7 @@ TEtatJournee &Etat() {
 // the one that has them since).
 TJournee Composee() {
     TJournee j = Etat().journee;
+    j.date = Etat().date;
     if (j.courant < j.repas.size()) {
         std::vector<TLigneRepas> lignes = LignesDuRepas(TableauRepas);
         for (TLigneRepas &l : lignes) {
@@ -50,8 +62,7 @@ TJournee Composee() {
             }
             l.pour100g = CompositionDuRecord(
                 TableauRepas.at(l.nom),
-                {retenue == Etat().compositions.end() ? std::nullopt : retenue->second,
-                 deLaTable});
+                {retenue == Etat().compositions.end() ? std::nullopt : retenue->second, deLaTable});
         }
         for (const TLigneRepas &l : j.repas[j.courant].aliments)
             if (!TableauRepas.contains(l.nom))
@@ -75,26 +86,164 @@ void ChargeRepasCourant() {
     RemplaceRepasCourant(std::move(repas));
 }
 
+TJourJournal JourVoulu() {
+    return JourDeLaJournee(Composee(), Etat().ids, Etat().lu);
+}
+
+// The journal's day at the date becomes the day, its current meal `courant` when there is one
+// (the first holding no food otherwise), the meal state that meal's foods unless `garderRepas`.
+void PrendJour(const TJourJournal &lu, std::optional<std::size_t> courant, bool garderRepas) {
+    TEtatJournee &e = Etat();
+    e.prend = true;
+    TJournee defaut = JourneeParDefaut(Traducteur::LangueCourante());
+    e.journee = JourneeDuJournal(lu, defaut);
+    if (courant && *courant < e.journee.repas.size())
+        e.journee.courant = *courant;
+    e.lu = lu;
+    e.ids = IdsDesRepas(lu);
+    e.date = lu.date;
+    if (garderRepas) {
+        // The meal being composed joins the day as its current meal; a day full already gets
+        // one more meal for it.
+        if (!e.journee.repas[e.journee.courant].aliments.empty())
+            e.journee.courant = AjouteRepas(e.journee, Traducteur::LangueCourante());
+        e.compositions.clear();
+    } else {
+        ChargeRepasCourant();
+    }
+    e.ecrit = garderRepas ? TJourJournal{} : JourVoulu();
+    e.prend = false;
+}
+
+void Revient() {
+    TEtatJournee &e = Etat();
+    const std::size_t courant = e.journee.courant;
+    const TJourJournal lu = e.lu;
+    PrendJour(lu, courant, false);
+}
+
+// Another day, or the day again, from the journal.
+std::optional<TJourJournal> LitDuJournal(const std::string &date) {
+    TJournal *journal = JournalCourant();
+    if (!journal)
+        return std::nullopt;
+    try {
+        TJourJournal lu = journal->Jour(date);
+        // A day never written starts at the goals' energy, the run's when the journal has none.
+        if (!lu.existe && !journal->ObjectifsAu(date))
+            lu.energieCible = Etat().journee.energieCible;
+        return lu;
+    } catch (const TEchecJournal &echec) {
+        AvertitJournal(MessageEchecJournal(echec));
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+bool JourneeAuJournal() {
+    return !Etat().date.empty();
+}
+
+const std::string &DateJourneeCourante() {
+    return Etat().date;
+}
+
+bool OuvreDateJournee(const std::string &date) {
+    if (JourneeAuJournal() && !EcritJourneeAuJournal())
+        return false;
+    const bool premiere = !JourneeAuJournal();
+    const auto lu = LitDuJournal(date);
+    if (!lu)
+        return false;
+    PrendJour(*lu, std::nullopt, premiere && !TableauRepas.empty());
+    if (premiere)
+        EcritJourneeAuJournal();
+    return true;
+}
+
+bool RelitJourneeDuJournal() {
+    if (!JourneeAuJournal() || !EcritJourneeAuJournal())
+        return false;
+    const auto lu = LitDuJournal(Etat().date);
+    if (!lu || *lu == Etat().lu || (!lu->existe && !Etat().lu.existe))
+        return false;
+    PrendJour(*lu, Etat().journee.courant, false);
+    return true;
+}
+
+bool EcritJourneeAuJournal() {
+    TEtatJournee &e = Etat();
+    TJournal *journal = JournalOuvert() ? JournalCourant() : nullptr;
+    if (!JourneeAuJournal() || !journal || e.prend)
+        return true;
+    TJourJournal voulu = JourVoulu();
+    if (voulu == e.ecrit)
+        return true;
+    try {
+        journal->Accorde(e.lu, voulu);
+    } catch (const TEchecJournal &echec) {
+        // The meal being composed when the day joined the journal is not dropped for it: the
+        // day stays the run's, as without a journal.
+        if (e.ecrit.date.empty())
+            e.date.clear();
+        else
+            Revient();
+        AvertitJournal(MessageEchecJournal(echec));
+        return false;
+    }
+    // What this copy knows is the base of its next write: another copy's rows added meanwhile
+    // are not this copy's to remove.
+    e.ids = IdsDesRepas(voulu);
+    e.lu = voulu;
+    e.ecrit = std::move(voulu);
+    return true;
+}
+
+std::int64_t IdRepasCourantAuJournal() {
+    const TEtatJournee &e = Etat();
+    return JourneeAuJournal() && e.journee.courant < e.ids.size() ? e.ids[e.journee.courant] : 0;
+}
+
+bool ImporteJourneeAuJournal(const TJournee &journee, const std::string &date,
+                             std::size_t *perdus) {
+    TJournal *journal = JournalCourant();
+    if (!journal)
+        return false;
+    TJourJournal jour = JourDeLaJournee(journee, {}, TJourJournal{date}, perdus);
+    try {
+        journal->RemplaceJour(jour);
+    } catch (const TEchecJournal &echec) {
+        AvertitJournal(MessageEchecJournal(echec));
+        return false;
+    }
+    const auto lu = LitDuJournal(date);
+    if (!lu)
+        return false;
+    PrendJour(*lu, journee.courant, false);
+    return true;
+}
 
 TJournee JourneeCourante() {
     return Composee();
 }
 
 std::size_t AjouteRepasAuJour() {
-    return AjouteRepas(Etat().journee, Traducteur::LangueCourante());
+    const std::size_t i = AjouteRepas(Etat().journee, Traducteur::LangueCourante());
+    EcritJourneeAuJournal();
+    return std::min(i, Etat().journee.repas.size() - 1);
 }
 
 bool RenommeRepasDuJour(std::size_t indice, const std::string &nom) {
-    return RenommeRepas(Etat().journee, indice, nom);
+    return RenommeRepas(Etat().journee, indice, nom) && EcritJourneeAuJournal();
 }
 
 bool FixePartDuJour(std::size_t indice, float part) {
-    return FixePart(Etat().journee, indice, part);
+    return FixePart(Etat().journee, indice, part) && EcritJourneeAuJournal();
 }
 
 bool FixeEnergieDuJour(float kcal) {
-    return FixeEnergieCible(Etat().journee, kcal);
+    return FixeEnergieCible(Etat().journee, kcal) && EcritJourneeAuJournal();
 }
 
 float &EnergieCibleDuJour() {
@@ -106,7 +255,7 @@ bool JourneeActive() {
 }
 
 bool ChoisitRepasDuJour(std::size_t indice) {
-    if (indice >= Etat().journee.repas.size())
+    if (indice >= Etat().journee.repas.size() || !EcritJourneeAuJournal())
         return false;
     // The meal left keeps all its lines; the new one gives the meal state its foods.
     Etat().journee = Composee();
@@ -120,10 +269,12 @@ bool RetireRepasDuJour(std::size_t indice) {
     const bool courant = indice == j.courant;
     if (!RetireRepas(j, indice))
         return false;
+    if (indice < Etat().ids.size())
+        Etat().ids.erase(Etat().ids.begin() + static_cast<std::ptrdiff_t>(indice));
     // The meal taking the removed current one's place holds all its lines.
     if (courant)
         ChargeRepasCourant();
-    return true;
+    return EcritJourneeAuJournal();
 }
 
 void RemplaceJournee(TJournee journee) {
@@ -143,7 +294,7 @@ std::string TexteJournee() {
 
 TDocument &DocumentJournee() {
     static TDocument document(kTailleMaxJournee, QStringLiteral("jour"), TexteJournee,
-                              JourneeActive);
+                              [] { return JourneeActive() && !JourneeAuJournal(); });
     return document;
 }
 
@@ -154,7 +305,8 @@ void RetientJourneeEnregistree() {
 }
 
 bool JourneeNonEnregistree() {
-    return DocumentJournee().Modifie();
+    // The journal keeps the day: nothing to save.
+    return !JourneeAuJournal() && DocumentJournee().Modifie();
 }
 
 std::vector<TAjoutDiagramme> MarqueursJournee() {
@@ -187,8 +339,10 @@ void ActiveJournee() {
         return;
     TraduitJourneeParDefaut();
     Etat().active = true;
-    // As it was before the meal joined it: a meal not saved yet makes the day one to ask about.
-    DocumentJournee().Retient(EcritJournee(Etat().journee));
+    // The journal keeps the day from today on; without one, the day is the run's, and as it was
+    // before the meal joined it: a meal not saved yet makes the day one to ask about.
+    if (!OuvreDateJournee(Aujourdhui()))
+        DocumentJournee().Retient(EcritJournee(Etat().journee));
 }
 
 void TraduitJourneeParDefaut() {

@@ -2,6 +2,7 @@
 // it was last opened or saved.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,29 @@ std::optional<double> EnergieCibleDuRepasCourant();
 // The names of the day's meals in the current language while they are the default ones and the
 // day is not active.
 void TraduitJourneeParDefaut();
+
+// Working by the day with the journal: the day shown is the journal's day at a date, each change
+// written at once (nothing to save). Without a journal (none could be opened), the day is the
+// run's alone, saved to a day file by hand.
+bool JourneeAuJournal();
+// The date shown (ISO "YYYY-MM-DD"); empty while the day is not the journal's.
+const std::string &DateJourneeCourante();
+// The day at `date` from the journal becomes the day; its current meal (the first holding no food)
+// the meal state. The first time, a meal being composed is kept: it becomes that meal, written.
+// False, nothing changed, when there is no journal or it cannot be read (the user told).
+bool OuvreDateJournee(const std::string &date);
+// The day shown again as the journal has it now, if another copy changed it; true when it did.
+bool RelitJourneeDuJournal();
+// Writes what changed in the day since it was read or last written, in one transaction; the meal
+// state's changes come here at each refresh of the meal. A write that fails leaves the journal as
+// it was: the day comes back to what the journal holds and the user is told; false then.
+bool EcritJourneeAuJournal();
+// The meal shown, in the journal (0: not written yet, or not working with the journal).
+std::int64_t IdRepasCourantAuJournal();
+// A day read from a file put into the journal at `date` in place of what that date held, then
+// shown. Lines without a composition cannot be kept and are left out (counted in `perdus`).
+bool ImporteJourneeAuJournal(const TJournee &journee, const std::string &date,
+                             std::size_t *perdus = nullptr);
 
 // Back to the default day, inactive.
 void ReinitialiseJournee();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "etat/journee_courante.h"
 #include "plateforme/traductions_qt.h"
 
 bool Initialise = false;
@@ -70,6 +71,8 @@ void InscritSuiviDuRepas(QObject *fenetre, std::function<void()> suit) {
 }
 
 void RafraichitSuivisDuRepas() {
+    // Working by the day, every change of the meal is kept at once.
+    EcritJourneeAuJournal();
     OublieDisparues(Suivis());
     const std::vector<TSuivi> suivis = Suivis();
     for (const TSuivi &s : suivis)

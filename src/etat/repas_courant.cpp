@@ -50,3 +50,7 @@ void OublieRepasEnregistre() {
 bool RepasNonEnregistre() {
     return DocumentRepas().Modifie();
 }
+
+bool RepasDocumentNonEnregistre() {
+    return !DocumentRepas().Chemin().isEmpty() && DocumentRepas().Modifie();
+}

@@ -26,3 +26,6 @@ void OublieRepasEnregistre();
 // Whether quitting or opening another meal would lose foods: the meal has some and is not as it
 // was last opened or saved.
 bool RepasNonEnregistre();
+// The same for a meal that is a document: opened from or saved to a meal file, and changed since.
+// A meal only composed is nobody's file: quitting does not ask about it.
+bool RepasDocumentNonEnregistre();

@@ -1,6 +1,8 @@
 // The day window: its table of meals, the current meal, and the edits of names and shares.
 #include "fenetre_journee/FenetreJournee.h"
 
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,17 +12,21 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "etat/etat_module.h"
 #include "etat/fibres_courantes.h"
+#include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/langue.h"
 #include "etat/objectifs_courants.h"
 #include "etat/rafraichissement.h"
 #include "fenetre_journee/accessibles_journee.h"
+#include "fenetre_journee/calendrier_journal.h"
 #include "fenetre_journee/commandes_journee.h"
+#include "journal/dates.h"
 #include "journee/lignes_journee.h"
 #include "plateforme/application.h"
 #include "plateforme/locale.h"
@@ -104,6 +110,30 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
     EnregistreJournee = bouton("EnregistreJournee");
     ExporteJournee = bouton("ExporteJournee");
 
+    const auto fleche = [this](const char *nom, Qt::ArrowType sens) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setArrowType(sens);
+        b->setAutoRaise(false);
+        return b;
+    };
+    JourPrecedent = fleche("JourPrecedent", Qt::LeftArrow);
+    JourSuivant = fleche("JourSuivant", Qt::RightArrow);
+    DateJour = new QDateEdit(this);
+    DateJour->setObjectName(QStringLiteral("DateJour"));
+    DateJour->setCalendarPopup(true);
+    DateJour->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    MarqueJoursTenus(DateJour->calendarWidget());
+    AujourdhuiJour = bouton("AujourdhuiJour");
+    CopieVersJour = bouton("CopieVersJour");
+    auto *dates = new QHBoxLayout;
+    dates->addWidget(JourPrecedent);
+    dates->addWidget(DateJour);
+    dates->addWidget(JourSuivant);
+    dates->addWidget(AujourdhuiJour);
+    dates->addStretch(1);
+    dates->addWidget(CopieVersJour);
+
     etiquetteEnergie = new QLabel(this);
     etiquetteEnergie->setBuddy(EnergieJour);
     auto *haut = new QHBoxLayout;
@@ -117,14 +147,14 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
     for (QPushButton *b : {OuvreJournee, EnregistreJournee, ExporteJournee})
         repas->addWidget(b);
     auto *disposition = new QVBoxLayout(this);
+    disposition->addLayout(dates);
     disposition->addLayout(haut);
     disposition->addWidget(TableJournee, 1);
     disposition->addWidget(MessageJournee);
     disposition->addLayout(repas);
 
     connect(EnergieJour, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-        if (remplit ||
-            !FixeEnergieDuJour(static_cast<float>(v / UnitesParKcal())))
+        if (remplit || !FixeEnergieDuJour(static_cast<float>(v / UnitesParKcal())))
             return;
         Rafraichit();
         SignaleRepasChange(this); // the diagram's day ring and the balance's target
@@ -142,6 +172,22 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
     connect(RetireRepasJour, &QPushButton::clicked, this, [this] {
         if (RetireRepasDuJour(static_cast<std::size_t>(std::max(0, LigneCourante()))))
             SignaleRepasChange(this);
+        Rafraichit();
+    });
+    const auto decale = [this](int jours) {
+        if (JourneeAuJournal())
+            MontreDate(DateDecalee(DateJourneeCourante(), jours));
+    };
+    connect(JourPrecedent, &QToolButton::clicked, this, [decale] { decale(-1); });
+    connect(JourSuivant, &QToolButton::clicked, this, [decale] { decale(1); });
+    connect(AujourdhuiJour, &QPushButton::clicked, this, [this] { MontreDate(Aujourdhui()); });
+    connect(DateJour, &QDateEdit::dateChanged, this, [this](const QDate &date) {
+        if (!remplit && date.isValid())
+            MontreDate(DepuisQDate(date));
+    });
+    connect(CopieVersJour, &QPushButton::clicked, this, [this] {
+        DemandeCopieJournee(this);
+        SignaleRepasChange(this);
         Rafraichit();
     });
     connect(OuvreJournee, &QPushButton::clicked, this, [this] { DemandeOuvertureJournee(this); });
@@ -181,9 +227,31 @@ void TFenetreJournee::showEvent(QShowEvent *event) {
     Rafraichit();
 }
 
+bool TFenetreJournee::event(QEvent *event) {
+    // Back to the window: another copy may have changed the day meanwhile.
+    if (event->type() == QEvent::WindowActivate && RelitJourneeDuJournal()) {
+        SignaleRepasChange(this);
+        RafraichitPlusTard();
+    }
+    return QWidget::event(event);
+}
+
+void TFenetreJournee::MontreDate(const std::string &date) {
+    if (!DateValide(date) || (date == DateJourneeCourante()))
+        return;
+    if (OuvreDateJournee(date))
+        SignaleRepasChange(this);
+    Rafraichit();
+}
+
 void TFenetreJournee::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
         close();
+        return;
+    }
+    if (event->modifiers() == Qt::AltModifier &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && JourneeAuJournal()) {
+        MontreDate(DateDecalee(DateJourneeCourante(), event->key() == Qt::Key_Left ? -1 : 1));
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
@@ -242,7 +310,28 @@ void TFenetreJournee::Change(int ligne, int colonne, const QString &tape) {
 void TFenetreJournee::Rafraichit() {
     remplit = true;
     const QString unite = VersQString(TAliment::UniteEnergie());
-    setWindowTitle(SelonLangue("Journée", "Day"));
+    const bool auJournal = JourneeAuJournal();
+    setWindowTitle(
+        auJournal
+            ? SelonLangue("Journée — %1", "Day — %1").arg(TexteDateLongue(DateJourneeCourante()))
+            : SelonLangue("Journée", "Day"));
+    for (QWidget *w : std::initializer_list<QWidget *>{JourPrecedent, DateJour, JourSuivant,
+                                                       AujourdhuiJour, CopieVersJour})
+        w->setVisible(auJournal);
+    if (auJournal) {
+        const QLocale langue(Traducteur::LangueCourante() == francais ? QLocale::French
+                                                                      : QLocale::English);
+        DateJour->setLocale(langue);
+        DateJour->calendarWidget()->setLocale(langue);
+        DateJour->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
+        DateJour->setDate(VersQDate(DateJourneeCourante()));
+        AujourdhuiJour->setEnabled(DateJourneeCourante() != Aujourdhui());
+    }
+    JourPrecedent->setToolTip(
+        SelonLangue("Jour précédent (Alt+Gauche)", "Previous day (Alt+Left)"));
+    JourSuivant->setToolTip(SelonLangue("Jour suivant (Alt+Droite)", "Next day (Alt+Right)"));
+    AujourdhuiJour->setText(SelonLangue("A&ujourd'hui", "&Today"));
+    CopieVersJour->setText(SelonLangue("Co&pier vers…", "Co&py to…"));
     AppliqueAccessibles(this, AccessiblesJournee());
     etiquetteEnergie->setText(SelonLangue("Énergie de la &journée :", "The &day's energy:"));
     EnergieJour->setLocale(LocaleDesNombres());
@@ -300,63 +389,4 @@ void TFenetreJournee::Rafraichit() {
         MessageJournee->clear();
     RetireRepasJour->setEnabled(j.repas.size() > 1);
     remplit = false;
-}
-
-namespace {
-
-bool CadreConnu(const QWidget *fenetre) {
-    return fenetre->windowHandle() && !fenetre->windowHandle()->frameMargins().isNull();
-}
-
-void PlaceSous(QWidget *fenetre, const QWidget *principale) {
-    fenetre->move(principale->frameGeometry().bottomLeft() + QPoint(0, 8));
-}
-
-// At start-up the Day window comes before the window manager has framed the main window, whose
-// frame's bottom is then unknown, and the manager may frame the Day window after it was moved:
-// once both frames are known the Day window is put under the main window again, so that it does
-// not cover the energy bar. Without a manager the first place was right.
-class TSuitCadrePrincipal : public QObject {
-public:
-    TSuitCadrePrincipal(QWidget *fenetre, QWidget *principale)
-        : QObject(principale), fenetre(fenetre), principale(principale) {
-        principale->installEventFilter(this);
-        fenetre->installEventFilter(this);
-    }
-    bool eventFilter(QObject *objet, QEvent *event) override {
-        const QEvent::Type type = event->type();
-        if (!fenetre || (objet != principale && objet != fenetre) ||
-            (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint))
-            return false;
-        const bool cadres = CadreConnu(principale) && CadreConnu(fenetre);
-        if (cadres)
-            PlaceSous(fenetre, principale);
-        // Framed, or shown on the screen without a frame: a later move is the user's.
-        if (cadres || (objet == fenetre && type == QEvent::Paint)) {
-            principale->removeEventFilter(this);
-            fenetre->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> fenetre;
-    QWidget *principale;
-};
-
-} // namespace
-
-void MontreFenetreJournee(QWidget *principale) {
-    ActiveJournee();
-    if (!FenetreJournee) {
-        FenetreJournee = new TFenetreJournee(principale);
-        // First shown under the main window.
-        PlaceSous(FenetreJournee, principale);
-        if (!CadreConnu(principale) || !CadreConnu(FenetreJournee))
-            new TSuitCadrePrincipal(FenetreJournee, principale);
-    }
-    FenetreJournee->show();
-    FenetreJournee->raise();
-    FenetreJournee->activateWindow();
 }

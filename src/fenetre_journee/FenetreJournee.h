@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
+class QDateEdit;
 class QDoubleSpinBox;
+class QToolButton;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -15,6 +17,12 @@ public:
     explicit TFenetreJournee(QWidget *parent);
     ~TFenetreJournee() override;
 
+    // The date shown, while the journal keeps the days (hidden without one).
+    QToolButton *JourPrecedent = nullptr;
+    QDateEdit *DateJour = nullptr; // its calendar marks the days holding foods
+    QToolButton *JourSuivant = nullptr;
+    QPushButton *AujourdhuiJour = nullptr;
+    QPushButton *CopieVersJour = nullptr; // the meal or the day to another date
     QDoubleSpinBox *EnergieJour = nullptr; // the day's target, in the unit shown
     QTableView *TableJournee = nullptr;    // one row a meal, the day's total last
     TModeleLignes *ModeleJournee = nullptr; // its rows
@@ -30,10 +38,13 @@ public:
     void Rafraichit();
     // Meal `ligne` becomes the current meal.
     void Choisit(int ligne);
+    // The journal's day at `date` shown (ISO "YYYY-MM-DD").
+    void MontreDate(const std::string &date);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // A name or a share typed in the table.

@@ -5,6 +5,21 @@
 
 std::vector<TAccessible> AccessiblesJournee() {
     return {
+        Accessible("JourPrecedent", "Jour précédent", "Previous day",
+                   "Montre la journée de la veille (Alt+Gauche)",
+                   "Shows the day before (Alt+Left)"),
+        Accessible("DateJour", "Date de la journée", "Date of the day",
+                   "La date montrée ; son calendrier marque en gras les jours qui tiennent des "
+                   "aliments",
+                   "The date shown; its calendar marks in bold the days that hold foods"),
+        Accessible("JourSuivant", "Jour suivant", "Next day",
+                   "Montre la journée du lendemain (Alt+Droite)",
+                   "Shows the day after (Alt+Right)"),
+        Accessible("AujourdhuiJour", nullptr, nullptr, "Revient à la journée d'aujourd'hui",
+                   "Back to today"),
+        Accessible("CopieVersJour", nullptr, nullptr,
+                   "Copie le repas en cours ou toute la journée à une autre date",
+                   "Copies the current meal or the whole day to another date"),
         Accessible("EnergieJour", nullptr, nullptr,
                    "L'énergie visée pour la journée, que les repas se partagent",
                    "The energy aimed at for the day, which the meals share"),

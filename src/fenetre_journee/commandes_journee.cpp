@@ -10,11 +10,14 @@
 #include "etat/etat_module.h"
 #include "etat/fibres_courantes.h"
 #include "etat/fichier_courant.h"
+#include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/langue.h"
 #include "etat/objectifs_courants.h"
 #include "etat/repas_courant.h"
+#include "fenetre_journee/calendrier_journal.h"
 #include "importation/export_csv.h"
+#include "journal/dates.h"
 #include "journee/export_journee.h"
 #include "journee/format_journee.h"
 #include "plateforme/dialogue_fichier.h"
@@ -71,6 +74,46 @@ TTextesDocument TextesJournee() {
     };
 }
 
+// With the journal, a day file is a day to put into it: at the date the file says, or the date
+// shown, or another one chosen; a date holding foods is replaced only if the user says so.
+TChargement ImporteJournee(TJournal &journal, TJournee journee) {
+    QWidget *parent = QApplication::activeWindow();
+    const std::string propose = !journee.date.empty() ? journee.date
+                                : JourneeAuJournal()  ? DateJourneeCourante()
+                                                      : Aujourdhui();
+    const auto date = DemandeDate(
+        parent, QStringLiteral("ImporteJournee"),
+        SelonLangue("Mettre la journée dans le journal", "Put the day into the journal"),
+        SelonLangue("La journée de ce fichier va dans le journal, à la date choisie :",
+                    "This file's day goes into the journal, at the date chosen:"),
+        SelonLangue("&Mettre dans le journal", "&Put into the journal"), propose);
+    if (!date)
+        return {std::nullopt, {}, true};
+    try {
+        if (journal.TientDesEntrees(*date) &&
+            !QuestionRemplacer(parent, QStringLiteral("QuestionJourRemplace"),
+                               SelonLangue("Le %1 tient déjà des aliments dans le journal.\n"
+                                           "Le remplacer par la journée de ce fichier ?",
+                                           "%1 already holds foods in the journal.\nReplace it "
+                                           "with this file's day?")
+                                   .arg(TexteDateLongue(*date)),
+                               SelonLangue("Remplacer", "Replace"),
+                               SelonLangue("Annuler", "Cancel")))
+            return {std::nullopt, {}, true};
+    } catch (const TEchecJournal &echec) {
+        ShowMessage(MessageEchecJournal(echec));
+        return {std::nullopt, {}, true};
+    }
+    // A day of names only takes the table's compositions where it has them; the others cannot
+    // be kept, and are said missing.
+    CompleteCompositions(journee, TableauDisponibles, FibresDe);
+    const std::vector<std::string> manquants = BilanJournee(journee, TableauDisponibles).manquants;
+    ActiveJournee();
+    if (!ImporteJourneeAuJournal(journee, *date))
+        return {std::nullopt, {}, true};
+    return {std::nullopt, manquants};
+}
+
 // A day file's meals become the day, its current meal the meal state; the day is active and its
 // meal as saved.
 TChargement ChargeJournee(std::string_view octets) {
@@ -79,6 +122,8 @@ TChargement ChargeJournee(std::string_view octets) {
         return {
             QString::fromStdString(PourquoiJourneeAbimee(lecture, Traducteur::LangueCourante())),
             {}};
+    if (TJournal *journal = JournalCourant())
+        return ImporteJournee(*journal, lecture.journee);
     ActiveJournee();
     RemplaceJournee(lecture.journee);
     RetientRepasEnregistre();
@@ -165,6 +210,62 @@ void DemandeExportationJournee(QWidget *parent) {
         SelonLangue("Tableau CSV|*.csv|Document PDF|*.pdf", "CSV table|*.csv|PDF document|*.pdf");
     if (ExecuteDialogueAjout(dialogue, SelonLangue("Journée.csv", "Day.csv")))
         ExporteJournee(dialogue.FileName);
+}
+
+void DemandeCopieJournee(QWidget *parent) {
+    TJournal *journal = JournalOuvert() ? JournalCourant() : nullptr;
+    if (!journal || !JourneeAuJournal() || !EcritJourneeAuJournal())
+        return;
+    const TJournee j = JourneeCourante();
+    const std::string source = DateJourneeCourante();
+    const std::string &nomRepas = j.repas[j.courant].nom;
+    const auto choix = DemandeCopie(parent, VersQString(nomRepas), DateDecalee(source, 1));
+    if (!choix)
+        return;
+    if (choix->date == source) {
+        ShowMessage(SelonLangue("C'est la date affichée : rien n'a été copié.",
+                                "That is the date shown: nothing was copied."));
+        return;
+    }
+    const bool vide = choix->journee ? BilanJournee(j, TableauDisponibles).journee.grammes <= 0
+                                     : TableauRepas.empty();
+    if (vide || (!choix->journee && IdRepasCourantAuJournal() == 0)) {
+        ShowMessage(choix->journee ? SelonLangue("La journée est vide : rien à copier.",
+                                                 "The day is empty: nothing to copy.")
+                                   : SelonLangue("Ce repas est vide : rien à copier.",
+                                                 "This meal is empty: nothing to copy."));
+        return;
+    }
+    try {
+        // Foods already at the date are replaced only if the user says so.
+        const TJourJournal cible = journal->Jour(choix->date);
+        bool tient = false;
+        for (const TRepasJournal &r : cible.repas)
+            tient = tient || (!r.entrees.empty() && (choix->journee || r.nom == nomRepas));
+        if (tient &&
+            !QuestionRemplacer(
+                parent, QStringLiteral("QuestionCopieRemplace"),
+                (choix->journee ? SelonLangue("Le %1 tient déjà des aliments.\nLes remplacer "
+                                              "par ceux de cette journée ?",
+                                              "%1 already holds foods.\nReplace them with "
+                                              "this day's?")
+                                : SelonLangue("Le repas « %2 » du %1 tient déjà des aliments."
+                                              "\nLes remplacer par ceux de ce repas ?",
+                                              "The meal “%2” of %1 already holds "
+                                              "foods.\nReplace them with this meal's?"))
+                    .arg(TexteDateLongue(choix->date), VersQString(nomRepas)),
+                SelonLangue("Remplacer", "Replace"), SelonLangue("Annuler", "Cancel")))
+            return;
+        if (choix->journee)
+            journal->CopieJour(source, choix->date);
+        else
+            journal->CopieRepas(IdRepasCourantAuJournal(), choix->date);
+    } catch (const TEchecJournal &echec) {
+        ShowMessage(MessageEchecJournal(echec));
+        return;
+    }
+    // The copy shown where it went.
+    OuvreDateJournee(choix->date);
 }
 
 bool PeutAbandonnerJournee(QWidget *parent) {

@@ -57,17 +57,11 @@ std::int64_t TJournal::InsereEntree(std::int64_t repas, std::size_t position,
         "?2)), ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
     if (garderId)
         r.Lie(1, entree.id);
-    const auto &c = entree.pour100g;
     r.Lie(2, repas)
         .Lie(3, static_cast<std::int64_t>(position))
         .Lie(4, NomEnBase(entree.nom))
-        .Lie(5, double{entree.grammes})
-        .Lie(6, double{c.glucides})
-        .Lie(7, double{c.protides})
-        .Lie(8, double{c.lipides})
-        .Lie(9, c.fibres ? std::optional<double>(*c.fibres) : std::nullopt)
-        .Lie(10, static_cast<std::int64_t>(c.groupe))
-        .Execute();
+        .Lie(5, double{entree.grammes});
+    LieComposition(r, 6, entree.pour100g).Execute();
     return base->DernierId();
 }
 

@@ -19,6 +19,8 @@ void VerifieEnergie(float kcal);
 void VerifieNomRepas(const std::string &nom);
 void VerifieComposition(const TCompositionJournal &composition);
 [[noreturn]] void Absent(const char *quoi);
+// Binds a composition's G, P, L, fibre (NULL when unknown) and group from `premier` on.
+TRequete &LieComposition(TRequete &requete, int premier, const TCompositionJournal &c);
 // The goals of a row read as "depuis, energie_kcal, glucides, protides, lipides, en_grammes".
 TObjectifsJournal ObjectifsDeLaLigne(const TRequete &ligne);
 } // namespace journal_interne

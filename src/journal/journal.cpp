@@ -53,6 +53,13 @@ void VerifieComposition(const TCompositionJournal &c) {
     if (c.groupe > tous_les_groupes)
         Refuse("no such group");
 }
+TRequete &LieComposition(TRequete &r, int premier, const TCompositionJournal &c) {
+    return r.Lie(premier, double{c.glucides})
+        .Lie(premier + 1, double{c.protides})
+        .Lie(premier + 2, double{c.lipides})
+        .Lie(premier + 3, c.fibres ? std::optional<double>(*c.fibres) : std::nullopt)
+        .Lie(premier + 4, static_cast<std::int64_t>(c.groupe));
+}
 TObjectifsJournal ObjectifsDeLaLigne(const TRequete &r) {
     return {r.Texte(0),      static_cast<float>(r.Reel(1)), r.Reel(2), r.Reel(3), r.Reel(4),
             r.Entier(5) != 0};

@@ -69,6 +69,16 @@ public:
     std::vector<TAlimentFrequent> VosAlimentsDuRepas(const std::string &date,
                                                      const std::string &nomRepas, int jours = 60);
 
+    // What a window changed in a day, as one transaction: the differences from `avant` (the day
+    // as last read) to `voulu` (the day as the window has it now). Meals and foods are matched by
+    // id, 0 for those added; only what differs is written, so that another copy's changes to the
+    // same day's other meals and foods stay. Those another copy removed are left removed. The ids
+    // of the rows added are written into `voulu`; gives the day as it is now in the file.
+    TJourJournal Accorde(const TJourJournal &avant, TJourJournal &voulu);
+    // The day put in place of the day at its date, whatever that held (a day file imported): new
+    // ids for its meals and foods.
+    TChangement RemplaceJour(const TJourJournal &jour);
+
     // Applies what takes a change back; returns what takes this back in turn (redo).
     TAnnulation Defait(const TAnnulation &annulation);
 

@@ -6,11 +6,13 @@
 #include <iterator>
 #include <set>
 
+#include "journal/dates.h"
 #include "systeme/nombres.h"
 #include "systeme/texte.h"
 
 namespace {
 
+constexpr std::string_view kCleDate = "date;";
 constexpr std::string_view kCleEnergie = "energie;";
 constexpr std::string_view kCleCourant = "courant;";
 constexpr std::string_view kCleRepas = "repas;";
@@ -141,6 +143,22 @@ TLectureJournee LitJournee(std::string_view octets) {
     case TDebutDocument::Lu:
         break;
     }
+    // Layout 2 may say the day's date on the line after the version: the lines after it keep
+    // their numbers in the file.
+    std::string date;
+    int decalage = 0;
+    if (composee && lignes.size() > 1) {
+        if (const auto texteDate = Apres(lignes[1], kCleDate)) {
+            if (!DateValide(*texteDate))
+                return Faute(TErreurJournee::Date, 2);
+            date = std::string(*texteDate);
+            lignes.erase(lignes.begin() + 1);
+            decalage = 1;
+        }
+    }
+    const auto Faute = [decalage](TErreurJournee erreur, int ligne) {
+        return ::Faute(erreur, ligne > 1 ? ligne + decalage : ligne);
+    };
     const auto texteEnergie = lignes.size() > 1 ? Apres(lignes[1], kCleEnergie) : std::nullopt;
     const auto energie = texteEnergie ? LitDecimal(*texteEnergie, '.') : std::nullopt;
     if (!energie || !(*energie > 0) || *energie > kEnergieJourMax)
@@ -153,6 +171,7 @@ TLectureJournee LitJournee(std::string_view octets) {
     TLectureJournee lecture;
     TJournee &journee = lecture.journee;
     journee.energieCible = *energie;
+    journee.date = std::move(date);
     std::set<std::string> nomsRepas;
     for (std::size_t i = 3; i < lignes.size();) {
         const int numero = static_cast<int>(i) + 1;
@@ -203,6 +222,8 @@ TLectureJournee LitJournee(std::string_view octets) {
 std::string EcritJournee(const TJournee &journee) {
     std::string texte;
     texte.append(kVersionJournee).append("\n");
+    if (!journee.date.empty())
+        texte.append(kCleDate).append(journee.date).append("\n");
     texte.append(kCleEnergie).append(Nombre(journee.energieCible)).append("\n");
     texte.append(kCleCourant).append(std::to_string(journee.courant)).append("\n");
     for (const TRepasJour &repas : journee.repas) {
@@ -226,6 +247,9 @@ std::string PourquoiJourneeAbimee(const TLectureJournee &l, langues langue) {
     case TErreurJournee::Version:
         return PourquoiDebutRefuse(TDebutDocument::Version, kVersionJournee, "une journée", "day",
                                    langue);
+    case TErreurJournee::Date:
+        raison = dit("la date n'est pas une date AAAA-MM-JJ", "the date is not a YYYY-MM-DD date");
+        break;
     case TErreurJournee::Energie:
         raison = dit("l'énergie de la journée manque ou n'est pas raisonnable",
                      "the day's energy is missing or not reasonable");

@@ -2,6 +2,7 @@
 // their composition, so that a day opened with any food table is the day that was saved.
 //
 //   Nutrigon journée 2                 version line
+//   date;2027-01-03                    the day's date (layout 2, optional: a day of no date)
 //   energie;2000                       kcal a day
 //   courant;1                          the meal shown, from 0
 //   repas;25;2;Petit-déjeuner          a meal: its share in percent, the count of food lines
@@ -41,6 +42,7 @@ enum class TErreurJournee {
     Aucune,
     Vide,        // no byte at all
     Version,     // first line is not a version line of either layout
+    Date,        // layout 2: a "date;" line that is not an ISO date YYYY-MM-DD
     Energie,     // second line is not "energie;" and a target above 0, at most kEnergieJourMax
     Courant,     // third line is not "courant;" and the index of one of the meals
     Repas,       // a line that is not "repas;share;count;name" where a meal begins

@@ -30,6 +30,7 @@ struct TRepasJour {
 };
 
 struct TJournee {
+    std::string date;          // "YYYY-MM-DD" when the day is the journal's or a file says it
     float energieCible = 2000; // kcal a day
     std::vector<TRepasJour> repas;
     std::size_t courant = 0; // the meal shown

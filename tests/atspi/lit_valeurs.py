@@ -95,17 +95,17 @@ for debut, anglais in (("Masses du groupe : ", False), ("Masses of the group: ",
 
 # The meal and Day windows (English now), as a screen reader reaches them: every button, field
 # and table is named and described.
-def nomme(racine, roles, nom):
+def nomme(racine, roles, nom, debut=False):
     for n in noeuds(racine):
         try:
-            if n.getRoleName() in roles and n.name == nom:
+            if n.getRoleName() in roles and (n.name == nom or (debut and n.name.startswith(nom))):
                 return n
         except Exception:
             pass
     return None
 
 
-CONTROLES = ("push button", "text", "table", "spin button", "combo box")
+CONTROLES = ("push button", "text", "table", "spin button", "combo box", "spin box")
 for commande, titre, table in (("Meal", "Meal", "Foods of the meal"),
                                ("Day", "Day", "Meals of the day")):
     item = attend(lambda: nomme(app, MENU, commande))
@@ -114,7 +114,8 @@ for commande, titre, table in (("Meal", "Meal", "Foods of the meal"),
         continue
     agit(item)
     # A window that is a plain widget comes as a "filler" (as the report does).
-    fenetre = attend(lambda: nomme(app, ("frame", "window", "filler"), titre))
+    # The Day window's title goes on with the date it shows.
+    fenetre = attend(lambda: nomme(app, ("frame", "window", "filler"), titre, titre == "Day"))
     verifie(fenetre is not None, "the %s window is on the bus" % titre)
     if fenetre is None:
         continue

@@ -8,6 +8,8 @@ table=$2
 ici=$(cd "$(dirname "$0")" && pwd)
 travail=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$travail"' EXIT
+# Never the user's own journal of days.
+export XDG_DATA_HOME="$travail/donnees"
 # A folder of its own: the default food file would be made beside the executable.
 cp "$programme" "$travail/nutrigon"
 cp "$table" "$travail/aliments.ngon"

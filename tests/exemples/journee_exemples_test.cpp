@@ -5,6 +5,8 @@
 #include <QTableView>
 #include <cmath>
 
+#include <QPushButton>
+
 #include "etat/journee_courante.h"
 #include "exemples/gestes.h"
 #include "fenetre_journee/FenetreJournee.h"
@@ -28,14 +30,18 @@ struct Redaction {
 const std::vector<Redaction> kRedactions{
     {"README.md",
      "%1 g of %2 instead of %3",
-     {{"Beurre doux", "butter"}, {"Pain blanc", "bread"}, {"Pomme crue", "apple"},
+     {{"Beurre doux", "butter"},
+      {"Pain blanc", "bread"},
+      {"Pomme crue", "apple"},
       {"Emmental", "Emmental"}}},
     {"resources/aide/Nutrigon.hlp",
      "%1 g de %2 au lieu de %3",
      {{"Beurre doux", "beurre"}, {"Pain blanc", "pain"}, {"Pomme crue", "pomme"}}},
     {"resources/aide/Mealgon.hlp",
      "%1 g of %2 instead of %3",
-     {{"Unsalted butter", "butter"}, {"White bread", "bread"}, {"Apple, raw", "apple"},
+     {{"Unsalted butter", "butter"},
+      {"White bread", "bread"},
+      {"Apple, raw", "apple"},
       {"Swiss cheese", "cheese"}}},
 };
 
@@ -146,7 +152,16 @@ const Inscrit fichierJour("fichier-jour", [](ExemplesTest &t, const Exemple &e) 
     t.AjouteCourants();
     Ecrit(t.Chemin(QStringLiteral("exemple.jour")), octets);
     ExemplesTest::Commande("Journee")->trigger();
+    // Put into the journal at the date it says, then saved again from there.
+    QString question;
+    ExemplesTest::SurProchainDialogue([&question](QWidget *d) {
+        question = d->objectName();
+        if (auto *ok = d->findChild<QPushButton *>(QStringLiteral("DateOk")))
+            ok->click();
+    });
     ASSERT_TRUE(OuvreJournee(t.Chemin(QStringLiteral("exemple.jour"))));
+    EXPECT_EQ(question, QStringLiteral("ImporteJournee"));
+    EXPECT_EQ(DateJourneeCourante(), "2027-01-04");
     ASSERT_TRUE(EnregistreJournee(t.Chemin(QStringLiteral("relu.jour"))));
     EXPECT_EQ(Contenu(t.Chemin(QStringLiteral("relu.jour"))), octets);
 });

@@ -12,6 +12,7 @@
 
 #include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
+#include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/repas_courant.h"
 #include "fenetre_journee/FenetreJournee.h"
@@ -29,6 +30,11 @@ const QByteArray kJour = "Nutrigon journ\xC3\xA9"
 
 class FichiersJourneeTest : public AlimentsTest {
 protected:
+    // The day files alone, as without a journal.
+    void SetUp() override {
+        AlimentsTest::SetUp();
+        SansJournal();
+    }
     // What a file dialog showed (folder and name) before Enter was pressed in it, or a name
     // typed there first.
     struct Vu {

@@ -9,6 +9,7 @@
 
 #include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
+#include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "fenetre_journee/FenetreJournee.h"
 #include "fenetre_journee/commandes_journee.h"
@@ -34,6 +35,7 @@ class JourneeComposeeTest : public AlimentsTest {
 protected:
     void SetUp() override {
         AlimentsTest::SetUp(); // its bread of other values than the file's
+        SansJournal();         // the day files alone, as without a journal
         ASSERT_TRUE(TableauDisponibles.contains("Pain"));
         ASSERT_FALSE(TableauDisponibles.contains("Caviar"));
         ASSERT_FALSE(TableauDisponibles.contains("Truffe"));

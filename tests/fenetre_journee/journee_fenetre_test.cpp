@@ -16,6 +16,7 @@
 
 #include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
+#include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/repas_courant.h"
 #include "fenetre_journee/FenetreJournee.h"
@@ -129,6 +130,7 @@ TEST_F(JourneeTest, ChoosingAnotherMealSwapsTheMealAndItsTotals) {
 }
 
 TEST_F(JourneeTest, ATwoMealDaySavedAndReopenedAfterARestartGivesTheSameTotals) {
+    SansJournal(); // the day file alone
     DeuxRepas();
     const QString fichier = Chemin(QStringLiteral("lundi.jour"));
     ASSERT_TRUE(EnregistreJournee(fichier));
@@ -142,6 +144,7 @@ TEST_F(JourneeTest, ATwoMealDaySavedAndReopenedAfterARestartGivesTheSameTotals) 
                         "ais",
                         ',');
     Demarre();
+    SansJournal();
     EXPECT_TRUE(TableauRepas.empty());
     ASSERT_TRUE(OuvreJournee(fichier));
     MontreFenetreJournee(Form1);
@@ -218,7 +221,8 @@ TEST_F(JourneeTest, TheTableShowsTheDaysRowsThroughTheModel) {
     EXPECT_EQ(FenetreJournee->TableJournee->currentIndex().row(), 1);
 }
 
-TEST_F(JourneeTest, AnUnsavedDayIsAskedAboutOnQuitting) {
+TEST_F(JourneeTest, WithoutAJournalAnUnsavedDayIsAskedAboutOnQuitting) {
+    SansJournal();
     DeuxRepas();
     const QStringList questions =
         Questions([] { Form1->close(); }, {{QMessageBox::Cancel, {}, {}}});
@@ -344,6 +348,7 @@ TEST_F(JourneeTest, ADayFileChangedOnTheDiskIsNotReplacedUnasked) {
 // Beyond twenty missing foods the others are counted, as the meal window counts them: one
 // "autre", the digits grouped in the interface language.
 TEST_F(JourneeTest, MissingFoodsBeyondTwentyAreCountedInWords) {
+    SansJournal(); // the day file alone
     for (const CasManquants &c : kCasManquants) {
         SCOPED_TRACE(c.manquants);
         Traducteur::LangueCourante() = c.langue;
@@ -351,8 +356,7 @@ TEST_F(JourneeTest, MissingFoodsBeyondTwentyAreCountedInWords) {
         ASSERT_TRUE(EcritFichier(fichier, "Nutrigon journ\xC3\xA9"
                                           "e 1\nenergie;2000\ncourant;0\nrepas;100;" +
                                               QByteArray::number(c.manquants + 1) +
-                                              ";Matin\nPain;60\n" +
-                                              LignesManquantes(c.manquants)));
+                                              ";Matin\nPain;60\n" + LignesManquantes(c.manquants)));
         const QStringList messages =
             Questions([&] { EXPECT_TRUE(OuvreJournee(fichier)); }, {{QMessageBox::Ok, {}, {}}});
         ASSERT_EQ(messages.size(), 1);
@@ -363,6 +367,7 @@ TEST_F(JourneeTest, MissingFoodsBeyondTwentyAreCountedInWords) {
 // A food of the day that the food table lacks (another table is open) is not in the meal state,
 // but stays in the day through every switch and save.
 TEST_F(JourneeTest, AFoodTheTableLacksStaysInTheDay) {
+    SansJournal(); // the day file alone
     const QString fichier = Chemin(QStringLiteral("vendredi.jour"));
     ASSERT_TRUE(EcritFichier(fichier, "Nutrigon journ\xC3\xA9"
                                       "e 1\nenergie;2000\ncourant;0\nrepas;50;2;Matin\n"

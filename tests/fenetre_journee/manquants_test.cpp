@@ -2,6 +2,7 @@
 // both kinds of file: its heading agrees with their number in both languages.
 #include <QDir>
 
+#include "etat/journal_courant.h"
 #include "fenetre_journee/commandes_journee.h"
 #include "fenetre_repas/commandes_repas.h"
 #include "support/enregistrements.h"
@@ -10,7 +11,14 @@
 
 namespace {
 
-class ManquantsTest : public AlimentsTest {};
+class ManquantsTest : public AlimentsTest {
+protected:
+    // The day files alone, as without a journal.
+    void SetUp() override {
+        AlimentsTest::SetUp();
+        SansJournal();
+    }
+};
 
 TEST_F(ManquantsTest, TheHeadingAgreesWithTheNumberOfMissingFoods) {
     const struct {

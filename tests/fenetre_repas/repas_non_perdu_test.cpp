@@ -1,6 +1,7 @@
-// A meal is never dropped unasked: quitting or opening another meal asks about an unsaved meal
-// (one question with an unsaved table), and a meal file changed on the disk since it was opened
-// or saved is not replaced unasked.
+// A meal file is never dropped unasked: quitting asks about a meal opened from or saved to a file
+// and changed since (one question with an unsaved table), never about a meal only composed;
+// opening another meal asks about an unsaved meal; and a meal file changed on the disk since it was
+// opened or saved is not replaced unasked.
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,8 @@ const char kTableSeule[] = "La liste des aliments a été modifiée.\n"
 struct CasQuitte {
     const char *nom;
     bool tableModifiee;
-    bool repasModifie;
+    bool repasModifie; // a meal saved to its file, then changed
+    bool brouillon;    // a meal only composed, in no file
     QMessageBox::StandardButton reponse;
     const char *question; // "" for none
     bool ferme;
@@ -58,13 +60,18 @@ class QuitteTest : public RepasNonPerduTest, public ::testing::WithParamInterfac
 
 TEST_P(QuitteTest, OneQuestionForTheTableAndTheMeal) {
     const CasQuitte &c = GetParam();
-    if (c.repasModifie)
+    const QString repas = Chemin(QStringLiteral("soir.repas"));
+    if (c.repasModifie || c.brouillon)
         ComposeRepas();
+    if (c.repasModifie) {
+        ASSERT_TRUE(EnregistreRepas(repas));
+        ASSERT_TRUE(FixeGrammesAnnulable("Pomme", 170, false));
+        ASSERT_TRUE(RepasNonEnregistre());
+    }
     if (c.tableModifiee) {
         TableauDisponibles["Pain"] = {55, 8.5f, 1.2f, 100, feculents};
         Form1->TableModifiee = true;
     }
-    const QString repas = Chemin(QStringLiteral("soir.repas"));
     const QByteArray tableAvant = LitFichier(Form1->NomFichier);
     const QStringList questions =
         Questions([] { Form1->close(); }, {{c.reponse, {}, {}}, {{}, {}, repas}});
@@ -77,24 +84,27 @@ TEST_P(QuitteTest, OneQuestionForTheTableAndTheMeal) {
     EXPECT_EQ(!Form1->isVisible(), c.ferme);
     const bool enregistre = c.reponse == QMessageBox::Save;
     EXPECT_EQ(LitFichier(Form1->NomFichier) != tableAvant, enregistre && c.tableModifiee);
-    EXPECT_EQ(QFile::exists(repas), enregistre && c.repasModifie);
-    if (enregistre && c.repasModifie) {
+    EXPECT_EQ(QFile::exists(repas), c.repasModifie);
+    if (c.repasModifie)
+        EXPECT_EQ(LitFichier(repas).contains("Pomme;170"), enregistre);
+    if (enregistre && c.repasModifie)
         EXPECT_EQ(questions.size(), 2); // the one question, then the meal's file
-        EXPECT_TRUE(LitFichier(repas).contains("Pomme;150"));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, QuitteTest,
-    ::testing::Values(CasQuitte{"meal_discarded", false, true, QMessageBox::Discard, kRepasSeul,
-                                true},
-                      CasQuitte{"meal_saved", false, true, QMessageBox::Save, kRepasSeul, true},
-                      CasQuitte{"meal_cancel", false, true, QMessageBox::Cancel, kRepasSeul, false},
-                      CasQuitte{"both_saved", true, true, QMessageBox::Save, kLesDeux, true},
-                      CasQuitte{"both_discarded", true, true, QMessageBox::Discard, kLesDeux, true},
-                      CasQuitte{"both_cancel", true, true, QMessageBox::Cancel, kLesDeux, false},
-                      CasQuitte{"table_only", true, false, QMessageBox::Discard, kTableSeule, true},
-                      CasQuitte{"nothing", false, false, QMessageBox::Cancel, "", true}),
+    ::testing::Values(
+        CasQuitte{"meal_discarded", false, true, false, QMessageBox::Discard, kRepasSeul, true},
+        CasQuitte{"meal_saved", false, true, false, QMessageBox::Save, kRepasSeul, true},
+        CasQuitte{"meal_cancel", false, true, false, QMessageBox::Cancel, kRepasSeul, false},
+        CasQuitte{"both_saved", true, true, false, QMessageBox::Save, kLesDeux, true},
+        CasQuitte{"both_discarded", true, true, false, QMessageBox::Discard, kLesDeux, true},
+        CasQuitte{"both_cancel", true, true, false, QMessageBox::Cancel, kLesDeux, false},
+        CasQuitte{"table_only", true, false, false, QMessageBox::Discard, kTableSeule, true},
+        // A meal only composed is nobody's document: nothing asked about it.
+        CasQuitte{"composed_only", false, false, true, QMessageBox::Cancel, "", true},
+        CasQuitte{"composed_and_table", true, false, true, QMessageBox::Cancel, kTableSeule, false},
+        CasQuitte{"nothing", false, false, false, QMessageBox::Cancel, "", true}),
     [](const ::testing::TestParamInfo<CasQuitte> &i) { return i.param.nom; });
 
 TEST_F(RepasNonPerduTest, ASavedOrOpenedMealIsNotAskedAboutUntilItChanges) {

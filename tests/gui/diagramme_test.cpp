@@ -8,6 +8,7 @@
 
 #include "dessin/diagramme.h"
 #include "etat/annulation_repas.h"
+#include "etat/journal_courant.h"
 #include "etat/repas_courant.h"
 #include "fenetre_journee/FenetreJournee.h"
 #include "fenetre_journee/commandes_journee.h"
@@ -212,34 +213,37 @@ TEST_P(SelectionTest, AFoodTheProgramSelectedHasNoSegment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, SelectionTest,
-    ::testing::Values(
-        CasSelection{"a_meal_of_the_day_edited",
-                     [](const QString &) {
-                         MontreFenetreJournee(Form1);
-                         ASSERT_TRUE(FixeGrammesAnnulable("Sucre", 20, true));
-                         FenetreJournee->Choisit(1);
-                         ASSERT_TRUE(FixeGrammesAnnulable("Steak", 50, true));
-                         FenetreJournee->TableJournee->setCurrentIndex(
-                             FenetreJournee->TableJournee->model()->index(0, 1));
-                         QTest::mouseClick(FenetreJournee->ChoisitRepasJour, Qt::LeftButton);
-                     }},
-        CasSelection{"a_day_reopened",
-                     [](const QString &dossier) {
-                         const QString f = dossier + QStringLiteral("/jour.jour");
-                         ASSERT_TRUE(EcritFichier(f, "Nutrigon journ\xC3\xA9"
-                                                     "e 1\nenergie;2000\ncourant;0\n"
-                                                     "repas;100;1;Matin\nSucre;20\n"));
-                         ASSERT_TRUE(OuvreJournee(f));
-                     }},
-        CasSelection{"a_food_file_opened", [](const QString &dossier) {
-                         DiagrammeTest::Mange("Sucre", 4);
-                         QTest::mouseClick(Form1->Choisir, Qt::LeftButton);
-                         const QString f = dossier + QStringLiteral("/autre.ngon");
-                         ASSERT_TRUE(EcritFichier(f, Enregistrement("Beurre", 0.5f, 0.7f, 82, 100, 3) +
-                                                         Enregistrement("Sucre", 100, 0, 0, 100, 5)));
-                         Form1->DialogueOuvrir->FileName = f;
-                         Form1->ChargeExecute(Form1->FileOpen1);
-                     }}));
+    ::testing::Values(CasSelection{"a_meal_of_the_day_edited",
+                                   [](const QString &) {
+                                       MontreFenetreJournee(Form1);
+                                       ASSERT_TRUE(FixeGrammesAnnulable("Sucre", 20, true));
+                                       FenetreJournee->Choisit(1);
+                                       ASSERT_TRUE(FixeGrammesAnnulable("Steak", 50, true));
+                                       FenetreJournee->TableJournee->setCurrentIndex(
+                                           FenetreJournee->TableJournee->model()->index(0, 1));
+                                       QTest::mouseClick(FenetreJournee->ChoisitRepasJour,
+                                                         Qt::LeftButton);
+                                   }},
+                      CasSelection{"a_day_reopened",
+                                   [](const QString &dossier) {
+                                       SansJournal(); // the day file alone
+                                       const QString f = dossier + QStringLiteral("/jour.jour");
+                                       ASSERT_TRUE(EcritFichier(f,
+                                                                "Nutrigon journ\xC3\xA9"
+                                                                "e 1\nenergie;2000\ncourant;0\n"
+                                                                "repas;100;1;Matin\nSucre;20\n"));
+                                       ASSERT_TRUE(OuvreJournee(f));
+                                   }},
+                      CasSelection{"a_food_file_opened", [](const QString &dossier) {
+                                       DiagrammeTest::Mange("Sucre", 4);
+                                       QTest::mouseClick(Form1->Choisir, Qt::LeftButton);
+                                       const QString f = dossier + QStringLiteral("/autre.ngon");
+                                       ASSERT_TRUE(EcritFichier(
+                                           f, Enregistrement("Beurre", 0.5f, 0.7f, 82, 100, 3) +
+                                                  Enregistrement("Sucre", 100, 0, 0, 100, 5)));
+                                       Form1->DialogueOuvrir->FileName = f;
+                                       Form1->ChargeExecute(Form1->FileOpen1);
+                                   }}));
 
 TEST_F(DiagrammeTest, LabelsFollowTheLanguage) {
     const QImage francais = Image();

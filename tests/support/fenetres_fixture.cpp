@@ -31,6 +31,8 @@ void FenetresTest::SetUp() {
     dossier = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dossier->isValid());
     TApplication::SimuleDossierExecutable(dossier->path());
+    // Each test its own journal of days, made when first used.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Chemin(QStringLiteral("donnees"))));
     CreeFenetres();
 }
 
