@@ -106,9 +106,17 @@ void CreeCommandesJournee(TForm1 *fenetre, QMenu *outils, QMenu *parametres) {
     // The default meals' names follow the language until the user works by the day.
     InscritRafraichisseur(TOrdreRafraichissement::Ajouts, fenetre,
                           [](QObject *) { TraduitJourneeParDefaut(); });
-    // What the journal has to say waits for the event under way to end.
+    // What the journal has to say waits for the event under way to end;
+    // while one shows, the failures that follow it are not said again.
     FixeAvertissementJournal([fenetre](const QString &message) {
-        QTimer::singleShot(0, fenetre, [message] { ShowMessage(message); });
+        QTimer::singleShot(0, fenetre, [message] {
+            static bool montre = false;
+            if (montre)
+                return;
+            montre = true;
+            ShowMessage(message);
+            montre = false;
+        });
     });
     // The journal (and its daily backup) once the first frame is on the screen.
     ApresPremierePeinture(fenetre, [] { JournalCourant(); });

@@ -36,7 +36,9 @@ TJournal *JournalCourant() {
             e.ouverture.raison = TOuvertureJournal::Systeme;
             e.ouverture.detail = "no home folder";
         } else {
-            e.ouverture = OuvreJournal(chemin);
+            TOptionsJournal options;
+            options.date = Aujourdhui();
+            e.ouverture = OuvreJournal(chemin, options);
         }
         if (e.ouverture.journal) {
             const TSauvegardeJournal s = SauvegardeDuJour(*e.ouverture.journal, Aujourdhui());
