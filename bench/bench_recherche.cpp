@@ -68,7 +68,8 @@ std::vector<TAlimentFrequent> Frequents(const std::vector<std::string> &noms, in
     std::vector<TAlimentFrequent> frequents;
     if (nombre <= 0)
         return frequents;
-    const std::size_t pas = std::max<std::size_t>(1, noms.size() / static_cast<std::size_t>(nombre));
+    const std::size_t pas =
+        std::max<std::size_t>(1, noms.size() / static_cast<std::size_t>(nombre));
     for (std::size_t i = 0; i < noms.size() && static_cast<int>(frequents.size()) < nombre;
          i += pas)
         frequents.push_back({noms[i], static_cast<int>(1 + i * 7 % 40)});

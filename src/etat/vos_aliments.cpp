@@ -48,9 +48,7 @@ template <class Demande> TListe Interroge(const Demande &demande) {
 const TListe &ListeDeTous() {
     TEtatVosAliments &e = Etat();
     if (!e.deTous)
-        e.deTous = Interroge([&e] {
-            return e.tous ? e.tous() : std::vector<TAlimentFrequent>();
-        });
+        e.deTous = Interroge([&e] { return e.tous ? e.tous() : std::vector<TAlimentFrequent>(); });
     return *e.deTous;
 }
 

@@ -145,10 +145,9 @@ void TChampAjout::ProposeVosAliments(bool premier) {
 
 void TChampAjout::AjouteLigne(const std::string &nom, const QString &texteChoisi) {
     const QString portions = TextePortions(nom);
-    auto *ligne = new QStandardItem(portions.isEmpty() ? VersQString(nom)
-                                                       : VersQString(nom) +
-                                                             QStringLiteral("  \u2014  ") +
-                                                             portions);
+    auto *ligne = new QStandardItem(
+        portions.isEmpty() ? VersQString(nom)
+                           : VersQString(nom) + QStringLiteral("  \u2014  ") + portions);
     ligne->setData(texteChoisi, kRoleTexte);
     ligne->setEditable(false);
     modele->appendRow(ligne);

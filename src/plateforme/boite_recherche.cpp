@@ -101,7 +101,7 @@ public:
         setSourceModel(noms);
     }
 
-    TModeleNoms *const noms;            // the box's items
+    TModeleNoms *const noms;             // the box's items
     std::function<TFoisAliments()> fois; // the foods the user took lately, if set
 
     void Filtre(const QString &texte) {

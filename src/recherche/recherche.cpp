@@ -363,8 +363,7 @@ std::vector<std::uint32_t> TChercheurAliments::Cherche(std::string_view texte,
         const std::uint64_t longueur = std::min<std::uint64_t>(Nom(i).size(), kLongueurMax);
         const std::uint64_t rang = Rang(Cle(i), plats[i], cle, mots);
         const std::uint64_t pasPris = kFoisMax - std::min(Fois(i), kFoisMax);
-        ordres.push_back((rang >> 2) << 62 | pasPris << 50 | (rang & 3) << 48 | longueur << 32 |
-                         i);
+        ordres.push_back((rang >> 2) << 62 | pasPris << 50 | (rang & 3) << 48 | longueur << 32 | i);
     }
     derniersMots = std::move(mots);
     derniersTrouves = std::move(trouves);

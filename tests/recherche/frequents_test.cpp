@@ -8,19 +8,9 @@ namespace {
 
 // Windows-1252, in the food table's order.
 const std::vector<std::string> kNoms = {
-    "Beurre",
-    "Beurre doux",
-    "Beurre sal\xE9",
-    "Compote de pommes",
-    "Pain au lait",
-    "Pain blanc",
-    "Pain complet",
-    "Pain \xE0 hamburger",
-    "Pomme crue",
-    "Pomme cuite",
-    "Pomme de terre",
-    "Pommeau",
-    "Tarte aux pommes",
+    "Beurre",         "Beurre doux",  "Beurre sal\xE9",      "Compote de pommes", "Pain au lait",
+    "Pain blanc",     "Pain complet", "Pain \xE0 hamburger", "Pomme crue",        "Pomme cuite",
+    "Pomme de terre", "Pommeau",      "Tarte aux pommes",
 };
 
 std::vector<std::string> Trouves(TChercheurAliments &chercheur, std::string_view texte,
