@@ -1,7 +1,9 @@
 // The food finder at each key the user types, over generated tables of 10,000 and 100,000 foods:
 // what the choice box asks at a keystroke (the ranked answers it lists and whether the text names
 // a food), and what the meal window's field asks, which must stay well within a frame (16 ms):
-// `ms_par_touche` is the mean time of one key, `ms_pire_touche` the longest.
+// `ms_par_touche` is the mean time of one key, `ms_pire_touche` the longest. The second argument
+// is how many of the foods the user took lately (0: none, the floor to compare with), which rank
+// first; BM_FixeFois times giving the finder new counts, against folding the names again.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -61,11 +63,32 @@ std::vector<std::string> NomsGeneres(int nombre) {
     return {noms.begin(), noms.end()};
 }
 
+// `nombre` of the names, spread over the list, each taken from 1 to 40 times.
+std::vector<TAlimentFrequent> Frequents(const std::vector<std::string> &noms, int nombre) {
+    std::vector<TAlimentFrequent> frequents;
+    if (nombre <= 0)
+        return frequents;
+    const std::size_t pas =
+        std::max<std::size_t>(1, noms.size() / static_cast<std::size_t>(nombre));
+    for (std::size_t i = 0; i < noms.size() && static_cast<int>(frequents.size()) < nombre;
+         i += pas)
+        frequents.push_back({noms[i], static_cast<int>(1 + i * 7 % 40)});
+    return frequents;
+}
+
+// The finder over generated names, `etat.range(1)` of them taken lately.
+TChercheurAliments ChercheurDe(const benchmark::State &etat) {
+    const std::vector<std::string> noms = NomsGeneres(static_cast<int>(etat.range(0)));
+    TChercheurAliments chercheur;
+    chercheur.Construit(noms);
+    chercheur.FixeFois(Frequents(noms, static_cast<int>(etat.range(1))));
+    return chercheur;
+}
+
 // What typing a text letter by letter asks of the finder, as the choice box asks it. Besides the
 // time of the whole text, the mean and the longest time of one key.
 void Frappe(benchmark::State &etat, const std::vector<std::string> &textes) {
-    TChercheurAliments chercheur;
-    chercheur.Construit(NomsGeneres(static_cast<int>(etat.range(0))));
+    TChercheurAliments chercheur = ChercheurDe(etat);
     std::size_t trouves = 0;
     double total = 0, pire = 0;
     for (auto _ : etat) {
@@ -115,8 +138,7 @@ void BM_MotsDansLAutreOrdre(benchmark::State &etat) {
 // The meal window's field at each key: the whole text read again, a quantity tried before and
 // after the food, each try a search.
 void BM_PhraseRepas(benchmark::State &etat) {
-    TChercheurAliments chercheur;
-    chercheur.Construit(NomsGeneres(static_cast<int>(etat.range(0))));
+    TChercheurAliments chercheur = ChercheurDe(etat);
     const std::vector<TPortion> aucune;
     const TPortionsDeLaListe portions = [&](std::uint32_t) -> const std::vector<TPortion> & {
         return aucune;
@@ -139,14 +161,36 @@ void BM_PhraseRepas(benchmark::State &etat) {
     etat.counters["ms_pire_touche"] = pire;
 }
 
+// New counts after the user ate: the positions of the foods taken found again, while the
+// folded names stay. `range(1)` 0: the names folded again instead, which this saves.
+void BM_FixeFois(benchmark::State &etat) {
+    const std::vector<std::string> noms = NomsGeneres(static_cast<int>(etat.range(0)));
+    std::vector<TAlimentFrequent> frequents = Frequents(noms, 300);
+    TChercheurAliments chercheur;
+    chercheur.Construit(noms);
+    for (auto _ : etat) {
+        if (etat.range(1) == 0) {
+            chercheur.Construit(noms);
+        } else {
+            ++frequents.front().fois;
+            chercheur.FixeFois(frequents);
+        }
+        benchmark::DoNotOptimize(chercheur.Fois(0));
+    }
+}
+
 void Tailles(benchmark::internal::Benchmark *b) {
-    b->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+    for (const int taille : {10'000, 100'000})
+        for (const int pris : {0, 300})
+            b->Args({taille, pris});
+    b->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_TapeUnNom)->Apply(Tailles);
 BENCHMARK(BM_PremiereLettre)->Apply(Tailles);
 BENCHMARK(BM_MotsDansLAutreOrdre)->Apply(Tailles);
 BENCHMARK(BM_PhraseRepas)->Apply(Tailles);
+BENCHMARK(BM_FixeFois)->Apply(Tailles);
 
 } // namespace
 

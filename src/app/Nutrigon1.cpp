@@ -29,6 +29,7 @@
 #include "app/icones.h"
 #include "dessin/diagramme.h"
 #include "etat/apercu_diagramme.h"
+#include "etat/vos_aliments.h"
 #include "plateforme/application.h"
 #include "plateforme/boite_recherche.h"
 #include "plateforme/commandes_ajoutees.h"
@@ -285,6 +286,8 @@ void TForm1::CreeControles() {
     BoitChoixAlim->setInsertPolicy(QComboBox::NoInsert);
     BoitChoixAlim->setEditText(U("ChoixAliment"));
     InstalleRecherche(BoitChoixAlim);
+    // The foods the user took at meals of this name first.
+    SuitFoisDansBoite(BoitChoixAlim, FoisVosAlimentsDuRepasCourant);
     place(BoitChoixAlim, "BoitChoixAlim", 8, 72, 145, 21);
 
     const auto bouton = [&](const char *nom, const char *texte, int x, int y, int l, int h) {

@@ -9,6 +9,7 @@
 #include "etat/objectifs_courants.h"
 #include "etat/portions_courantes.h"
 #include "etat/repas_courant.h"
+#include "etat/vos_aliments.h"
 
 TTableau_aliments TableauDisponibles;
 TTableau_aliments TableauRepas;
@@ -39,4 +40,5 @@ void ReinitialiseEtatModule() {
     ApercuDiagramme().reset();
     JourneeSurLeDiagramme() = false;
     OublieAnnulationsRepas();
+    ReinitialiseVosAliments();
 }

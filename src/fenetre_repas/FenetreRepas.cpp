@@ -163,11 +163,7 @@ void TFenetreRepas::Rafraichit() {
                               QStringLiteral("P"), QStringLiteral("L"),
                               SelonLangue("Fibres g", "Fibre g")});
 
-    std::vector<std::string> noms;
-    noms.reserve(TableauDisponibles.size());
-    for (const auto &entree : TableauDisponibles)
-        noms.push_back(entree.first);
-    champAjout->FixeNoms(std::move(noms));
+    champAjout->FixeNoms(TableauDisponibles);
 
     // The total of the rows shown, summed as the report sums them.
     const auto lignes = LignesTable(TableauRepas, TotalGroupe(TableauRepas, tous_les_groupes),

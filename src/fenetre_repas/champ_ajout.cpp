@@ -1,13 +1,17 @@
 // The add field's suggestions: the finder's answers for the food part of the text, each with its
-// portions, replacing only that part when picked.
+// portions, replacing only that part when picked; the user's own foods while the field is empty.
 #include "fenetre_repas/champ_ajout.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <algorithm>
 
 #include "etat/portions_courantes.h"
+#include "etat/vos_aliments.h"
 #include "plateforme/completeur.h"
 #include "plateforme/locale.h"
 #include "plateforme/texte_qt.h"
@@ -65,14 +69,27 @@ TChampAjout::TChampAjout(QLineEdit *champ, std::function<void(const QString &)> 
             [this](const QModelIndex &index) {
                 this->champ->setText(index.data(kRoleTexte).toString());
             });
+    champ->installEventFilter(this);
+    completion->popup()->installEventFilter(this);
 }
 
-void TChampAjout::FixeNoms(std::vector<std::string> noms) {
-    if (noms != chercheur.Noms())
-        chercheur.Construit(std::move(noms));
+void TChampAjout::FixeNoms(const TTableau_aliments &table) {
+    const std::vector<std::string> &noms = chercheur.Noms();
+    if (noms.size() == table.size() &&
+        std::equal(table.begin(), table.end(), noms.begin(),
+                   [](const TAliment_nomme &entree, const std::string &nom) {
+                       return entree.first == nom;
+                   }))
+        return;
+    std::vector<std::string> nouveaux;
+    nouveaux.reserve(table.size());
+    for (const auto &entree : table)
+        nouveaux.push_back(entree.first);
+    chercheur.Construit(std::move(nouveaux));
 }
 
 TPhraseRepas TChampAjout::Comprend(const QString &texte) {
+    chercheur.SuitFois(FoisVosAlimentsDuRepasCourant());
     return ComprendPhraseRepas(
         DepuisQStringApprox(texte), chercheur,
         [this](std::uint32_t i) -> const std::vector<TPortion> & {
@@ -92,23 +109,91 @@ void TChampAjout::Propose(const QString &texte, const TPhraseRepas &phrase) {
         positions = phrase.suggestions;
     if (positions.size() > kSuggestionsMax)
         positions.resize(kSuggestionsMax);
+    vosAlimentsMontres = false;
     modele->clear();
-    for (std::uint32_t i : positions) {
-        const std::string &nom = Nom(i);
-        const QString portions = TextePortions(nom);
-        auto *ligne = new QStandardItem(
-            portions.isEmpty() ? VersQString(nom)
-                               : VersQString(nom) + QStringLiteral("  \u2014  ") + portions);
-        ligne->setData(Remplace(texte, phrase.texteAliment, nom), kRoleTexte);
-        ligne->setEditable(false);
-        modele->appendRow(ligne);
-    }
+    for (std::uint32_t i : positions)
+        AjouteLigne(Nom(i), Remplace(texte, phrase.texteAliment, Nom(i)));
     if (positions.empty()) {
         Ferme();
         return;
     }
     completion->complete();
     completion->popup()->setCurrentIndex(QModelIndex());
+}
+
+void TChampAjout::ProposeVosAliments(bool premier) {
+    if (!champ->text().trimmed().isEmpty())
+        return;
+    modele->clear();
+    // The table's names are in its order, that of their bytes.
+    const std::vector<std::string> &noms = chercheur.Noms();
+    for (const TAlimentFrequent &aliment : VosAlimentsDuRepasCourant()) {
+        if (static_cast<std::size_t>(modele->rowCount()) == kVosAlimentsMax)
+            break;
+        if (std::binary_search(noms.begin(), noms.end(), aliment.nom))
+            AjouteLigne(aliment.nom, Remplace(QString(), std::string(), aliment.nom));
+    }
+    vosAlimentsMontres = modele->rowCount() > 0;
+    vosAlimentsFermes = false;
+    if (!vosAlimentsMontres) {
+        Ferme();
+        return;
+    }
+    completion->complete();
+    completion->popup()->setCurrentIndex(premier ? modele->index(0, 0) : QModelIndex());
+}
+
+void TChampAjout::AjouteLigne(const std::string &nom, const QString &texteChoisi) {
+    const QString portions = TextePortions(nom);
+    auto *ligne = new QStandardItem(
+        portions.isEmpty() ? VersQString(nom)
+                           : VersQString(nom) + QStringLiteral("  \u2014  ") + portions);
+    ligne->setData(texteChoisi, kRoleTexte);
+    ligne->setEditable(false);
+    modele->appendRow(ligne);
+}
+
+bool TChampAjout::eventFilter(QObject *objet, QEvent *evenement) {
+    QAbstractItemView *liste = completion->popup();
+    if (objet == liste) {
+        // Closed with the field still empty (Escape, a pick, Enter): it stays closed.
+        if (evenement->type() == QEvent::Hide && vosAlimentsMontres)
+            vosAlimentsFermes = champ->text().trimmed().isEmpty();
+        return false;
+    }
+    if (objet != champ)
+        return false;
+    switch (evenement->type()) {
+    case QEvent::FocusIn:
+        // The focus back from the list is no new visit of the field. Opened once the focus has
+        // settled: the list takes the keyboard as it opens.
+        if (static_cast<QFocusEvent *>(evenement)->reason() != Qt::PopupFocusReason &&
+            !vosAlimentsFermes)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (champ->hasFocus() && champ->isActiveWindow() &&
+                        !completion->popup()->isVisible())
+                        ProposeVosAliments(false);
+                },
+                Qt::QueuedConnection);
+        break;
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent *>(evenement)->reason() != Qt::PopupFocusReason)
+            vosAlimentsFermes = false;
+        break;
+    case QEvent::KeyPress:
+        // Down in the empty field opens the list on its first food.
+        if (static_cast<QKeyEvent *>(evenement)->key() == Qt::Key_Down && !liste->isVisible() &&
+            champ->text().trimmed().isEmpty()) {
+            ProposeVosAliments(true);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void TChampAjout::Ferme() {
@@ -121,5 +206,9 @@ void TChampAjout::Ferme() {
 }
 
 void TChampAjout::Tape(const QString &texte) {
-    Propose(texte, Comprend(texte));
+    // Text erased: the user's foods again.
+    if (texte.trimmed().isEmpty())
+        ProposeVosAliments(false);
+    else
+        Propose(texte, Comprend(texte));
 }

@@ -101,11 +101,15 @@ public:
         setSourceModel(noms);
     }
 
-    TModeleNoms *const noms; // the box's items
+    TModeleNoms *const noms;             // the box's items
+    std::function<TFoisAliments()> fois; // the foods the user took lately, if set
 
     void Filtre(const QString &texte) {
         beginResetModel();
-        lignes = noms->Chercheur().Cherche(DepuisQStringApprox(texte), kPropositions);
+        TChercheurAliments &chercheur = noms->Chercheur();
+        if (fois)
+            chercheur.SuitFois(fois());
+        lignes = chercheur.Cherche(DepuisQStringApprox(texte), kPropositions);
         filtre = texte;
         endResetModel();
     }
@@ -337,12 +341,23 @@ void InstalleRecherche(QComboBox *boite) {
                      [surveillant](const QString &texte) { surveillant->TexteTape(texte); });
 }
 
+namespace {
+
+TModeleRecherche *ModeleInstalle(QComboBox *boite) {
+    if (TModeleRecherche *modele = Modele(boite))
+        return modele;
+    InstalleRecherche(boite);
+    return Modele(boite);
+}
+
+} // namespace
+
+void SuitFoisDansBoite(QComboBox *boite, std::function<TFoisAliments()> fois) {
+    ModeleInstalle(boite)->fois = std::move(fois);
+}
+
 void RemplitBoite(QComboBox *boite, const TTableau_aliments &table, const std::string &nomChoisi) {
-    TModeleRecherche *modele = Modele(boite);
-    if (!modele) {
-        InstalleRecherche(boite);
-        modele = Modele(boite);
-    }
+    TModeleRecherche *modele = ModeleInstalle(boite);
     const QSignalBlocker bloque(boite);
     if (QCompleter *completeur = boite->completer(); completeur && completeur->popup())
         completeur->popup()->hide();

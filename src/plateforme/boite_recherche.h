@@ -3,9 +3,11 @@
 // words in any order, best answers first.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/tableau.h"
+#include "recherche/recherche.h"
 
 class QComboBox;
 
@@ -26,3 +28,7 @@ void InstalleRecherche(QComboBox *boite);
 // already; the box then shows `nomChoisi` when that name is an item, otherwise item 0. The box's
 // own signals stay silent meanwhile.
 void RemplitBoite(QComboBox *boite, const TTableau_aliments &table, const std::string &nomChoisi);
+
+// The box's list ranks first the foods the user took lately (recherche.h, SuitFois): `fois` is
+// asked at each search, and a list of another version is taken again, the names staying folded.
+void SuitFoisDansBoite(QComboBox *boite, std::function<TFoisAliments()> fois);

@@ -21,8 +21,8 @@ constexpr std::size_t kSuggestionsMax = 20;
 class TSuggestionsNoms : public QObject {
 public:
     TSuggestionsNoms(QLineEdit *champ, std::function<const TTableau_aliments *()> table,
-                     const QString &nomListe)
-        : QObject(champ), champ(champ), table(std::move(table)) {
+                     const QString &nomListe, std::function<TFoisAliments()> fois)
+        : QObject(champ), champ(champ), table(std::move(table)), fois(std::move(fois)) {
         modele = new QStringListModel(this);
         completion = new QCompleter(modele, this);
         completion->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -71,6 +71,8 @@ private:
         if (choisit)
             return;
         MetAJour();
+        if (fois)
+            chercheur.SuitFois(fois());
         const std::string cherche = DepuisQStringApprox(texte);
         std::vector<std::uint32_t> trouves = chercheur.Cherche(cherche, kSuggestionsMax);
         // The name itself alone needs no list.
@@ -127,6 +129,7 @@ private:
 
     QLineEdit *champ;
     std::function<const TTableau_aliments *()> table;
+    std::function<TFoisAliments()> fois;
     QStringListModel *modele;
     QCompleter *completion;
     TNomsAliments noms;           // the table's names when last looked at
@@ -138,6 +141,6 @@ private:
 } // namespace
 
 void InstalleSuggestionsNoms(QLineEdit *champ, std::function<const TTableau_aliments *()> table,
-                             const QString &nomListe) {
-    new TSuggestionsNoms(champ, std::move(table), nomListe);
+                             const QString &nomListe, std::function<TFoisAliments()> fois) {
+    new TSuggestionsNoms(champ, std::move(table), nomListe, std::move(fois));
 }

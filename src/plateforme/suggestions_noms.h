@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "model/tableau.h"
+#include "recherche/recherche.h"
 
 class QLineEdit;
 
@@ -14,6 +15,8 @@ class QLineEdit;
 // highlighted until the user moves into the list, so Enter keeps the typed text; Enter or a click
 // on a suggestion writes its name into the field (as the user's own edit). A press elsewhere closes
 // the list and acts on what it was meant for: a button clicks, a field takes the focus. `nomListe`
-// names the list, for tests and accessibility.
+// names the list, for tests and accessibility. `fois`, when set, gives the foods the user took
+// lately, asked at each key, which rank first (recherche.h, SuitFois).
 void InstalleSuggestionsNoms(QLineEdit *champ, std::function<const TTableau_aliments *()> table,
-                             const QString &nomListe);
+                             const QString &nomListe,
+                             std::function<TFoisAliments()> fois = nullptr);

@@ -7,6 +7,12 @@
 
 namespace {
 
+// The ranking's number, from the highest bits: the class of the match (2 bits), the count of
+// times not taken below the most (12), whether a dish (1), whether not at the start (1), the
+// length (16) and the position (32).
+constexpr std::uint32_t kFoisMax = 0xFFF;
+constexpr std::uint64_t kLongueurMax = 0xFFFF;
+
 // Never produced by Replie, so a match never runs from one name into the next.
 constexpr char kSeparateur = '\x01';
 
@@ -296,6 +302,7 @@ template <class Liste> void TChercheurAliments::ReplieTous(const Liste &liste, s
     for (std::uint32_t i = 0; i < nombre; ++i)
         plats[i] = EstUnPlat(Cle(i), {});
     valide = false;
+    PlaceFois();
 }
 
 void TChercheurAliments::Construit(std::vector<std::string> nouveaux) {
@@ -349,12 +356,14 @@ std::vector<std::uint32_t> TChercheurAliments::Cherche(std::string_view texte,
         }
     }
 
-    // Rank, length and position in one number: sorting it sorts the answers.
+    // Class, count, dish, start, length and position in one number: sorting it sorts the answers.
     std::vector<std::uint64_t> ordres;
     ordres.reserve(trouves.size());
     for (const std::uint32_t i : trouves) {
-        const std::uint64_t longueur = std::min<std::size_t>(Nom(i).size(), 0xFFFFFF);
-        ordres.push_back(Rang(Cle(i), plats[i], cle, mots) << 56 | longueur << 32 | i);
+        const std::uint64_t longueur = std::min<std::uint64_t>(Nom(i).size(), kLongueurMax);
+        const std::uint64_t rang = Rang(Cle(i), plats[i], cle, mots);
+        const std::uint64_t pasPris = kFoisMax - std::min(Fois(i), kFoisMax);
+        ordres.push_back((rang >> 2) << 62 | pasPris << 50 | (rang & 3) << 48 | longueur << 32 | i);
     }
     derniersMots = std::move(mots);
     derniersTrouves = std::move(trouves);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "journal/types.h"
+
 // A Windows-1252 text folded for searching: lower case, accents dropped, ligatures spelled out
 // ("Œuf" gives "oeuf", "Crème" gives "creme"), control characters as spaces.
 std::string Replie(std::string_view cp1252);
@@ -32,6 +34,13 @@ private:
     std::vector<std::uint32_t> fins; // where each name ends in `octets`
 };
 
+// The foods the user took lately (names in Windows-1252, how many times each) and the version of
+// that list: a list that changes comes with another version. Version 0 is no list.
+struct TFoisAliments {
+    std::uint64_t version = 0;
+    const std::vector<TAlimentFrequent> *aliments = nullptr; // none: nothing taken
+};
+
 // The names of a list (Windows-1252), folded once, searched at each key the user types.
 //
 // A name answers a text when it holds every word of the text, folded, in any order ("blanc
@@ -42,9 +51,12 @@ private:
 //   3. names with a word that starts with the text, or in which every word of the text starts a
 //      word;
 //   4. names that merely hold every word;
-// within each, the food before a dish made of it (a word such as pie, cake, cookie, sauce, tarte,
-// gateau, biscuit, soupe that the text does not hold: "Apple, raw" before "Apple pie"), then
-// names that start with the text, then shorter names, then the list's order.
+// within each, first the foods the user took lately (FixeFois), the most often first: the user's
+// own habit is the better guess, even an eaten dish before a food never taken, but never over a
+// better class. Then, among those taken as often, the food before a dish made of it (a word such
+// as pie, cake, cookie, sauce, tarte, gateau, biscuit, soupe that the text does not hold: "Apple,
+// raw" before "Apple pie"), then names that start with the text, then shorter names, then the
+// list's order. Counts above 4,095 rank as 4,095, lengths above 65,535 bytes as 65,535.
 class TChercheurAliments {
 public:
     // Over its own copy of the names, which Noms() gives.
@@ -53,6 +65,19 @@ public:
     // only their folded forms, and Noms() is empty.
     void ConstruitSur(const TNomsAliments &noms);
     std::size_t Taille() const { return source ? source->Taille() : noms.size(); }
+
+    // How many times the user took some foods lately, by their names as the list spells them:
+    // the ranking above. Names the list lacks and counts of 0 change nothing; none at all ranks as
+    // if the user took nothing. Kept until the next call, and found again among the names of
+    // each Construit and ConstruitSur: positions follow the names.
+    void FixeFois(const std::vector<TAlimentFrequent> &frequents);
+    // FixeFois of `fois`'s list, only when its version is not the one last given: cheap enough to
+    // call before every search.
+    void SuitFois(const TFoisAliments &fois);
+    // How many times the food at `position` was taken, as the ranking counts it.
+    std::uint32_t Fois(std::uint32_t position) const {
+        return position < fois.size() ? fois[position] : 0;
+    }
     const std::vector<std::string> &Noms() const { return noms; }
 
     // Positions in the list of at most `maximum` names answering `texte`, best first; none for
@@ -77,6 +102,13 @@ private:
     std::vector<std::string> derniersMots;      // words of the last search
     std::vector<std::uint32_t> derniersTrouves; // every name answering them, in list order
     bool valide = false;                        // whether derniersTrouves answers derniersMots
+    // The counts given, sorted by name, and each position's (empty when none was taken).
+    std::vector<std::pair<std::string, std::uint32_t>> frequents;
+    std::vector<std::uint32_t> fois;
+    std::optional<std::uint64_t> versionFois = 0; // of the list given; none when given directly
+
+    // Each position's count, from `frequents`.
+    void PlaceFois();
 
     std::string_view Nom(std::uint32_t i) const { return source ? (*source)[i] : noms[i]; }
     // The folded names, `cles` reserved once for them all.

@@ -14,6 +14,7 @@
 #include <QValidator>
 
 #include "etat/noms.h"
+#include "etat/vos_aliments.h"
 #include "plateforme/application.h"
 #include "plateforme/controles.h"
 #include "plateforme/messages.h"
@@ -116,10 +117,11 @@ void TForm2::CreeControles() {
         setTabOrder(const_cast<QWidget *>(ordre[i - 1]), const_cast<QWidget *>(ordre[i]));
     RefuseNomTape(FenNomAlim);
     RefuseNomTape(NouvNom);
-    // The foods of the table are suggested as their name is typed; a new name stays free.
+    // The foods of the table are suggested as their name is typed, those the user took most
+    // often first; a new name stays free.
     InstalleSuggestionsNoms(
         FenNomAlim, [this]() -> const TTableau_aliments * { return TableauSaisie; },
-        QStringLiteral("SuggestionsNom"));
+        QStringLiteral("SuggestionsNom"), FoisVosAliments);
 
     EtNomAlim = etiquette("EtNomAlim", "Nom", 56, 8);
     GLabel = etiquette("GLabel", "G", 152, 8);

@@ -2,6 +2,8 @@
 // a pick shows that food, while a new name is still typed freely.
 #include <QAbstractItemView>
 
+#include "etat/vos_aliments.h"
+
 #include "saisie/editeur_support.h"
 
 namespace {
@@ -31,7 +33,9 @@ protected:
                       {"Pain complet", {41, 13, 3.4f, 100, feculents}},
                       {"Beurre doux", {0.6f, 0.9f, 81, 100, corps_gras}},
                       {"Beurre all\xE9g\xE9", {0.5f, 4, 41, 100, corps_gras}},
-                      {"Cr\xE8me fra\xEE" "che", {3, 2.4f, 30, 100, laitages}}});
+                      {"Cr\xE8me fra\xEE"
+                       "che",
+                       {3, 2.4f, 30, 100, laitages}}});
         Ouvre();
         Form2->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
@@ -103,6 +107,27 @@ TEST_F(SuggestionsNomTest, APickShowsTheFoodAndAnEnterOnNoneKeepsANewName) {
     Clic(Form2->Ajoute);
     EXPECT_EQ(TableauDisponibles.count("Pain"), 1u);
     EXPECT_EQ(TableauDisponibles.count("Pain blanc"), 1u);
+}
+
+// The foods the user took most often first, whatever the meal, and after a change the new ones.
+TEST_F(SuggestionsNomTest, TheFoodsTheUserTookComeFirst) {
+    std::vector<TAlimentFrequent> pris = {{"Pain complet", 3}, {"Beurre all\xE9g\xE9", 1}};
+    FixeSourceVosAliments([&pris] { return pris; });
+    const auto lignes = [this](const char *texte) {
+        Form2->FenNomAlim->selectAll();
+        Tape(U(texte));
+        QAbstractItemView *liste = Suggestions();
+        const QStringList vues = liste ? Lignes(liste) : QStringList();
+        if (liste)
+            Touche(Qt::Key_Escape);
+        return vues;
+    };
+    EXPECT_EQ(lignes("pain"), (QStringList{U("Pain complet"), U("Pain blanc")}));
+    EXPECT_EQ(lignes("beurre"), (QStringList{U("Beurre allégé"), U("Beurre doux")}));
+    pris = {{"Beurre doux", 2}};
+    SignaleVosAlimentsChanges();
+    EXPECT_EQ(lignes("pain"), (QStringList{U("Pain blanc"), U("Pain complet")}));
+    EXPECT_EQ(lignes("beurre"), (QStringList{U("Beurre doux"), U("Beurre allégé")}));
 }
 
 TEST_F(SuggestionsNomTest, AFoodAddedInTheEditorIsSuggestedAtOnce) {
