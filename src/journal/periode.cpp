@@ -82,10 +82,10 @@ struct TLecturePeriode {
                     {r.Entier(0), NomDeBase(r.Texte(2)), static_cast<float>(r.Reel(3)), {}});
             }
         r.Recommence();
-        auto &e = base.Requete("SELECT e.repas, e.id, e.nom, e.grammes, e.glucides, e.protides, "
-                               "e.lipides, e.fibres, e.groupe FROM repas r JOIN entrees e ON "
-                               "e.repas = r.id WHERE r.date BETWEEN ?1 AND ?2 ORDER BY r.date, "
-                               "r.ordre, e.ordre")
+        // In the index's order, meal by meal: no sort.
+        auto &e = base.Requete("SELECT repas, id, nom, grammes, glucides, protides, lipides, "
+                               "fibres, groupe FROM entrees WHERE repas IN (SELECT id FROM repas "
+                               "WHERE date BETWEEN ?1 AND ?2) ORDER BY repas, ordre")
                       .Lie(1, debut)
                       .Lie(2, fin);
         while (e.Pas()) {
