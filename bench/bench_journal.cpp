@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -18,6 +17,7 @@
 #include "journal/dates.h"
 #include "journal/ouverture.h"
 #include "journal/sqlite.h"
+#include "mesure.h"
 #include "tendances/bilan_periode.h"
 
 namespace fs = std::filesystem;
@@ -97,28 +97,6 @@ std::string DateAuHasard(std::mt19937 &alea) {
 // The first day of a year of days that the journal holds whole.
 std::string DebutDUnAn(std::mt19937 &alea) {
     return DateDecalee(kPremier, static_cast<int>(alea() % (kJours - 366)));
-}
-
-using Horloge = std::chrono::steady_clock;
-
-// `prepare` runs untimed before each action.
-template <class P, class F> void Mesure(benchmark::State &etat, P &&prepare, F &&action) {
-    double total = 0, pire = 0;
-    for (auto _ : etat) {
-        prepare();
-        const auto debut = Horloge::now();
-        action();
-        const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
-        etat.SetIterationTime(ms / 1000);
-        total += ms;
-        pire = std::max(pire, ms);
-    }
-    etat.counters["ms"] = total / static_cast<double>(etat.iterations());
-    etat.counters["ms_pire"] = pire;
-}
-template <class F> void Mesure(benchmark::State &etat, F &&action) {
-    Mesure(
-        etat, [] {}, action);
 }
 
 // As at start-up: no other connection open. The closing (a checkpoint) is not timed.

@@ -4,11 +4,10 @@
 // below a frame (16 ms); `ms` is the mean time of one call, `ms_pire` the longest.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <random>
 
 #include "journal/dates.h"
+#include "mesure.h"
 #include "model/aliment.h"
 #include "tendances/description_periode.h"
 #include "tendances/lignes_tendances.h"
@@ -56,25 +55,13 @@ const TAnnee &A() {
     return annee;
 }
 
-using Horloge = std::chrono::steady_clock;
-
-template <class F> void Mesure(benchmark::State &etat, F &&action) {
+// The year made untimed, once.
+void Prepare() {
     A();
-    double total = 0, pire = 0;
-    for (auto _ : etat) {
-        const auto debut = Horloge::now();
-        action();
-        const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
-        etat.SetIterationTime(ms / 1000);
-        total += ms;
-        pire = std::max(pire, ms);
-    }
-    etat.counters["ms"] = total / static_cast<double>(etat.iterations());
-    etat.counters["ms_pire"] = pire;
 }
 
 void BM_BilanDUnAn(benchmark::State &etat) {
-    Mesure(etat, [] {
+    Mesure(etat, Prepare, [] {
         auto bilan = BilanPeriode(A().periode, A().journal, kButs);
         if (bilan.joursNotes != 366)
             std::abort();
@@ -87,7 +74,7 @@ BENCHMARK(BM_BilanDUnAn)->UseManualTime()->Iterations(100);
 void BM_ViseeDuJour(benchmark::State &etat) {
     const TPeriodeJournal &j = A().journal;
     const TTotaux matin = TotauxDuJour(j.jours.back());
-    Mesure(etat, [&] {
+    Mesure(etat, Prepare, [&] {
         const TViseeJour visee =
             ViseeDuJour(BilanPeriode(PeriodeAvant(kFin), j, kButs).jours, 2000, kButs);
         auto reste = ResteDuJour(matin, visee.energieKcal, visee.parts, 0.5);
@@ -99,7 +86,7 @@ BENCHMARK(BM_ViseeDuJour)->UseManualTime()->Iterations(1000);
 // What a screen reader is given and the CSV export holds, for a year computed once.
 void BM_MotsEtLignesDUnAn(benchmark::State &etat) {
     const TBilanPeriode bilan = BilanPeriode(A().periode, A().journal, kButs);
-    Mesure(etat, [&] {
+    Mesure(etat, Prepare, [&] {
         auto mots = DescriptionPeriode(bilan, francais, kUniteKcal, ',');
         auto lignes = LignesCsvTendances(bilan, anglais, kUniteKJ, '.');
         benchmark::DoNotOptimize(mots);
@@ -109,7 +96,7 @@ void BM_MotsEtLignesDUnAn(benchmark::State &etat) {
 BENCHMARK(BM_MotsEtLignesDUnAn)->UseManualTime()->Iterations(100);
 
 void BM_MoyennePoidsDUnAn(benchmark::State &etat) {
-    Mesure(etat, [] {
+    Mesure(etat, Prepare, [] {
         auto moyenne = MoyenneMobilePoids(A().poids, A().periode.debut, A().periode.fin);
         if (moyenne.points.size() != 366)
             std::abort();
