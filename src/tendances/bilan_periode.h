@@ -41,8 +41,8 @@ TPartsEnergie PartsObjectifsAu(const std::vector<TObjectifsJournal> &objectifs,
 // How far totals are from goals, one number in the balance's own measure (EcartTotal): the
 // Euclidean distance of the energy's gap, in percent of the target, and of the gaps of the G, P
 // and L shares, in percentage points. A day 10 % over its target with every share on its goal is
-// at 10; a day on target with carbohydrate 3 points over and fat 4 under at 5. A target of 0 or
-// less counts the shares alone.
+// at 10; a day on target with carbohydrate 3 points over and protein 3 under at 4.24 (√18). A
+// target of 0 or less counts the shares alone.
 double DistanceAuxObjectifs(const TTotaux &totaux, const TPartsEnergie &objectifs);
 
 struct TJourPeriode {
