@@ -49,7 +49,8 @@ Donnees &D() {
 // included; random values.
 TTableau_aliments TableauDeTest() {
     std::mt19937 alea(42);
-    std::map<std::string, TAliment_contenu> t; // made in random order, then put in the table at once
+    std::map<std::string, TAliment_contenu>
+        t; // made in random order, then put in the table at once
     const std::string lettres = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ \xE9\xE8\xE0";
     for (std::size_t i = 0; t.size() < kNombre; ++i) {
         std::string nom;
@@ -130,8 +131,8 @@ bool EcritureReference(const TTableau_aliments &tableau, const std::string &chem
 
 bool LectureBrute(const std::string &chemin) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool lu = LitToutUneFois(fd, D().tampon.data(), kOctets) ==
-                    static_cast<std::int64_t>(kOctets);
+    const bool lu =
+        LitToutUneFois(fd, D().tampon.data(), kOctets) == static_cast<std::int64_t>(kOctets);
     return (::close(fd) == 0) && lu;
 }
 
@@ -316,9 +317,8 @@ int main(int argc, char **argv) {
                 }
                 std::printf("%-8s %-4s  ours %7.1f ms, %-9s %7.1f ms: ratio %.3f best, %.3f "
                             "median\n",
-                            sens, temps == &collecteur.reel ? "real" : "cpu", Minimum(a),
-                            plancher, Minimum(b), Minimum(a) / Minimum(b),
-                            Mediane(a) / Mediane(b));
+                            sens, temps == &collecteur.reel ? "real" : "cpu", Minimum(a), plancher,
+                            Minimum(b), Minimum(a) / Minimum(b), Mediane(a) / Mediane(b));
             }
         }
     return complet ? 0 : 1;

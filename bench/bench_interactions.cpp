@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "bench_fenetres.h"
-#include "demarrage/fenetre_nue.h"
 #include "bilan/BilanRepas.h"
+#include "demarrage/fenetre_nue.h"
 #include "etat/apercu_diagramme.h"
 #include "fenetre_journee/FenetreJournee.h"
 #include "fenetre_repas/FenetreRepas.h"

@@ -1,13 +1,14 @@
-// The journal of ten years (3,650 days of 4 meals of 6 foods): opening the journal, reading a
-// day, the next day, and writing one change (committed, on disk), each timed alone. Each must
-// stay within a frame (16 ms), the opening within 5 ms; the mean and the worst are given in ms.
+// The journal of ten years (3,650 days of 4 meals of 6 foods, a weight a day): opening the
+// journal, reading a day, the next day, writing one change (committed, on disk), reading a year
+// of days and of weights, and the Trends of a year from the journal, each timed alone. Each must
+// stay within a frame (16 ms), the opening within 5 ms, a year's reading within a few ms; the
+// mean and the worst are given in ms.
 //
 // The journal goes to the temporary folder (NUTRIGON_BENCH_DOSSIER chooses another), on a disk
 // rather than /dev/shm, as the user's is: a change's time includes its fsync.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -16,6 +17,8 @@
 #include "journal/dates.h"
 #include "journal/ouverture.h"
 #include "journal/sqlite.h"
+#include "mesure.h"
+#include "tendances/bilan_periode.h"
 
 namespace fs = std::filesystem;
 
@@ -56,6 +59,10 @@ struct Journal10Ans {
         std::string date = kPremier;
         for (int j = 0; j < kJours; ++j, date = DateDecalee(date, 1)) {
             b.Requete("INSERT INTO jours VALUES (?1, 2000)").Lie(1, date).Execute();
+            b.Requete("INSERT INTO poids VALUES (?1, ?2)")
+                .Lie(1, date)
+                .Lie(2, 70.0 + alea() % 100 / 10.0)
+                .Execute();
             for (int m = 0; m < 4; ++m) {
                 b.Requete("INSERT INTO repas(date, nom, part, ordre) VALUES (?1, ?2, 25, ?3)")
                     .Lie(1, date)
@@ -87,26 +94,9 @@ std::string DateAuHasard(std::mt19937 &alea) {
     return DateDecalee(kPremier, static_cast<int>(alea() % (kJours - 1)));
 }
 
-using Horloge = std::chrono::steady_clock;
-
-// `prepare` runs untimed before each action.
-template <class P, class F> void Mesure(benchmark::State &etat, P &&prepare, F &&action) {
-    double total = 0, pire = 0;
-    for (auto _ : etat) {
-        prepare();
-        const auto debut = Horloge::now();
-        action();
-        const double ms = std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
-        etat.SetIterationTime(ms / 1000);
-        total += ms;
-        pire = std::max(pire, ms);
-    }
-    etat.counters["ms"] = total / static_cast<double>(etat.iterations());
-    etat.counters["ms_pire"] = pire;
-}
-template <class F> void Mesure(benchmark::State &etat, F &&action) {
-    Mesure(
-        etat, [] {}, action);
+// The first day of a year of days that the journal holds whole.
+std::string DebutDUnAn(std::mt19937 &alea) {
+    return DateDecalee(kPremier, static_cast<int>(alea() % (kJours - 366)));
 }
 
 // As at start-up: no other connection open. The closing (a checkpoint) is not timed.
@@ -194,6 +184,46 @@ void BM_CalendrierDuMois(benchmark::State &etat) {
     });
 }
 BENCHMARK(BM_CalendrierDuMois)->UseManualTime()->Iterations(200);
+
+// The days of a year, and a year of weights, each in one read.
+void BM_PeriodeDUnAn(benchmark::State &etat) {
+    std::mt19937 alea(7);
+    Mesure(
+        etat, [] { J(); },
+        [&] {
+            const std::string debut = DebutDUnAn(alea);
+            auto periode = J().journal->Periode(debut, DateDecalee(debut, 364));
+            if (periode.jours.size() != 365)
+                std::abort();
+            benchmark::DoNotOptimize(periode);
+        });
+}
+BENCHMARK(BM_PeriodeDUnAn)->UseManualTime()->Iterations(50);
+
+void BM_PoidsDUnAn(benchmark::State &etat) {
+    std::mt19937 alea(8);
+    Mesure(etat, [&] {
+        const std::string debut = DebutDUnAn(alea);
+        auto poids = J().journal->Poids(debut, DateDecalee(debut, 364));
+        benchmark::DoNotOptimize(poids);
+    });
+}
+BENCHMARK(BM_PoidsDUnAn)->UseManualTime()->Iterations(50);
+
+// What the Trends window does when a year is chosen: the year read, then its figures.
+void BM_TendancesDUnAn(benchmark::State &etat) {
+    std::mt19937 alea(9);
+    Mesure(etat, [&] {
+        const TPeriode periode =
+            PeriodeFinissantLe(TDureePeriode::Annee, DateDecalee(DebutDUnAn(alea), 365));
+        auto bilan =
+            BilanPeriode(periode, J().journal->Periode(periode.debut, periode.fin), {50, 20, 30});
+        if (bilan.joursNotes < 365)
+            std::abort();
+        benchmark::DoNotOptimize(bilan);
+    });
+}
+BENCHMARK(BM_TendancesDUnAn)->UseManualTime()->Iterations(50);
 
 } // namespace
 

@@ -169,6 +169,9 @@ TAnnulation TJournal::Defait(const TAnnulation &a) {
             [&](const RemetObjectifs &x) -> TAnnulation {
                 return enUne([&] { return RemetObjectifsInterne(x.depuis, x.objectifs); });
             },
+            [&](const RemetPoids &x) -> TAnnulation {
+                return x.kg ? FixePoids(x.date, *x.kg).annulation : RetirePoids(x.date).annulation;
+            },
         },
         a);
 }

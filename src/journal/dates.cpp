@@ -62,6 +62,14 @@ std::string DateDecalee(std::string_view date, int jours) {
                       static_cast<int>(static_cast<unsigned>(r.day()))});
 }
 
+int EcartJours(std::string_view de, std::string_view a) {
+    const auto d = LitDate(de), f = LitDate(a);
+    if (!d || !f)
+        throw std::invalid_argument("not a date: " + std::string(d ? a : de));
+    return static_cast<int>(
+        (std::chrono::sys_days(Civile(*f)) - std::chrono::sys_days(Civile(*d))).count());
+}
+
 std::string DateDuJour() {
     const std::time_t maintenant = std::time(nullptr);
     std::tm local{};

@@ -21,3 +21,5 @@ std::string DateDecalee(std::string_view date, int jours);
 // Today in the user's local time.
 std::string DateDuJour();
 int JoursDuMois(int annee, int mois);
+// Days from `de` to `a` (negative when `a` is earlier); both dates must be valid.
+int EcartJours(std::string_view de, std::string_view a);

@@ -1,10 +1,12 @@
 // What the journal's units share inside: names as stored, and the checks of values.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "journal/types.h"
 
+class TBaseSqlite;
 class TRequete;
 
 namespace journal_interne {
@@ -18,9 +20,15 @@ void VerifiePart(float part);
 void VerifieEnergie(float kcal);
 void VerifieNomRepas(const std::string &nom);
 void VerifieComposition(const TCompositionJournal &composition);
+void VerifiePoids(float kg);
 [[noreturn]] void Absent(const char *quoi);
 // Binds a composition's G, P, L, fibre (NULL when unknown) and group from `premier` on.
 TRequete &LieComposition(TRequete &requete, int premier, const TCompositionJournal &c);
+// Runs `lecture` in one read transaction, so that nothing is seen half written by another copy.
+void EnUneLecture(TBaseSqlite &base, const std::function<void()> &lecture);
 // The goals of a row read as "depuis, energie_kcal, glucides, protides, lipides, en_grammes".
 TObjectifsJournal ObjectifsDeLaLigne(const TRequete &ligne);
+// The entry of a row read as "id, nom, grammes, glucides, protides, lipides, fibres, groupe" from
+// column `premiere` on.
+TEntreeJournal EntreeDeLaLigne(const TRequete &ligne, int premiere);
 } // namespace journal_interne

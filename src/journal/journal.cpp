@@ -64,6 +64,36 @@ TObjectifsJournal ObjectifsDeLaLigne(const TRequete &r) {
     return {r.Texte(0),      static_cast<float>(r.Reel(1)), r.Reel(2), r.Reel(3), r.Reel(4),
             r.Entier(5) != 0};
 }
+void VerifiePoids(float kg) {
+    if (!std::isfinite(kg) || kg <= 0 || kg > 1000)
+        Refuse("weight out of range");
+}
+TEntreeJournal EntreeDeLaLigne(const TRequete &r, int c) {
+    TEntreeJournal entree;
+    entree.id = r.Entier(c);
+    entree.nom = NomDeBase(r.Texte(c + 1));
+    entree.grammes = static_cast<float>(r.Reel(c + 2));
+    entree.pour100g.glucides = static_cast<float>(r.Reel(c + 3));
+    entree.pour100g.protides = static_cast<float>(r.Reel(c + 4));
+    entree.pour100g.lipides = static_cast<float>(r.Reel(c + 5));
+    if (auto f = r.ReelOuRien(c + 6))
+        entree.pour100g.fibres = static_cast<float>(*f);
+    const auto groupe = r.Entier(c + 7);
+    entree.pour100g.groupe = groupe >= 0 && groupe <= tous_les_groupes
+                                 ? static_cast<groupe_d_aliment>(groupe)
+                                 : tous_les_groupes;
+    return entree;
+}
+void EnUneLecture(TBaseSqlite &base, const std::function<void()> &lecture) {
+    base.Requete("BEGIN").Execute();
+    try {
+        lecture();
+    } catch (...) {
+        base.Execute("ROLLBACK");
+        throw;
+    }
+    base.Requete("COMMIT").Execute();
+}
 void Absent(const char *quoi) {
     throw TEchecJournal(TEchecJournal::Absent, std::string(quoi) + " is no longer in the journal");
 }
@@ -144,20 +174,7 @@ TJourJournal TJournal::LitJour(const std::string &date) {
             ++m;
         if (m == jour.repas.size())
             break;
-        TEntreeJournal entree;
-        entree.id = e.Entier(1);
-        entree.nom = NomDeBase(e.Texte(2));
-        entree.grammes = static_cast<float>(e.Reel(3));
-        entree.pour100g.glucides = static_cast<float>(e.Reel(4));
-        entree.pour100g.protides = static_cast<float>(e.Reel(5));
-        entree.pour100g.lipides = static_cast<float>(e.Reel(6));
-        if (auto f = e.ReelOuRien(7))
-            entree.pour100g.fibres = static_cast<float>(*f);
-        const auto groupe = e.Entier(8);
-        entree.pour100g.groupe = groupe >= 0 && groupe <= tous_les_groupes
-                                     ? static_cast<groupe_d_aliment>(groupe)
-                                     : tous_les_groupes;
-        jour.repas[m].entrees.push_back(std::move(entree));
+        jour.repas[m].entrees.push_back(EntreeDeLaLigne(e, 1));
     }
     e.Recommence();
     return jour;
@@ -167,16 +184,7 @@ TJourJournal TJournal::Jour(const std::string &date) {
     VerifieDate(date);
     TJourJournal jour;
     // One read transaction, so that a day is never seen half written by another copy.
-    Lit([&] {
-        base->Requete("BEGIN").Execute();
-        try {
-            jour = LitJour(date);
-        } catch (...) {
-            base->Execute("ROLLBACK");
-            throw;
-        }
-        base->Requete("COMMIT").Execute();
-    });
+    Lit([&] { EnUneLecture(*base, [&] { jour = LitJour(date); }); });
     return jour;
 }
 

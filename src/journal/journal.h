@@ -82,6 +82,15 @@ public:
     // Applies what takes a change back; returns what takes this back in turn (redo).
     TAnnulation Defait(const TAnnulation &annulation);
 
+    // The weight log: a weight set at a date (in place of the one there), removed (Rien when
+    // there was none), and those from `debut` to `fin` (included), in date order.
+    TChangement FixePoids(const std::string &date, float kg);
+    TChangement RetirePoids(const std::string &date);
+    std::vector<TPoidsJournal> Poids(const std::string &debut, const std::string &fin);
+    // Every date from `debut` to `fin` (included, at most kJoursPeriodeMax days), read in one
+    // transaction by a few queries, however many days.
+    TPeriodeJournal Periode(const std::string &debut, const std::string &fin);
+
     TBaseSqlite &Base() { return *base; }
 
 private:

@@ -1,6 +1,7 @@
 // The steps from an empty file to the journal's current layout.
 #include "journal/schema.h"
 
+#include <algorithm>
 #include <string>
 
 #include "journal/sqlite.h"
@@ -39,6 +40,11 @@ CREATE TABLE objectifs(
   lipides REAL NOT NULL,
   en_grammes INTEGER NOT NULL);
 )sql",
+    R"sql(
+CREATE TABLE poids(
+  date TEXT PRIMARY KEY,
+  kg REAL NOT NULL CHECK(kg > 0));
+)sql",
 };
 static_assert(std::size(kEtapes) == kVersionJournal);
 
@@ -48,7 +54,7 @@ void FixeVersion(TBaseSqlite &base, std::int64_t version) {
 }
 } // namespace
 
-void MigreJournal(TBaseSqlite &base) {
+void MigreJournal(TBaseSqlite &base, std::int64_t cible) {
     base.Execute("PRAGMA foreign_keys = ON; PRAGMA trusted_schema = OFF;");
     std::int64_t version = base.Entier("PRAGMA user_version");
     const std::int64_t identite = base.Entier("PRAGMA application_id");
@@ -64,11 +70,12 @@ void MigreJournal(TBaseSqlite &base) {
             throw TEchecSqlite(1, "the journal cannot be put in WAL mode");
     }
     base.Execute("PRAGMA synchronous = FULL;");
-    while (version < kVersionJournal) {
+    cible = std::clamp<std::int64_t>(cible, 1, kVersionJournal);
+    while (version < cible) {
         TTransaction transaction(base);
         // Read again under the write lock: another copy may have migrated meanwhile.
         version = base.Entier("PRAGMA user_version");
-        if (version >= kVersionJournal)
+        if (version >= cible)
             break;
         base.Execute(kEtapes[version]);
         if (version == 0)

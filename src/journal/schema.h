@@ -32,6 +32,10 @@
 //             lipides REAL NOT NULL,
 //             en_grammes INTEGER NOT NULL) -- 1: given as grams a day
 //
+// Version 2 adds the weight log:
+//   poids(date TEXT PRIMARY KEY,          -- one weight a date
+//         kg REAL NOT NULL CHECK(kg > 0))
+//
 // A new version adds one step to MigreJournal (its SQL, run in one transaction with the new
 // user_version); a file of a later version than the program's is left alone, never rewritten.
 #pragma once
@@ -41,12 +45,13 @@
 class TBaseSqlite;
 
 inline constexpr std::int64_t kIdentiteJournal = 0x4E474A4C; // "NGJL"
-inline constexpr std::int64_t kVersionJournal = 1;
+inline constexpr std::int64_t kVersionJournal = 2;
 
 // Sets the connection's pragmas (foreign keys, WAL, full sync) and brings the schema to
-// kVersionJournal: from an empty file, every step. Throws TEchecSqlite on failure, and
-// TSchemaRefuse for a database that is not a journal or of a later version.
-void MigreJournal(TBaseSqlite &base);
+// kVersionJournal (`cible`, an earlier one, only to make the file of an older program in a
+// test): from an empty file, every step. Throws TEchecSqlite on failure, and TSchemaRefuse for a
+// database that is not a journal or of a later version.
+void MigreJournal(TBaseSqlite &base, std::int64_t cible = kVersionJournal);
 
 struct TSchemaRefuse {
     enum Raison { Etrangere, VersionFuture };

@@ -72,6 +72,22 @@ struct TAlimentFrequent {
     bool operator==(const TAlimentFrequent &) const = default;
 };
 
+// A weight of the log: kg (above 0) at a date, one a date.
+struct TPoidsJournal {
+    std::string date;
+    float kg = 0;
+    bool operator==(const TPoidsJournal &) const = default;
+};
+
+// Every date of a period, each day as TJournal::Jour gives it, and the goals holding over them:
+// the latest of a date at or before the first day, then those of later dates, in date order.
+struct TPeriodeJournal {
+    std::vector<TJourJournal> jours;
+    std::vector<TObjectifsJournal> objectifs;
+};
+// A period read at once is at most this many days (ten years).
+inline constexpr int kJoursPeriodeMax = 3660;
+
 // What takes a change back; TJournal::Defait applies one and gives what takes that back (redo).
 namespace annulation {
 struct Rien {};
@@ -118,13 +134,18 @@ struct RemetObjectifs {
     std::string depuis;
     std::optional<TObjectifsJournal> objectifs;
 };
+struct RemetPoids {
+    std::string date;
+    std::optional<float> kg; // none: no weight at that date
+};
 } // namespace annulation
 
 using TAnnulation =
     std::variant<annulation::Rien, annulation::RetireRepas, annulation::RemetRepas,
                  annulation::RenommeRepas, annulation::DeplaceRepas, annulation::FixePart,
                  annulation::RetireEntree, annulation::RemetEntree, annulation::FixeGrammes,
-                 annulation::FixeEnergieCible, annulation::RemetJour, annulation::RemetObjectifs>;
+                 annulation::FixeEnergieCible, annulation::RemetJour, annulation::RemetObjectifs,
+                 annulation::RemetPoids>;
 
 // A change done: the row it made or touched, and what takes it back.
 struct TChangement {
@@ -137,7 +158,7 @@ class TEchecJournal : public std::runtime_error {
 public:
     enum Cause {
         Base,   // SQLite failed: its message; `code` its extended result code
-        Valeur, // a date, name, share or grams the journal does not take
+        Valeur, // a date, name, share, grams or weight the journal does not take
         Absent, // the meal, entry or day is no longer there (another copy removed it)
     };
     TEchecJournal(Cause c, const std::string &message, int code = 0)

@@ -168,6 +168,21 @@ std::string FormatMotif(double valeur, std::string_view motif, char separateur) 
     return resultat;
 }
 
+std::string AvecMilliers(std::string_view nombre, std::string_view separateur) {
+    const std::size_t debut = !nombre.empty() && nombre[0] == '-' ? 1 : 0;
+    std::size_t fin = debut;
+    while (fin < nombre.size() && EstChiffre(nombre[fin]))
+        ++fin;
+    std::string texte(nombre.substr(0, debut));
+    for (std::size_t i = debut; i < fin; ++i) {
+        if (i > debut && (fin - i) % 3 == 0 && fin - debut > 3)
+            texte += separateur;
+        texte += nombre[i];
+    }
+    texte += nombre.substr(fin);
+    return texte;
+}
+
 std::optional<float> LitDecimal(std::string_view texte, char separateur) {
     while (!texte.empty() && EstBlanc(texte.front())) {
         texte.remove_prefix(1);

@@ -42,7 +42,7 @@ TEST_F(JournalTest, AnEmptyFileBecomesTheCurrentSchema) {
     TRequete mode(b.Poignee(), "PRAGMA journal_mode");
     ASSERT_TRUE(mode.Pas());
     EXPECT_EQ(mode.Texte(0), "wal");
-    for (const char *table : {"jours", "repas", "entrees", "objectifs"}) {
+    for (const char *table : {"jours", "repas", "entrees", "objectifs", "poids"}) {
         TRequete r(b.Poignee(),
                    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1");
         r.Lie(1, table);

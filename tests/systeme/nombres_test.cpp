@@ -193,4 +193,24 @@ TEST(LitDecimal, RelitLesExtremesAffiches) {
     EXPECT_EQ(LitDecimal(FormatMotif(-FLT_MAX, "######", ','), ','), -FLT_MAX);
 }
 
+// Thousands parted from the right, the sign and the decimals left alone.
+TEST(AvecMilliers, PartsTheIntegerDigitsInThrees) {
+    const std::pair<const char *, const char *> cas[] = {
+        {"0", "0"},
+        {"999", "999"},
+        {"2130", "2 130"},
+        {"-2130", "-2 130"},
+        {"12345,6", "12 345,6"},
+        {"1234567.25", "1 234 567.25"},
+        {"-100", "-100"},
+        {"", ""},
+        {"NAN", "NAN"},
+    };
+    for (const auto &[nombre, attendu] : cas)
+        EXPECT_EQ(AvecMilliers(nombre, " "), attendu) << nombre;
+    EXPECT_EQ(AvecMilliers(FormatMotif(20900, "0", ','), "\xA0"), "20\xA0"
+                                                                  "900");
+    EXPECT_EQ(AvecMilliers("1000000", ","), "1,000,000");
+}
+
 } // namespace
