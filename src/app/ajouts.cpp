@@ -15,6 +15,7 @@
 #include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/rafraichissement.h"
+#include "etat/vos_aliments.h"
 #include "fenetre_equilibre/dialogue_equilibre.h"
 #include "fenetre_importation/commandes_importation.h"
 #include "fenetre_journee/FenetreJournee.h"
@@ -118,8 +119,20 @@ void CreeCommandesJournee(TForm1 *fenetre, QMenu *outils, QMenu *parametres) {
             montre = false;
         });
     });
+    // Your foods: the last 60 days of the journal, once it is open (never opened for them).
+    FixeSourceVosAliments([] {
+        return JournalOuvert() ? JournalCourant()->VosAliments(Aujourdhui())
+                               : std::vector<TAlimentFrequent>{};
+    });
+    FixeSourceVosAlimentsDuRepas([](const std::string &nomRepas) {
+        return JournalOuvert() ? JournalCourant()->VosAlimentsDuRepas(Aujourdhui(), nomRepas)
+                               : std::vector<TAlimentFrequent>{};
+    });
     // The journal (and its daily backup) once the first frame is on the screen.
-    ApresPremierePeinture(fenetre, [] { JournalCourant(); });
+    ApresPremierePeinture(fenetre, [] {
+        JournalCourant();
+        SignaleVosAlimentsChanges();
+    });
 }
 
 void CreeCommandesEquilibre(TForm1 *fenetre, QMenu *outils) {

@@ -11,6 +11,7 @@
 #include "etat/langue.h"
 #include "etat/rafraichissement.h"
 #include "etat/repas_courant.h"
+#include "etat/vos_aliments.h"
 #include "journee/format_journee.h"
 #include "journee/journee_journal.h"
 
@@ -197,6 +198,7 @@ bool EcritJourneeAuJournal() {
     e.ids = IdsDesRepas(voulu);
     e.lu = voulu;
     e.ecrit = std::move(voulu);
+    SignaleVosAlimentsChanges();
     return true;
 }
 
@@ -217,6 +219,7 @@ bool ImporteJourneeAuJournal(const TJournee &journee, const std::string &date,
         AvertitJournal(MessageEchecJournal(echec));
         return false;
     }
+    SignaleVosAlimentsChanges();
     const auto lu = LitDuJournal(date);
     if (!lu)
         return false;

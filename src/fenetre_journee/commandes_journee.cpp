@@ -15,6 +15,7 @@
 #include "etat/langue.h"
 #include "etat/objectifs_courants.h"
 #include "etat/repas_courant.h"
+#include "etat/vos_aliments.h"
 #include "fenetre_journee/calendrier_journal.h"
 #include "importation/export_csv.h"
 #include "journal/dates.h"
@@ -264,6 +265,7 @@ void DemandeCopieJournee(QWidget *parent) {
         ShowMessage(MessageEchecJournal(echec));
         return;
     }
+    SignaleVosAlimentsChanges();
     // The copy shown where it went.
     OuvreDateJournee(choix->date);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "etat/etat_module.h"
+#include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/vos_aliments.h"
 #include "journee/format_journee.h"
@@ -36,6 +37,8 @@ protected:
                                                "e 1\nenergie;2000\ncourant;0\n"
                                                "repas;50;0;Matin\nrepas;50;0;Soir\n");
         ASSERT_EQ(lue.erreur, TErreurJournee::Aucune);
+        // The run's own day, as without a journal.
+        SansJournal();
         RemplaceJournee(lue.journee);
         ActiveJournee();
     }

@@ -20,6 +20,7 @@
 #include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/rafraichissement.h"
+#include "etat/vos_aliments.h"
 #include "fenetre_journee/FenetreJournee.h"
 #include "fenetre_journee/commandes_journee.h"
 #include "journal/ouverture.h"
@@ -356,6 +357,27 @@ TEST_F(JournalFenetreTest, AJournalThatCannotBeReadIsSaidAndKeptAside) {
         EXPECT_FLOAT_EQ(Grammes("Pain"), 50);
         FenetreJournee->close();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JournalFenetreTest, YourFoodsComeFromTheJournalMealByMeal) {
+    PetitDejeunerEtDejeuner();
+    std::vector<std::string> tous;
+    for (const TAlimentFrequent &a : VosAliments())
+        tous.push_back(a.nom);
+    std::sort(tous.begin(), tous.end());
+    EXPECT_EQ(tous, (std::vector<std::string>{"Beurre", "Pain", "Steak"}));
+    // The next morning: breakfast's foods only, for breakfast.
+    QTest::mouseClick(FenetreJournee->JourSuivant, Qt::LeftButton);
+    ASSERT_EQ(JourneeCourante().courant, 0u);
+    std::vector<std::string> matin;
+    for (const TAlimentFrequent &a : VosAlimentsDuRepasCourant())
+        matin.push_back(a.nom);
+    std::sort(matin.begin(), matin.end());
+    EXPECT_EQ(matin, (std::vector<std::string>{"Beurre", "Pain"}));
 }
 
 } // namespace
