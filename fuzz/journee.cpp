@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     }
     const TLectureJournee relue = LitJournee(EcritJournee(j));
     if (relue.erreur != TErreurJournee::Aucune || relue.journee.repas.size() != j.repas.size() ||
-        relue.journee.courant != j.courant || relue.journee.energieCible != j.energieCible)
+        relue.journee.courant != j.courant || relue.journee.energieCible != j.energieCible ||
+        relue.journee.date != j.date)
         std::abort();
     for (std::size_t i = 0; i < j.repas.size(); ++i) {
         const TRepasJour &a = j.repas[i], &b = relue.journee.repas[i];

@@ -242,3 +242,52 @@ TEST(FormatJournee, DamagedFilesGiveTheFaultAndItsLineAndNoMeal) {
 }
 
 } // namespace
+
+namespace {
+
+// Layout 2 may say the day's date on its second line: read and written back; a date that is no
+// date is refused on its line, and the lines after it keep their numbers in the file.
+TEST(FormatJourneeDate, TheDateLineIsReadWrittenAndChecked) {
+    const std::string avecDate = "Nutrigon journ\xC3\xA9"
+                                 "e 2\ndate;2027-01-04\nenergie;1800\ncourant;0\n"
+                                 "repas;100;1;Matin\nPain;60;50;10;2;2;3.5\n";
+    const TLectureJournee lue = LitJournee(avecDate);
+    ASSERT_EQ(lue.erreur, TErreurJournee::Aucune);
+    EXPECT_EQ(lue.journee.date, "2027-01-04");
+    EXPECT_EQ(EcritJournee(lue.journee), avecDate);
+    // Without it, a day of no date, written without the line.
+    TJournee sans = lue.journee;
+    sans.date.clear();
+    EXPECT_EQ(EcritJournee(sans).find("date;"), std::string::npos);
+
+    const struct {
+        const char *texte;
+        TErreurJournee erreur;
+        int ligne;
+    } cas[] = {
+        {"Nutrigon journ\xC3\xA9"
+         "e 2\ndate;2027-02-30\nenergie;1800\ncourant;0\nrepas;100;0;Matin\n",
+         TErreurJournee::Date, 2},
+        {"Nutrigon journ\xC3\xA9"
+         "e 2\ndate;\nenergie;1800\ncourant;0\nrepas;100;0;Matin\n",
+         TErreurJournee::Date, 2},
+        {"Nutrigon journ\xC3\xA9"
+         "e 2\ndate;2027-01-04\nenergie;0\ncourant;0\nrepas;100;0;Matin\n",
+         TErreurJournee::Energie, 3},
+        {"Nutrigon journ\xC3\xA9"
+         "e 2\ndate;2027-01-04\nenergie;1800\ncourant;0\nrepas;100;1;Matin\nPain;x;1;1;1;2;\n",
+         TErreurJournee::Grammes, 6},
+        // Layout 1 has no date line: there it is no meal line.
+        {"Nutrigon journ\xC3\xA9"
+         "e 1\ndate;2027-01-04\nenergie;1800\ncourant;0\nrepas;100;0;Matin\n",
+         TErreurJournee::Energie, 2},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.texte);
+        const TLectureJournee l = LitJournee(c.texte);
+        EXPECT_EQ(l.erreur, c.erreur);
+        EXPECT_EQ(l.ligne, c.ligne);
+    }
+}
+
+} // namespace
