@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <cmath>
+#include <optional>
 
 #include "app/Nutrigon1.h"
 #include "etat/apercu_diagramme.h"
@@ -77,12 +78,20 @@ void CreeCommandesObjectifs(TForm1 *fenetre, QMenu *parametres) {
 // The energy a balanced meal aims at: one typed under Ajuste (in the unit shown) when it is not
 // the meal's own, else the meal's share of the day when the user works by the day, else the
 // meal's own.
-double EnergieProposee(TForm1 *fenetre) {
+// Nothing when none was typed.
+std::optional<double> EnergieTapee(TForm1 *fenetre) {
     const double affichee = TotalRepas.ValeurEnergetique(); // in the unit shown
     const auto tapee =
         LitDecimal(DepuisQStringApprox(fenetre->AjusteValEn->text()), SeparateurDecimalLocal());
     if (tapee && *tapee > 0 && std::isfinite(*tapee) && std::abs(*tapee - affichee) >= 1)
         return *tapee / UnitesParKcal();
+    return std::nullopt;
+}
+
+double EnergieProposee(TForm1 *fenetre) {
+    const double affichee = TotalRepas.ValeurEnergetique(); // in the unit shown
+    if (const auto tapee = EnergieTapee(fenetre))
+        return *tapee;
     if (const auto part = EnergieCibleDuRepasCourant(); part && *part > 0)
         return *part;
     return (affichee - 0.01) / UnitesParKcal();
@@ -137,7 +146,9 @@ void CreeCommandesJournee(TForm1 *fenetre, QMenu *outils, QMenu *parametres) {
 
 void CreeCommandesEquilibre(TForm1 *fenetre, QMenu *outils) {
     LiensFenetres().equilibreRepas = [fenetre](QWidget *parent) {
-        DemandeEquilibre(parent, EnergieProposee(fenetre), fenetre->Ecran1);
+        // An energy typed under Ajuste is the meal's own aim, whatever the rest of the day.
+        DemandeEquilibre(parent, EnergieProposee(fenetre), fenetre->Ecran1,
+                         EnergieTapee(fenetre).has_value());
     };
     Relie(AjouteCommande(outils, "EquilibreRepas", {"É&quilibrer le repas…", "&Balance this meal…"},
                          {"Propose les grammes qui amènent le repas à l'équilibre visé",

@@ -2,6 +2,7 @@
 // energy aimed at, a lock or a bound.
 #include "fenetre_equilibre/dialogue_equilibre.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -25,6 +26,7 @@
 #include "fenetre_equilibre/accessibles_equilibre.h"
 #include "fenetre_equilibre/place_equilibre.h"
 #include "fenetre_equilibre/textes_equilibre.h"
+#include "fenetre_equilibre/visee_equilibre.h"
 #include "plateforme/calcul_a_part.h"
 #include "plateforme/controles.h"
 #include "plateforme/locale.h"
@@ -55,7 +57,8 @@ TAlimentAEquilibrer ParGramme(const TAliment_contenu &c, double grammes) {
 
 class TDialogueEquilibre : public QDialog {
 public:
-    TDialogueEquilibre(QWidget *parent, double energieKcal) : QDialog(parent) {
+    TDialogueEquilibre(QWidget *parent, double energieKcal, bool energieDonnee)
+        : QDialog(parent) {
         setObjectName(QStringLiteral("DialogueEquilibre"));
         setWindowTitle(SelonLangue("Équilibrer le repas", "Balance this meal"));
         for (const auto &[nom, contenu] : TableauRepas) {
@@ -71,6 +74,10 @@ public:
         energie->setRange(0, 100000 * UnitesParKcal());
         energie->setSuffix(QLatin1Char(' ') + VersQString(TAliment::UniteEnergie()));
         energie->setValue(energieKcal * UnitesParKcal());
+        // On a day already begun, the rest of the day is the aim unless the user says otherwise.
+        visee = TChoixVisee::Cree(this, energieDonnee);
+        if (const auto v = visee.Visee())
+            energie->setValue(v->cible.energieKcal * UnitesParKcal());
 
         table = new QTableView(this);
         table->setObjectName(QStringLiteral("PropositionEquilibre"));
@@ -118,9 +125,13 @@ public:
         annuler->setObjectName(QStringLiteral("Annuler"));
 
         auto *forme = new QFormLayout;
+        if (visee.choix)
+            forme->addRow(SelonLangue("V&iser", "A&im at"), visee.choix);
         forme->addRow(SelonLangue("Énergie &visée", "&Energy aimed at"), energie);
         auto *disposition = new QVBoxLayout(this);
         disposition->addLayout(forme);
+        if (visee.explication)
+            disposition->addWidget(visee.explication);
         disposition->addWidget(table, 1);
         disposition->addWidget(refus);
         disposition->addWidget(resultat);
@@ -135,6 +146,16 @@ public:
         connect(attenteSuggestions, &QTimer::timeout, this, [this] { Suggestions(); });
         Remplit();
         connect(energie, &QDoubleSpinBox::valueChanged, this, [this] { Resout(); });
+        if (visee.choix)
+            connect(visee.choix, &QComboBox::currentIndexChanged, this, [this, energieKcal] {
+                visee.Explique();
+                const auto v = visee.Visee();
+                // Setting the energy solves again; the same energy would not.
+                const double avant = energie->value();
+                energie->setValue((v ? v->cible.energieKcal : energieKcal) * UnitesParKcal());
+                if (energie->value() == avant)
+                    Resout();
+            });
         connect(suggestions, &QListWidget::itemClicked, this,
                 [this](QListWidgetItem *item) { AjouteSuggestion(item); });
         connect(suggestions, &QListWidget::itemActivated, this,
@@ -237,14 +258,7 @@ private:
         refus->setVisible(!texte.isEmpty());
     }
 
-    TCibleEquilibre Cible() const {
-        TCibleEquilibre c;
-        c.glucides = EquilibreAffiche.Glucides();
-        c.protides = EquilibreAffiche.Protides();
-        c.lipides = EquilibreAffiche.Lipides();
-        c.energieKcal = energie->value() / UnitesParKcal();
-        return c;
-    }
+    TCibleEquilibre Cible() const { return visee.Cible(energie->value() / UnitesParKcal()); }
     std::vector<TAlimentAEquilibrer> Aliments() const {
         std::vector<TAlimentAEquilibrer> a;
         for (const TLigne &l : lignes)
@@ -418,14 +432,16 @@ private:
     QLabel *resultat, *refus, *titreSuggestions;
     QListWidget *suggestions;
     QPushButton *appliquer;
+    TChoixVisee visee;
     QTimer *attenteSuggestions;
     TCalculAPart<std::vector<TSuggere>> calcul{this};
 };
 
 } // namespace
 
-void DemandeEquilibre(QWidget *parent, double energieKcal, const QWidget *diagramme) {
-    TDialogueEquilibre dialogue(parent, energieKcal);
+void DemandeEquilibre(QWidget *parent, double energieKcal, const QWidget *diagramme,
+                      bool energieDonnee) {
+    TDialogueEquilibre dialogue(parent, energieKcal, energieDonnee);
     PlaceHorsDuDiagramme(&dialogue, diagramme);
     dialogue.exec();
 }

@@ -23,6 +23,7 @@
 #include "etat/langue.h"
 #include "etat/objectifs_courants.h"
 #include "etat/rafraichissement.h"
+#include "etat/visee_courante.h"
 #include "fenetre_journee/accessibles_journee.h"
 #include "fenetre_journee/calendrier_journal.h"
 #include "fenetre_journee/commandes_journee.h"
@@ -146,9 +147,13 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
     repas->addStretch(1);
     for (QPushButton *b : {OuvreJournee, EnregistreJournee, ExporteJournee})
         repas->addWidget(b);
+    ViseeJour = new QLabel(this);
+    ViseeJour->setObjectName(QStringLiteral("ViseeJour"));
+    ViseeJour->setWordWrap(true);
     auto *disposition = new QVBoxLayout(this);
     disposition->addLayout(dates);
     disposition->addLayout(haut);
+    disposition->addWidget(ViseeJour);
     disposition->addWidget(TableJournee, 1);
     disposition->addWidget(MessageJournee);
     disposition->addLayout(repas);
@@ -327,6 +332,10 @@ void TFenetreJournee::Rafraichit() {
         DateJour->setDate(VersQDate(DateJourneeCourante()));
         AujourdhuiJour->setEnabled(DateJourneeCourante() != Aujourdhui());
     }
+    const auto visee = auJournal ? ViseeSemaineCourante() : std::nullopt;
+    ViseeJour->setVisible(visee.has_value());
+    if (visee)
+        ViseeJour->setText(TexteViseeSemaine(*visee));
     JourPrecedent->setToolTip(
         SelonLangue("Jour précédent (Alt+Gauche)", "Previous day (Alt+Left)"));
     JourSuivant->setToolTip(SelonLangue("Jour suivant (Alt+Droite)", "Next day (Alt+Right)"));

@@ -24,6 +24,7 @@ public:
     QPushButton *AujourdhuiJour = nullptr;
     QPushButton *CopieVersJour = nullptr; // the meal or the day to another date
     QDoubleSpinBox *EnergieJour = nullptr; // the day's target, in the unit shown
+    QLabel *ViseeJour = nullptr; // today's aim for the week, in words (with the journal)
     QTableView *TableJournee = nullptr;    // one row a meal, the day's total last
     TModeleLignes *ModeleJournee = nullptr; // its rows
     QLabel *MessageJournee = nullptr;      // shares that do not make 100 %, a refused name

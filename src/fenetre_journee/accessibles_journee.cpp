@@ -20,6 +20,11 @@ std::vector<TAccessible> AccessiblesJournee() {
         Accessible("CopieVersJour", nullptr, nullptr,
                    "Copie le repas en cours ou toute la journée à une autre date",
                    "Copies the current meal or the whole day to another date"),
+        Accessible("ViseeJour", "Visée du jour pour la semaine", "Today's aim for the week",
+                   "L'énergie et les parts qui amènent la moyenne des 7 derniers jours aux "
+                   "objectifs, et pourquoi",
+                   "The energy and shares that bring the last 7 days' mean to the goals, and "
+                   "why"),
         Accessible("EnergieJour", nullptr, nullptr,
                    "L'énergie visée pour la journée, que les repas se partagent",
                    "The energy aimed at for the day, which the meals share"),

@@ -302,6 +302,7 @@ TEST_F(JourneeTest, ADamagedDayFileChangesNothing) {
 // Working by the day, a balanced meal aims at its share of the day's energy; an energy typed
 // under Ajuste comes first.
 TEST_F(JourneeTest, ABalancedMealAimsAtItsShareOfTheDay) {
+    SansJournal(); // the day of the run alone: no rest of the day to aim at
     DeuxRepas(); // lunch current: 35 % of 2000 kcal
     double visee = 0;
     SurDialogueDe("EquilibreRepas", "DialogueEquilibre", [&](QWidget *d) {
