@@ -22,6 +22,7 @@
 #include "etat/journee_courante.h"
 #include "etat/langue.h"
 #include "etat/objectifs_courants.h"
+#include "etat/poids_courant.h"
 #include "etat/rafraichissement.h"
 #include "etat/visee_courante.h"
 #include "fenetre_journee/accessibles_journee.h"
@@ -137,9 +138,22 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
 
     etiquetteEnergie = new QLabel(this);
     etiquetteEnergie->setBuddy(EnergieJour);
+    PoidsJour = new QDoubleSpinBox(this);
+    PoidsJour->setObjectName(QStringLiteral("PoidsJour"));
+    PoidsJour->setDecimals(1);
+    PoidsJour->setRange(0, 500);
+    PoidsJour->setSingleStep(0.1);
+    PoidsJour->setSpecialValueText(QStringLiteral("\u2014"));
+    PoidsJour->setSuffix(QStringLiteral(" kg"));
+    PoidsJour->setKeyboardTracking(false);
+    etiquettePoids = new QLabel(this);
+    etiquettePoids->setBuddy(PoidsJour);
     auto *haut = new QHBoxLayout;
     haut->addWidget(etiquetteEnergie);
     haut->addWidget(EnergieJour);
+    haut->addSpacing(16);
+    haut->addWidget(etiquettePoids);
+    haut->addWidget(PoidsJour);
     haut->addStretch(1);
     auto *repas = new QHBoxLayout;
     for (QPushButton *b : {ChoisitRepasJour, AjouteRepasJour, RetireRepasJour})
@@ -178,6 +192,13 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
         if (RetireRepasDuJour(static_cast<std::size_t>(std::max(0, LigneCourante()))))
             SignaleRepasChange(this);
         Rafraichit();
+    });
+    connect(PoidsJour, &QDoubleSpinBox::valueChanged, this, [this](double kg) {
+        if (remplit)
+            return;
+        if (!FixePoidsDuJourCourant(kg > 0 ? std::optional<float>(static_cast<float>(kg))
+                                           : std::nullopt))
+            Rafraichit();
     });
     const auto decale = [this](int jours) {
         if (JourneeAuJournal())
@@ -332,6 +353,11 @@ void TFenetreJournee::Rafraichit() {
         DateJour->setDate(VersQDate(DateJourneeCourante()));
         AujourdhuiJour->setEnabled(DateJourneeCourante() != Aujourdhui());
     }
+    etiquettePoids->setVisible(auJournal);
+    PoidsJour->setVisible(auJournal);
+    etiquettePoids->setText(SelonLangue("Po&ids :", "&Weight:"));
+    PoidsJour->setLocale(LocaleDesNombres());
+    PoidsJour->setValue(auJournal ? PoidsDuJourCourant().value_or(0) : 0);
     const auto visee = auJournal ? ViseeSemaineCourante() : std::nullopt;
     ViseeJour->setVisible(visee.has_value());
     if (visee)

@@ -25,6 +25,7 @@ public:
     QPushButton *CopieVersJour = nullptr; // the meal or the day to another date
     QDoubleSpinBox *EnergieJour = nullptr; // the day's target, in the unit shown
     QLabel *ViseeJour = nullptr; // today's aim for the week, in words (with the journal)
+    QDoubleSpinBox *PoidsJour = nullptr; // the date's weight, kg ("—" for none; with the journal)
     QTableView *TableJournee = nullptr;    // one row a meal, the day's total last
     TModeleLignes *ModeleJournee = nullptr; // its rows
     QLabel *MessageJournee = nullptr;      // shares that do not make 100 %, a refused name
@@ -58,6 +59,7 @@ private:
     bool remplit = false; // the texts being written: their changes are not the user's
     QString refus;        // why the last edit was refused, until the next one
     QLabel *etiquetteEnergie = nullptr;
+    QLabel *etiquettePoids = nullptr;
 };
 
 // The window once it was first opened; null before.

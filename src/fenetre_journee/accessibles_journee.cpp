@@ -25,6 +25,10 @@ std::vector<TAccessible> AccessiblesJournee() {
                    "objectifs, et pourquoi",
                    "The energy and shares that bring the last 7 days' mean to the goals, and "
                    "why"),
+        Accessible("PoidsJour", nullptr, nullptr,
+                   "Votre poids ce jour-là, en kilogrammes ; les Tendances en tirent la moyenne "
+                   "sur 7 jours",
+                   "Your weight that day, in kilograms; Trends draw its 7-day average"),
         Accessible("EnergieJour", nullptr, nullptr,
                    "L'énergie visée pour la journée, que les repas se partagent",
                    "The energy aimed at for the day, which the meals share"),

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -378,6 +379,29 @@ TEST_F(JournalFenetreTest, YourFoodsComeFromTheJournalMealByMeal) {
         matin.push_back(a.nom);
     std::sort(matin.begin(), matin.end());
     EXPECT_EQ(matin, (std::vector<std::string>{"Beurre", "Pain"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JournalFenetreTest, TheDaysWeightIsKeptByDate) {
+    Ouvre();
+    QDoubleSpinBox *poids = FenetreJournee->PoidsJour;
+    ASSERT_TRUE(poids->isVisible());
+    EXPECT_EQ(poids->text(), QStringLiteral("\u2014"));
+    poids->setValue(72.4);
+    auto pesees = AutreCopie()->Poids(kLundi, kLundi);
+    ASSERT_EQ(pesees.size(), 1u);
+    EXPECT_FLOAT_EQ(pesees.front().kg, 72.4f);
+    // Another date has none; back, the weight is there.
+    QTest::mouseClick(FenetreJournee->JourPrecedent, Qt::LeftButton);
+    EXPECT_EQ(poids->value(), 0);
+    QTest::mouseClick(FenetreJournee->JourSuivant, Qt::LeftButton);
+    EXPECT_NEAR(poids->value(), 72.4, 1e-4);
+    // Back to "—": no weight that day.
+    poids->setValue(0);
+    EXPECT_TRUE(AutreCopie()->Poids(kLundi, kLundi).empty());
 }
 
 } // namespace
