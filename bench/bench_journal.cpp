@@ -17,6 +17,7 @@
 #include "journal/dates.h"
 #include "journal/ouverture.h"
 #include "journal/sqlite.h"
+#include "journal/sauvegardes.h"
 #include "journal_10_ans.h"
 #include "mesure.h"
 #include "tendances/bilan_periode.h"
@@ -164,6 +165,18 @@ void BM_TendancesDUnAn(benchmark::State &etat) {
     });
 }
 BENCHMARK(BM_TendancesDUnAn)->UseManualTime()->Iterations(50);
+
+// The day's backup of the whole journal, as once a day after the first paint: each iteration a
+// new date, so that a copy is written (and the oldest beyond 7 removed).
+void BM_SauvegardeDuJour(benchmark::State &etat) {
+    int jour = 0;
+    Mesure(etat, [&] {
+        const auto s = SauvegardeDuJour(*J().journal, DateDecalee("2030-01-01", jour++));
+        if (!s.faite)
+            std::abort();
+    });
+}
+BENCHMARK(BM_SauvegardeDuJour)->UseManualTime()->Iterations(20);
 
 } // namespace
 

@@ -1,7 +1,11 @@
 // The journal of the run, opened once, lazily: the first paint never waits for it.
 #include "etat/journal_courant.h"
 
+#include <QCoreApplication>
+#include <thread>
+
 #include "etat/langue.h"
+#include "journal/sqlite.h"
 #include "journal/dates.h"
 #include "journal/sauvegardes.h"
 #include "plateforme/texte_qt.h"
@@ -13,6 +17,9 @@ struct TEtatJournal {
     TOuvertureJournal ouverture;
     std::function<void(const QString &)> avertit;
     std::string aujourdhui;
+    // The day's backup, on a thread of its own over its own connection: a copy of years of days
+    // would hold the first frames up. Joined before the state goes.
+    std::jthread sauvegarde;
 };
 
 TEtatJournal &Etat() {
@@ -22,6 +29,30 @@ TEtatJournal &Etat() {
 
 QString Chemin(const std::string &chemin) {
     return QString::fromStdString(chemin);
+}
+
+// A backup that failed leaves the journal as it was; said once, with the reason, by the thread
+// of the windows.
+void Sauvegarde(const std::string &chemin, const std::string &date) {
+    TSauvegardeJournal s;
+    try {
+        TJournal lecture(std::make_unique<TBaseSqlite>(chemin, TBaseSqlite::LectureSeule));
+        s = SauvegardeDuJour(lecture, date);
+    } catch (const std::exception &echec) {
+        s.erreur = echec.what();
+    }
+    if (s.erreur.empty() || !QCoreApplication::instance())
+        return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [s] {
+            AvertitJournal(SelonLangue("La sauvegarde du jour du journal n'a pas pu être écrite "
+                                       "(%1) : %2",
+                                       "Today's backup of the journal could not be written (%1): "
+                                       "%2")
+                               .arg(Chemin(s.chemin), QString::fromStdString(s.erreur)));
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -40,16 +71,8 @@ TJournal *JournalCourant() {
             options.date = Aujourdhui();
             e.ouverture = OuvreJournal(chemin, options);
         }
-        if (e.ouverture.journal) {
-            const TSauvegardeJournal s = SauvegardeDuJour(*e.ouverture.journal, Aujourdhui());
-            // A backup that failed leaves the journal as it was; said once, with the reason.
-            if (!s.erreur.empty())
-                AvertitJournal(SelonLangue("La sauvegarde du jour du journal n'a pas pu être "
-                                           "écrite (%1) : %2",
-                                           "Today's backup of the journal could not be written "
-                                           "(%1): %2")
-                                   .arg(Chemin(s.chemin), QString::fromStdString(s.erreur)));
-        }
+        if (e.ouverture.journal)
+            e.sauvegarde = std::jthread(Sauvegarde, e.ouverture.chemin, Aujourdhui());
         if (const QString m = MessageOuvertureJournal(e.ouverture); !m.isEmpty())
             AvertitJournal(m);
     }
@@ -149,6 +172,11 @@ void FixeAujourdhui(std::string date) {
 void SansJournal() {
     Etat().essaye = true;
     Etat().ouverture = {};
+}
+
+void AttendSauvegardeJournal() {
+    if (Etat().sauvegarde.joinable())
+        Etat().sauvegarde.join();
 }
 
 void ReinitialiseJournal() {

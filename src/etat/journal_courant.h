@@ -9,10 +9,12 @@
 #include "journal/ouverture.h"
 
 // The journal at CheminJournalParDefaut(), opened on the first call (then backed up for the
-// day); null when it cannot be, and then on every later call, the program going on without it.
+// day, on another thread); null when it cannot be, and then on every later call, the program going on without it.
 TJournal *JournalCourant();
 // Whether the journal was opened (and not since found unusable): no opening is tried.
 bool JournalOuvert();
+// The day's backup, made on a thread of its own after the opening, once written (tests).
+void AttendSauvegardeJournal();
 // What the opening found, without the journal itself; Impossible before any opening.
 const TOuvertureJournal &OuvertureJournal();
 // What to tell the user of that opening, in the interface language, with the path and the
