@@ -39,6 +39,13 @@ CREATE TABLE objectifs(
   lipides REAL NOT NULL,
   en_grammes INTEGER NOT NULL);
 )sql",
+    // The goals' fibre and grams a day.
+    R"sql(
+ALTER TABLE objectifs ADD COLUMN fibres REAL;
+ALTER TABLE objectifs ADD COLUMN grammes_glucides REAL;
+ALTER TABLE objectifs ADD COLUMN grammes_protides REAL;
+ALTER TABLE objectifs ADD COLUMN grammes_lipides REAL;
+)sql",
 };
 static_assert(std::size(kEtapes) == kVersionJournal);
 

@@ -32,6 +32,12 @@
 //             lipides REAL NOT NULL,
 //             en_grammes INTEGER NOT NULL) -- 1: given as grams a day
 //
+// Version 2 (the goals as the user gave them, so that they come back exactly):
+//   objectifs + fibres REAL,             -- the day's fibre, g; NULL in goals kept before
+//             + grammes_glucides REAL,   -- the grams a day typed, when en_grammes;
+//             + grammes_protides REAL,   -- NULL otherwise (and in goals kept before)
+//             + grammes_lipides REAL
+//
 // A new version adds one step to MigreJournal (its SQL, run in one transaction with the new
 // user_version); a file of a later version than the program's is left alone, never rewritten.
 #pragma once
@@ -41,7 +47,7 @@
 class TBaseSqlite;
 
 inline constexpr std::int64_t kIdentiteJournal = 0x4E474A4C; // "NGJL"
-inline constexpr std::int64_t kVersionJournal = 1;
+inline constexpr std::int64_t kVersionJournal = 2;
 
 // Sets the connection's pragmas (foreign keys, WAL, full sync) and brings the schema to
 // kVersionJournal: from an empty file, every step. Throws TEchecSqlite on failure, and
