@@ -12,6 +12,7 @@ struct TEtatJournal {
     bool essaye = false;
     TOuvertureJournal ouverture;
     std::function<void(const QString &)> avertit;
+    std::function<void(TJournal &)> suite;
     std::string aujourdhui;
 };
 
@@ -50,6 +51,8 @@ TJournal *JournalCourant() {
         }
         if (const QString m = MessageOuvertureJournal(e.ouverture); !m.isEmpty())
             AvertitJournal(m);
+        if (e.ouverture.journal && e.suite)
+            e.suite(*e.ouverture.journal);
     }
     return e.ouverture.journal.get();
 }
@@ -131,6 +134,10 @@ void FixeAvertissementJournal(std::function<void(const QString &)> avertit) {
     Etat().avertit = std::move(avertit);
 }
 
+void FixeSuiteOuvertureJournal(std::function<void(TJournal &)> suite) {
+    Etat().suite = std::move(suite);
+}
+
 void AvertitJournal(const QString &message) {
     if (Etat().avertit)
         Etat().avertit(message);
@@ -151,6 +158,8 @@ void SansJournal() {
 
 void ReinitialiseJournal() {
     auto avertit = std::move(Etat().avertit);
+    auto suite = std::move(Etat().suite);
     Etat() = TEtatJournal();
     Etat().avertit = std::move(avertit);
+    Etat().suite = std::move(suite);
 }

@@ -24,8 +24,8 @@ void VerifieObjectifs(const TObjectifsJournal &objectifs);
 TRequete &LieComposition(TRequete &requete, int premier, const TCompositionJournal &c);
 // The goals' columns in the order ObjectifsDeLaLigne reads and LieObjectifs binds them (a macro,
 // so that the statements stay literals).
-#define NUTRIGON_COLONNES_OBJECTIFS                                                             \
-    "depuis, energie_kcal, glucides, protides, lipides, en_grammes, fibres, grammes_glucides, "  \
+#define NUTRIGON_COLONNES_OBJECTIFS                                                                \
+    "depuis, energie_kcal, glucides, protides, lipides, en_grammes, fibres, grammes_glucides, "    \
     "grammes_protides, grammes_lipides"
 TObjectifsJournal ObjectifsDeLaLigne(const TRequete &ligne);
 // Binds goals as ?1 to ?10, in that order.

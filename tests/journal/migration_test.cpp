@@ -65,8 +65,8 @@ TEST(MigrationTest, AVersionOneJournalKeepsItsRowsAndTakesTheGoalsFibreAndGrams)
         EXPECT_FALSE(grammes->fibres.has_value());
         EXPECT_FALSE(grammes->grammes.has_value());
         // New goals keep both.
-        const TObjectifsJournal nouveaux{"2024-04-01", 1800, 45, 25, 30, true, 30.0f,
-                                         TGrammesJournal{202.5, 112.5, 60}};
+        const TObjectifsJournal nouveaux{
+            "2024-04-01", 1800, 45, 25, 30, true, 30.0f, TGrammesJournal{202.5, 112.5, 60}};
         journal.FixeObjectifs(nouveaux);
         EXPECT_EQ(journal.ObjectifsAu("2024-04-02"), nouveaux);
         EXPECT_EQ(journal.AjouteEntree(7, "Riz", 100, {28, 2.7f, 0.3f, {}, feculents}).id, 10);
@@ -75,7 +75,8 @@ TEST(MigrationTest, AVersionOneJournalKeepsItsRowsAndTakesTheGoalsFibreAndGrams)
     TOuvertureJournal encore = OuvreJournal(chemin);
     ASSERT_EQ(encore.etat, TOuvertureJournal::Ouvert) << encore.detail;
     EXPECT_EQ(encore.journal->Jour("2024-03-10").repas.at(0).entrees.size(), 2u);
-    EXPECT_EQ(encore.journal->ObjectifsAu("2024-04-02")->grammes, (TGrammesJournal{202.5, 112.5, 60}));
+    EXPECT_EQ(encore.journal->ObjectifsAu("2024-04-02")->grammes,
+              (TGrammesJournal{202.5, 112.5, 60}));
     TRequete controle(encore.journal->Base().Poignee(), "PRAGMA integrity_check");
     ASSERT_TRUE(controle.Pas());
     EXPECT_EQ(controle.Texte(0), "ok");
