@@ -15,6 +15,7 @@
 #include "etat/etat_module.h"
 #include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
+#include "etat/objectifs_journal.h"
 #include "etat/rafraichissement.h"
 #include "etat/vos_aliments.h"
 #include "fenetre_equilibre/dialogue_equilibre.h"
@@ -73,6 +74,8 @@ void CreeCommandesObjectifs(TForm1 *fenetre, QMenu *parametres) {
                          {"L'énergie de la journée et l'équilibre visé",
                           "The day's energy and the balance aimed at"}),
           fenetre, DemandeObjectifs);
+    // The goals the journal holds for today are the run's as soon as it is open.
+    FixeSuiteOuvertureJournal(PrendObjectifsDuJournal);
 }
 
 // The energy a balanced meal aims at: one typed under Ajuste (in the unit shown) when it is not

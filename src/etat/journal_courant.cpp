@@ -16,6 +16,7 @@ struct TEtatJournal {
     bool essaye = false;
     TOuvertureJournal ouverture;
     std::function<void(const QString &)> avertit;
+    std::function<void(TJournal &)> suite;
     std::string aujourdhui;
     // The day's backup, on a thread of its own over its own connection: a copy of years of days
     // would hold the first frames up. Joined before the state goes.
@@ -75,6 +76,8 @@ TJournal *JournalCourant() {
             e.sauvegarde = std::jthread(Sauvegarde, e.ouverture.chemin, Aujourdhui());
         if (const QString m = MessageOuvertureJournal(e.ouverture); !m.isEmpty())
             AvertitJournal(m);
+        if (e.ouverture.journal && e.suite)
+            e.suite(*e.ouverture.journal);
     }
     return e.ouverture.journal.get();
 }
@@ -156,6 +159,10 @@ void FixeAvertissementJournal(std::function<void(const QString &)> avertit) {
     Etat().avertit = std::move(avertit);
 }
 
+void FixeSuiteOuvertureJournal(std::function<void(TJournal &)> suite) {
+    Etat().suite = std::move(suite);
+}
+
 void AvertitJournal(const QString &message) {
     if (Etat().avertit)
         Etat().avertit(message);
@@ -181,6 +188,8 @@ void AttendSauvegardeJournal() {
 
 void ReinitialiseJournal() {
     auto avertit = std::move(Etat().avertit);
+    auto suite = std::move(Etat().suite);
     Etat() = TEtatJournal();
     Etat().avertit = std::move(avertit);
+    Etat().suite = std::move(suite);
 }

@@ -9,7 +9,8 @@
 #include "journal/ouverture.h"
 
 // The journal at CheminJournalParDefaut(), opened on the first call (then backed up for the
-// day, on another thread); null when it cannot be, and then on every later call, the program going on without it.
+// day, on another thread, and followed by FixeSuiteOuvertureJournal's); null when it cannot be,
+// and then on every later call, the program going on without it.
 TJournal *JournalCourant();
 // Whether the journal was opened (and not since found unusable): no opening is tried.
 bool JournalOuvert();
@@ -26,6 +27,9 @@ QString MessageEchecJournal(const TEchecJournal &echec);
 // How the user is told (a message box, set by the shell); nothing said while unset.
 void FixeAvertissementJournal(std::function<void(const QString &)> avertit);
 void AvertitJournal(const QString &message);
+// What follows the opening that gave a journal, once, within that first JournalCourant() (set by
+// the shell: the journal's goals become the run's).
+void FixeSuiteOuvertureJournal(std::function<void(TJournal &)> suite);
 
 // Today, as the journal dates days: the local date, or the one a test set (empty: the real one).
 std::string Aujourdhui();

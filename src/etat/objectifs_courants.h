@@ -12,7 +12,7 @@ float &EnergieJourCible();
 float &FibresJourCible();
 
 // Whether the goals were last given as grams a day (the goals dialog opens that way), or as
-// shares of energy. Shares until goals are applied in grams.
+// shares of energy. Shares until goals are applied in grams, or the journal's were.
 bool &ObjectifsEnGrammes();
 
 // The reference food in use: the table's entry shown, or the built-in one when that entry brings
@@ -24,8 +24,10 @@ TPartsEnergie PartsCibles();
 // "Balance"), so that a language switch keeps the goals, marks the table changed and refreshes
 // every window.
 void AppliqueReference(const TAliment_contenu &contenu);
+// Only the writing into the table's two entries: nothing marked, nothing refreshed.
+void PlaceReference(const TAliment_contenu &contenu);
+// Whether both entries are in the table with these shares.
+bool TableTientReference(const TPartsEnergie &parts);
 // The same with the reference food of these shares. False, and nothing changed, for shares that
 // are not valid.
 bool AppliqueParts(const TPartsEnergie &parts);
-// The built-in reference back in the table's entries, the same way.
-void RetablitReference();

@@ -20,6 +20,7 @@
 #include "etat/accessibles.h"
 #include "etat/langue.h"
 #include "etat/objectifs_courants.h"
+#include "etat/objectifs_journal.h"
 #include "plateforme/controles.h"
 #include "plateforme/locale.h"
 #include "plateforme/texte_qt.h"
@@ -49,7 +50,6 @@ public:
         energie =
             Nombre(this, "EnergieJour", 100000 * UnitesParKcal(), 0, QLatin1Char(' ') + unite);
         fibres = Nombre(this, "FibresJour", kFibresJourMax, 0, QStringLiteral(" g"));
-        fibres->setValue(FibresJourCible());
         fibres->setToolTip(SelonLangue("En dessous, la journée dit « peu de fibres »",
                                        "Under it, the day says \u201clittle fibre\u201d"));
 
@@ -104,10 +104,17 @@ public:
         disposition->addWidget(mode);
         disposition->addWidget(boutons);
 
-        // The goals as they were given: grams stay grams.
-        (ObjectifsEnGrammes() ? enGrammes : enParts)->setChecked(true);
+        // The goals as they were given: grams stay grams. Today's in the journal when it has
+        // some (whatever day the Day window shows), else the run's.
+        const std::optional<TObjectifsJournal> dates = ObjectifsDuJournal();
+        fibres->setValue(dates && dates->fibres ? *dates->fibres : FibresJourCible());
+        ((dates ? dates->enGrammes : ObjectifsEnGrammes()) ? enGrammes : enParts)->setChecked(true);
         FixeUnites();
-        MontreParts(PartsCibles(), EnergieJourCible(), ReferenceEnUsage());
+        if (dates)
+            MontreParts({dates->glucides, dates->protides, dates->lipides}, dates->energieKcal,
+                        ReferenceDesObjectifs(*dates), dates->grammes);
+        else
+            MontreParts(PartsCibles(), EnergieJourCible(), ReferenceEnUsage());
         connect(reglages, &QComboBox::activated, this, [this](int i) {
             if (i < static_cast<int>(PreReglages().size()))
                 MontreParts(PreReglages()[static_cast<std::size_t>(i)].parts, EnergieKcal(),
@@ -205,12 +212,16 @@ private:
         return energie->value() / UnitesParKcal();
     }
 
-    void MontreParts(const TPartsEnergie &p, double kcal,
-                     std::optional<TAliment_contenu> reference) {
+    // In grams, `grammes` when given (the grams the goals were typed as), else those of the
+    // shares at that energy.
+    void MontreParts(const TPartsEnergie &p, double kcal, std::optional<TAliment_contenu> reference,
+                     const std::optional<TGrammesJournal> &grammes = std::nullopt) {
         {
             const QSignalBlocker bg(glucides), bp(protides), bl(lipides), be(energie);
             TPartsEnergie champs = PartsArrondies(p);
-            if (EnGrammes())
+            if (EnGrammes() && grammes)
+                champs = {grammes->glucides, grammes->protides, grammes->lipides};
+            else if (EnGrammes())
                 GrammesPourParts(p, kcal, champs.glucides, champs.protides, champs.lipides);
             glucides->setValue(champs.glucides);
             protides->setValue(champs.protides);
@@ -297,24 +308,34 @@ private:
     }
 
     bool Applique() {
-        const auto parts = Parts();
+        auto parts = Parts();
         if (!parts || !(EnergieKcal() > 0))
             return false;
-        FibresJourCible() = static_cast<float>(fibres->value());
-        EnergieJourCible() = static_cast<float>(EnergieKcal());
-        ObjectifsEnGrammes() = EnGrammes();
+        std::optional<TAliment_contenu> reference;
         // The goals shown unchanged are written as they were: the reference food they came from.
-        if (NutrimentsMontres() && montre->reference) {
-            AppliqueReference(*montre->reference);
-            return true;
-        }
+        if (NutrimentsMontres() && montre->reference)
+            reference = montre->reference;
         // The reference's own shares kept as they are: its 61.4/20.4/18.2 do not round trip
         // through shares of one decimal.
-        if (reglages->currentIndex() == 0 && !EnGrammes()) {
-            RetablitReference();
-            return true;
-        }
-        return AppliqueParts(*parts);
+        else if (reglages->currentIndex() == 0 && !EnGrammes()) {
+            reference = EquilibreReference.Contenu();
+            parts = PartsDe(*reference);
+        } else
+            reference = ReferencePourParts(*parts);
+        if (!reference || !parts)
+            return false;
+        TObjectifsJournal objectifs;
+        objectifs.energieKcal = static_cast<float>(EnergieKcal());
+        objectifs.glucides = parts->glucides;
+        objectifs.protides = parts->protides;
+        objectifs.lipides = parts->lipides;
+        objectifs.enGrammes = EnGrammes();
+        objectifs.fibres = static_cast<float>(fibres->value());
+        if (EnGrammes())
+            objectifs.grammes =
+                TGrammesJournal{glucides->value(), protides->value(), lipides->value()};
+        AppliqueObjectifs(std::move(objectifs), *reference);
+        return true;
     }
 
     QDoubleSpinBox *energie, *fibres, *glucides, *protides, *lipides;

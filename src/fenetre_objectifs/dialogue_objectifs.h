@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// Shows the dialog modally, the goals as they were last given (shares or grams a day);
-// Appliquer writes the goals, Rétablir puts the built-in reference in the fields, Annuler
-// changes nothing.
+// Shows the dialog modally, the goals as they were last given (shares or grams a day): today's
+// in the journal when it holds some, else the run's; Appliquer makes them the run's and keeps
+// them in the journal from today (AppliqueObjectifs), Rétablir puts the built-in reference in
+// the fields, Annuler changes nothing.
 void DemandeObjectifs(QWidget *parent);

@@ -81,31 +81,26 @@ TChangement TJournal::CopieJour(const std::string &source, const std::string &ci
 TAnnulation TJournal::RemetObjectifsInterne(const std::string &depuis,
                                             const std::optional<TObjectifsJournal> &objectifs) {
     std::optional<TObjectifsJournal> avant;
-    auto &r = base->Requete("SELECT depuis, energie_kcal, glucides, protides, lipides, en_grammes "
-                            "FROM objectifs WHERE depuis = ?1")
-                  .Lie(1, depuis);
+    auto &r =
+        base->Requete("SELECT " NUTRIGON_COLONNES_OBJECTIFS " FROM objectifs WHERE depuis = ?1")
+            .Lie(1, depuis);
     if (r.Pas())
         avant = ObjectifsDeLaLigne(r);
     r.Recommence();
     base->Requete("DELETE FROM objectifs WHERE depuis = ?1").Lie(1, depuis).Execute();
-    if (objectifs)
-        base->Requete("INSERT INTO objectifs(depuis, energie_kcal, glucides, protides, lipides, "
-                      "en_grammes) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
-            .Lie(1, depuis)
-            .Lie(2, double{objectifs->energieKcal})
-            .Lie(3, objectifs->glucides)
-            .Lie(4, objectifs->protides)
-            .Lie(5, objectifs->lipides)
-            .Lie(6, objectifs->enGrammes ? 1 : 0)
+    if (objectifs) {
+        TObjectifsJournal ecrits = *objectifs;
+        ecrits.depuis = depuis;
+        LieObjectifs(base->Requete("INSERT INTO objectifs(" NUTRIGON_COLONNES_OBJECTIFS
+                                   ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"),
+                     ecrits)
             .Execute();
+    }
     return annulation::RemetObjectifs{depuis, std::move(avant)};
 }
 
 TChangement TJournal::FixeObjectifs(const TObjectifsJournal &objectifs) {
-    VerifieDate(objectifs.depuis);
-    VerifieEnergie(objectifs.energieKcal);
-    for (double part : {objectifs.glucides, objectifs.protides, objectifs.lipides})
-        VerifiePart(static_cast<float>(part));
+    VerifieObjectifs(objectifs);
     TChangement changement;
     Ecrit([&] { changement.annulation = RemetObjectifsInterne(objectifs.depuis, objectifs); });
     return changement;

@@ -21,13 +21,20 @@ void VerifieEnergie(float kcal);
 void VerifieNomRepas(const std::string &nom);
 void VerifieComposition(const TCompositionJournal &composition);
 void VerifiePoids(float kg);
+void VerifieObjectifs(const TObjectifsJournal &objectifs);
 [[noreturn]] void Absent(const char *quoi);
 // Binds a composition's G, P, L, fibre (NULL when unknown) and group from `premier` on.
 TRequete &LieComposition(TRequete &requete, int premier, const TCompositionJournal &c);
 // Runs `lecture` in one read transaction, so that nothing is seen half written by another copy.
 void EnUneLecture(TBaseSqlite &base, const std::function<void()> &lecture);
-// The goals of a row read as "depuis, energie_kcal, glucides, protides, lipides, en_grammes".
+// The goals' columns in the order ObjectifsDeLaLigne reads and LieObjectifs binds them (a macro,
+// so that the statements stay literals).
+#define NUTRIGON_COLONNES_OBJECTIFS                                                                \
+    "depuis, energie_kcal, glucides, protides, lipides, en_grammes, fibres, grammes_glucides, "    \
+    "grammes_protides, grammes_lipides"
 TObjectifsJournal ObjectifsDeLaLigne(const TRequete &ligne);
+// Binds goals as ?1 to ?10, in that order.
+TRequete &LieObjectifs(TRequete &requete, const TObjectifsJournal &objectifs);
 // The entry of a row read as "id, nom, grammes, glucides, protides, lipides, fibres, groupe" from
 // column `premiere` on.
 TEntreeJournal EntreeDeLaLigne(const TRequete &ligne, int premiere);

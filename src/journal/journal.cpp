@@ -60,9 +60,47 @@ TRequete &LieComposition(TRequete &r, int premier, const TCompositionJournal &c)
         .Lie(premier + 3, c.fibres ? std::optional<double>(*c.fibres) : std::nullopt)
         .Lie(premier + 4, static_cast<std::int64_t>(c.groupe));
 }
+void VerifieObjectifs(const TObjectifsJournal &o) {
+    VerifieDate(o.depuis);
+    VerifieEnergie(o.energieKcal);
+    for (double part : {o.glucides, o.protides, o.lipides})
+        VerifiePart(static_cast<float>(part));
+    if (o.fibres)
+        VerifieGrammes(*o.fibres);
+    if (o.grammes)
+        for (double g : {o.grammes->glucides, o.grammes->protides, o.grammes->lipides})
+            VerifieGrammes(static_cast<float>(g));
+}
 TObjectifsJournal ObjectifsDeLaLigne(const TRequete &r) {
-    return {r.Texte(0),      static_cast<float>(r.Reel(1)), r.Reel(2), r.Reel(3), r.Reel(4),
-            r.Entier(5) != 0};
+    TObjectifsJournal o;
+    o.depuis = r.Texte(0);
+    o.energieKcal = static_cast<float>(r.Reel(1));
+    o.glucides = r.Reel(2);
+    o.protides = r.Reel(3);
+    o.lipides = r.Reel(4);
+    o.enGrammes = r.Entier(5) != 0;
+    if (const auto fibres = r.ReelOuRien(6))
+        o.fibres = static_cast<float>(*fibres);
+    // Grams only when all three are there.
+    const auto g = r.ReelOuRien(7), p = r.ReelOuRien(8), l = r.ReelOuRien(9);
+    if (g && p && l)
+        o.grammes = TGrammesJournal{*g, *p, *l};
+    return o;
+}
+TRequete &LieObjectifs(TRequete &r, const TObjectifsJournal &o) {
+    const auto grammes = [&](double TGrammesJournal::*champ) {
+        return o.grammes ? std::optional<double>((*o.grammes).*champ) : std::nullopt;
+    };
+    return r.Lie(1, o.depuis)
+        .Lie(2, double{o.energieKcal})
+        .Lie(3, o.glucides)
+        .Lie(4, o.protides)
+        .Lie(5, o.lipides)
+        .Lie(6, o.enGrammes ? 1 : 0)
+        .Lie(7, o.fibres ? std::optional<double>(*o.fibres) : std::nullopt)
+        .Lie(8, grammes(&TGrammesJournal::glucides))
+        .Lie(9, grammes(&TGrammesJournal::protides))
+        .Lie(10, grammes(&TGrammesJournal::lipides));
 }
 void VerifiePoids(float kg) {
     if (!std::isfinite(kg) || kg <= 0 || kg > 1000)
@@ -226,9 +264,8 @@ std::optional<TObjectifsJournal> TJournal::ObjectifsAu(const std::string &date) 
     VerifieDate(date);
     std::optional<TObjectifsJournal> objectifs;
     Lit([&] {
-        auto &r = base->Requete("SELECT depuis, energie_kcal, glucides, protides, lipides, "
-                                "en_grammes FROM objectifs WHERE depuis <= ?1 ORDER BY depuis "
-                                "DESC LIMIT 1")
+        auto &r = base->Requete("SELECT " NUTRIGON_COLONNES_OBJECTIFS " FROM objectifs WHERE "
+                                "depuis <= ?1 ORDER BY depuis DESC LIMIT 1")
                       .Lie(1, date);
         if (r.Pas())
             objectifs = ObjectifsDeLaLigne(r);

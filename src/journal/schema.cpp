@@ -45,6 +45,13 @@ CREATE TABLE poids(
   date TEXT PRIMARY KEY,
   kg REAL NOT NULL CHECK(kg > 0));
 )sql",
+    // The goals' fibre and grams a day.
+    R"sql(
+ALTER TABLE objectifs ADD COLUMN fibres REAL;
+ALTER TABLE objectifs ADD COLUMN grammes_glucides REAL;
+ALTER TABLE objectifs ADD COLUMN grammes_protides REAL;
+ALTER TABLE objectifs ADD COLUMN grammes_lipides REAL;
+)sql",
 };
 static_assert(std::size(kEtapes) == kVersionJournal);
 

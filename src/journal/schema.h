@@ -35,6 +35,11 @@
 // Version 2 adds the weight log:
 //   poids(date TEXT PRIMARY KEY,          -- one weight a date
 //         kg REAL NOT NULL CHECK(kg > 0))
+// Version 3 (the goals as the user gave them, so that they come back exactly):
+//   objectifs + fibres REAL,             -- the day's fibre, g; NULL in goals kept before
+//             + grammes_glucides REAL,   -- the grams a day typed, when en_grammes;
+//             + grammes_protides REAL,   -- NULL otherwise (and in goals kept before)
+//             + grammes_lipides REAL
 //
 // A new version adds one step to MigreJournal (its SQL, run in one transaction with the new
 // user_version); a file of a later version than the program's is left alone, never rewritten.
@@ -45,7 +50,7 @@
 class TBaseSqlite;
 
 inline constexpr std::int64_t kIdentiteJournal = 0x4E474A4C; // "NGJL"
-inline constexpr std::int64_t kVersionJournal = 2;
+inline constexpr std::int64_t kVersionJournal = 3;
 
 // Sets the connection's pragmas (foreign keys, WAL, full sync) and brings the schema to
 // kVersionJournal (`cible`, an earlier one, only to make the file of an older program in a

@@ -54,6 +54,14 @@ struct TJourJournal {
     bool operator==(const TJourJournal &) const = default;
 };
 
+// Grams a day of carbohydrate, protein and fat, as the user typed them.
+struct TGrammesJournal {
+    double glucides = 0;
+    double protides = 0;
+    double lipides = 0;
+    bool operator==(const TGrammesJournal &) const = default;
+};
+
 // Goals from a date on, until goals of a later date.
 struct TObjectifsJournal {
     std::string depuis;
@@ -61,7 +69,9 @@ struct TObjectifsJournal {
     double glucides = 0; // shares of the energy, percent
     double protides = 0;
     double lipides = 0;
-    bool enGrammes = false; // given as grams a day
+    bool enGrammes = false;                 // given as grams a day
+    std::optional<float> fibres;            // the day's fibre, g; none in goals kept without it
+    std::optional<TGrammesJournal> grammes; // the grams given, when given so
     bool operator==(const TObjectifsJournal &) const = default;
 };
 

@@ -22,6 +22,12 @@ bool PartsValides(const TPartsEnergie &p) {
            std::abs(p.Somme() - 100) <= kToleranceSomme;
 }
 
+bool MemesParts(const TPartsEnergie &a, const TPartsEnergie &b) {
+    constexpr double kEcart = 1e-4;
+    return std::abs(a.glucides - b.glucides) <= kEcart &&
+           std::abs(a.protides - b.protides) <= kEcart && std::abs(a.lipides - b.lipides) <= kEcart;
+}
+
 TPartsEnergie PartsArrondies(const TPartsEnergie &parts) {
     TPartsEnergie r = parts;
     double *const champs[3] = {&r.glucides, &r.protides, &r.lipides};

@@ -25,6 +25,9 @@ inline constexpr double kToleranceSomme = 0.051;
 
 // Each share finite and within 0..100, their sum 100.
 bool PartsValides(const TPartsEnergie &parts);
+// The same goals: each share within a ten-thousandth of a point (what a record of floats made
+// from the other's shares gives back).
+bool MemesParts(const TPartsEnergie &a, const TPartsEnergie &b);
 
 // The shares to one decimal, as a user reads them: shares that make 100 still make 100 (the
 // tenths left over go to the largest remainders, G, P, L on a tie); others are just rounded.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "journal/schema.h"
 #include "journal/sqlite.h"
@@ -179,6 +180,11 @@ TEST_F(JournalTest, ValuesTheJournalDoesNotTakeAreRefused) {
             journal->AjouteEntree(midi, "X", 1, {-1, 0, 0, {}, feculents});
         },
         [&] { journal->JoursAvecEntrees(2024, 13); },
+        [&] { journal->FixeObjectifs({"2024-03-10", 2000, 50, 20, 30, false, -1.0f, {}}); },
+        [&] {
+            const TGrammesJournal infinis{250, std::numeric_limits<double>::infinity(), 70};
+            journal->FixeObjectifs({"2024-03-10", 2000, 50, 20, 30, true, {}, infinis});
+        },
     };
     for (const auto &change : changes)
         ExigeEchec(change, TEchecJournal::Valeur);
@@ -242,8 +248,8 @@ TEST_F(JournalTest, TheCalendarMarksDaysHoldingFoods) {
 
 TEST_F(JournalTest, GoalsHoldFromTheirDateUntilTheNext) {
     EXPECT_FALSE(journal->ObjectifsAu("2024-03-10").has_value());
-    const TObjectifsJournal hiver{"2024-01-01", 2100, 50, 20, 30, false};
-    const TObjectifsJournal mars{"2024-03-15", 1900, 45, 25, 30, true};
+    const TObjectifsJournal hiver{"2024-01-01", 2100, 50, 20, 30, false, {}, {}};
+    const TObjectifsJournal mars{"2024-03-15", 1900, 45, 25, 30, true, {}, {}};
     journal->FixeObjectifs(hiver);
     journal->FixeObjectifs(mars);
     EXPECT_FALSE(journal->ObjectifsAu("2023-12-31").has_value());
@@ -255,11 +261,29 @@ TEST_F(JournalTest, GoalsHoldFromTheirDateUntilTheNext) {
     EXPECT_EQ(journal->Jour("2024-03-20").energieCible, 1900);
     EXPECT_EQ(journal->Jour("2024-03-10").energieCible, 2200);
     // Changing today's goals again replaces them, and the change is taken back to what it was.
-    const auto changement = journal->FixeObjectifs({"2024-03-15", 1700, 40, 30, 30, false});
+    const auto changement = journal->FixeObjectifs({"2024-03-15", 1700, 40, 30, 30, false, {}, {}});
     EXPECT_EQ(journal->ObjectifsAu("2024-03-15")->energieKcal, 1700);
     EXPECT_EQ(journal->ObjectifsAu("2024-03-14"), hiver);
     journal->Defait(changement.annulation);
     EXPECT_EQ(journal->ObjectifsAu("2024-03-15"), mars);
+}
+
+// Goals given as grams a day come back as those grams, with their fibre; goals given as shares
+// keep no grams, and the undo of a change puts back the grams it replaced.
+TEST_F(JournalTest, GoalsKeepTheirGramsAndFibre) {
+    const TObjectifsJournal grammes{"2024-03-15",       1990, 100 * 1000 / 1990.0,
+                                    100 * 360 / 1990.0, 100 * 630 / 1990.0,
+                                    true,               32.5f, TGrammesJournal{250, 90, 70}};
+    journal->FixeObjectifs(grammes);
+    EXPECT_EQ(journal->ObjectifsAu("2024-03-20"), grammes);
+    const auto changement =
+        journal->FixeObjectifs({"2024-03-15", 1800, 45, 25, 30, false, 0.0f, {}});
+    const auto lus = journal->ObjectifsAu("2024-03-15");
+    ASSERT_TRUE(lus.has_value());
+    EXPECT_EQ(lus->fibres, 0.0f);
+    EXPECT_FALSE(lus->grammes.has_value());
+    journal->Defait(changement.annulation);
+    EXPECT_EQ(journal->ObjectifsAu("2024-03-15"), grammes);
 }
 
 TEST_F(JournalTest, YourFoodsRankByCountThenRecency) {

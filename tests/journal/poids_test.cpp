@@ -81,33 +81,31 @@ TEST_F(PoidsTest, WeightsTheLogDoesNotTakeAreRefused) {
 TEST(MigrationTest, AJournalOfTheFirstLayoutKeepsItsDaysAndGainsTheWeightLog) {
     TDossierTemporaire dossier;
     const std::string chemin = dossier / "journal.sqlite";
-    TJourJournal jour;
-    std::optional<TObjectifsJournal> objectifs;
     {
-        auto base = std::make_unique<TBaseSqlite>(chemin, TBaseSqlite::Creation);
-        MigreJournal(*base, 1);
-        TJournal ancien(std::move(base));
-        ancien.CreeJour("2024-03-10", 2200, {{"Petit d\xE9jeuner", 40}, {"D\xEEner", 60}});
-        const auto repas = ancien.Jour("2024-03-10").repas;
-        ancien.AjouteEntree(repas[0].id, "Pain", 60, {50, 9, 3, 2.5f, feculents});
-        ancien.AjouteEntree(repas[1].id, "Beurre", 10, {0.5f, 0.7f, 82, {}, corps_gras});
-        ancien.FixeObjectifs({"2024-01-01", 2100, 50, 20, 30, false});
-        ancien.CreeJour("2024-03-11", 1900, {{"Seul", 100}});
-        jour = ancien.Jour("2024-03-10");
-        ASSERT_EQ(jour.repas.size(), 2u);
-        ASSERT_EQ(jour.repas[1].entrees.size(), 1u);
-        objectifs = ancien.ObjectifsAu("2024-03-11");
-        EXPECT_EQ(ancien.Base().Entier("PRAGMA user_version"), 1);
-        EXPECT_EQ(ancien.Base().Entier("SELECT count(*) FROM sqlite_schema WHERE name = 'poids'"),
-                  0);
+        // The first layout, written in its own columns (the program's calls are the latest's).
+        TBaseSqlite base(chemin, TBaseSqlite::Creation);
+        MigreJournal(base, 1);
+        base.Execute(R"sql(
+INSERT INTO jours VALUES ('2024-03-10', 2200);
+INSERT INTO repas VALUES (1, '2024-03-10', 'Matin', 40, 0), (2, '2024-03-10', 'Soir', 60, 1);
+INSERT INTO entrees VALUES (1, 1, 0, 'Pain', 60, 50, 9, 3, 2.5, 2);
+INSERT INTO entrees VALUES (2, 2, 0, 'Beurre', 10, 0.5, 0.7, 82, NULL, 3);
+INSERT INTO objectifs VALUES ('2024-01-01', 2100, 50, 20, 30, 0);
+)sql");
+        EXPECT_EQ(base.Entier("PRAGMA user_version"), 1);
+        EXPECT_EQ(base.Entier("SELECT count(*) FROM sqlite_schema WHERE name = 'poids'"), 0);
     }
     const TOuvertureJournal o = OuvreJournal(chemin);
     ASSERT_TRUE(o.journal) << o.detail;
     EXPECT_EQ(o.etat, TOuvertureJournal::Ouvert);
     EXPECT_EQ(o.journal->Base().Entier("PRAGMA user_version"), kVersionJournal);
-    EXPECT_EQ(o.journal->Jour("2024-03-10"), jour);
-    EXPECT_EQ(o.journal->Jour("2024-03-11").energieCible, 1900);
-    EXPECT_EQ(o.journal->ObjectifsAu("2024-03-11"), objectifs);
+    const TJourJournal jour = o.journal->Jour("2024-03-10");
+    ASSERT_EQ(jour.repas.size(), 2u);
+    EXPECT_EQ(jour.energieCible, 2200);
+    ASSERT_EQ(jour.repas[1].entrees.size(), 1u);
+    EXPECT_EQ(jour.repas[1].entrees[0].nom, "Beurre");
+    EXPECT_FALSE(jour.repas[1].entrees[0].pour100g.fibres.has_value());
+    EXPECT_EQ(o.journal->ObjectifsAu("2024-03-11")->energieKcal, 2100);
     o.journal->FixePoids("2024-03-10", 80);
     EXPECT_EQ(o.journal->Poids("2024-03-10", "2024-03-10"),
               (std::vector<TPoidsJournal>{{"2024-03-10", 80}}));

@@ -37,6 +37,9 @@ TEST(Objectifs, SharesBecomeA100GramFoodWithTheseSharesOfEnergy) {
         EXPECT_NEAR(retour->glucides, p.glucides, 1e-4);
         EXPECT_NEAR(retour->protides, p.protides, 1e-4);
         EXPECT_NEAR(retour->lipides, p.lipides, 1e-4);
+        // The food's shares are the same goals; a tenth of a point moved are others.
+        EXPECT_TRUE(MemesParts(*retour, p));
+        EXPECT_FALSE(MemesParts(*retour, {p.glucides + 0.1, p.protides - 0.1, p.lipides}));
     }
 }
 
