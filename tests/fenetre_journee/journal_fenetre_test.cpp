@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "app/arguments.h"
 #include "etat/annulation_repas.h"
 #include "etat/etat_module.h"
 #include "etat/journal_courant.h"
@@ -402,6 +403,33 @@ TEST_F(JournalFenetreTest, TheDaysWeightIsKeptByDate) {
     // Back to "—": no weight that day.
     poids->setValue(0);
     EXPECT_TRUE(AutreCopie()->Poids(kLundi, kLundi).empty());
+}
+
+} // namespace
+
+namespace {
+
+// `nutrigon FILE.jour`: the file's day offered at its date, then shown in the Day window.
+TEST_F(JournalFenetreTest, ADayFileOnTheCommandLineIsPutAtItsDate) {
+    const QString fichier = Chemin(QStringLiteral("jeudi.jour"));
+    ASSERT_TRUE(EcritFichier(fichier, "Nutrigon journ\xC3\xA9"
+                                      "e 2\ndate;2026-12-31\nenergie;2000\ncourant;0\n"
+                                      "repas;100;1;Midi\nPain;80;50;10;2;2;3.5\n"));
+    const TArguments arguments = AnalyseArguments({QStringLiteral("nutrigon"), fichier});
+    ASSERT_EQ(arguments.journee, fichier);
+    QString question;
+    SurProchainDialogue([&question](QWidget *d) {
+        question = d->objectName();
+        d->findChild<QPushButton *>(QStringLiteral("DateOk"))->click();
+    });
+    OuvreDocumentsDemandes(arguments);
+    EXPECT_EQ(question, QStringLiteral("ImporteJournee"));
+    ASSERT_NE(FenetreJournee, nullptr);
+    EXPECT_TRUE(FenetreJournee->isVisible());
+    EXPECT_EQ(DateJourneeCourante(), "2026-12-31");
+    EXPECT_EQ(Lu("2026-12-31").repas.at(0).entrees.at(0).grammes, 80);
+    // Today was not touched.
+    EXPECT_FALSE(Lu(kLundi).existe);
 }
 
 } // namespace
