@@ -148,15 +148,26 @@ TCadreTendances CadreTendances(Canevas &canevas, const TBilanPeriode &bilan,
     for (double v = 0; v <= energieMaxAffichee + 1e-9; v += k.pasEnergie)
         marge = std::max(marge, canevas.EtendueTexte(TexteAxe(v, textes)).x);
     marge = std::max(marge, canevas.EtendueTexte(TexteAxe(k.fibresMax, textes) + " g").x);
-    k.gauche = marge + ht;
+    // A canvas too narrow for the marks keeps two thirds of itself for the plot.
+    k.gauche = std::min(marge + ht, canevas.Largeur() / 3);
     k.droite = std::max(k.gauche + 1, canevas.Largeur() - ht);
 
-    // From the top: the title, the legend, the three panels, the dates.
+    // From the top: the title, the legend, the three panels, the dates. A canvas too low for
+    // them all shows the panels alone, as high as it is.
     const int legende = ht / 2 + ht + ht / 2;
-    const TPlaceLegende place = PlaceLegende(canevas, textes, k.gauche, k.droite, legende);
-    k.hautEnergie = place.bas + ht;
-    const int ecart = ht;
-    const int bas = std::max(k.hautEnergie + 3 + 2 * ecart, canevas.Hauteur() - 2 * ht);
+    int ecart = ht;
+    int dates = 2 * ht;
+    k.hautEnergie = PlaceLegende(canevas, textes, k.gauche, k.droite, legende).bas + ht;
+    if (canevas.Hauteur() - dates - k.hautEnergie < 3 * ht + 2 * ecart) {
+        k.legende = false;
+        k.hautEnergie = ht / 2;
+        if (canevas.Hauteur() - dates - k.hautEnergie < 3 * ht + 2 * ecart) {
+            k.hautEnergie = 0;
+            ecart = 1;
+            dates = 0;
+        }
+    }
+    const int bas = std::max(k.hautEnergie + 3 + 2 * ecart, canevas.Hauteur() - dates);
     const int utile = bas - k.hautEnergie - 2 * ecart;
     const int energie = std::max(1, utile * 55 / 100);
     const int parts = std::max(1, utile * 28 / 100);
@@ -164,7 +175,7 @@ TCadreTendances CadreTendances(Canevas &canevas, const TBilanPeriode &bilan,
     k.hautParts = k.basEnergie + ecart;
     k.basParts = k.hautParts + parts;
     k.hautFibres = k.basParts + ecart;
-    k.basFibres = std::max(k.hautFibres + 1, bas);
+    k.basFibres = std::max(k.hautFibres + 1, bas - 1);
     return k;
 }
 

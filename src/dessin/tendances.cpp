@@ -257,8 +257,10 @@ TCadreTendances DessineTendances(Canevas &canevas, const TBilanPeriode &bilan,
     c.Remplissage({0, 0}, kFuchsia); // never drawn here: the whole canvas
     const TCadreTendances k = CadreTendances(c, bilan, textes);
     const int ht = HauteurTexte(c);
-    Ecrit(c, {k.gauche, ht / 2}, textes.titre);
-    DessineLegende(c, PlaceLegende(c, textes, k.gauche, k.droite, ht / 2 + ht + ht / 2), ht);
+    if (k.legende) {
+        Ecrit(c, {k.gauche, ht / 2}, textes.titre);
+        DessineLegende(c, PlaceLegende(c, textes, k.gauche, k.droite, ht / 2 + ht + ht / 2), ht);
+    }
 
     const double upk = textes.unitesParKcal > 0 ? textes.unitesParKcal : 1;
     DessineAxe(c, k, k.hautEnergie, k.basEnergie, k.energieMax, k.pasEnergie, upk, "", textes, ht);

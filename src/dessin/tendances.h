@@ -57,6 +57,7 @@ struct TCadreTendances {
     double fibresMax = 1;  // grams at hautFibres
     double pasFibres = 1;
     std::size_t jours = 0;
+    bool legende = true; // the title and the legend above the panels: a canvas high enough
 };
 
 // Day `i`'s slot: columns [GaucheJour, DroiteJour), its middle, and its bar's columns.

@@ -38,7 +38,8 @@ Dessin::TTextesTendances TextesGraphique(const TPeriode &periode) {
     t.titre = TitrePeriode(periode, langue);
     t.unite = TAliment::UniteEnergie();
     t.unitesParKcal = UnitesParKcal();
-    t.energie = Mots("Énergie", "Energy") + " (" + t.unite + ")";
+    t.energie = DepuisQStringApprox(
+        SelonLangue("Énergie (%1)", "Energy (%1)").arg(VersQString(t.unite)));
     t.cible = Mots("Cible du jour", "Day's target");
     t.glucides = Mots("Glucides %", "Carbohydrate %");
     t.protides = Mots("Protides %", "Protein %");
@@ -53,7 +54,7 @@ Dessin::TTextesTendances TextesGraphique(const TPeriode &periode) {
     for (std::size_t m = 0; m < 12; ++m)
         t.mois[m] = DepuisQStringApprox(QString::fromUtf8(fr ? kCourtsFr[m] : kCourtsEn[m]));
     t.moisDAbord = !fr;
-    t.milliers = fr ? "\xA0" : ",";
+    t.milliers.assign(1, fr ? '\xA0' : ',');
     t.separateur = SeparateurDecimalLocal();
     t.pourcent = fr ? " %" : "%";
     t.cibleFibres = FibresJourCible();

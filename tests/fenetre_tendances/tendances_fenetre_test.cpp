@@ -75,9 +75,11 @@ TEST_F(TendancesFenetreTest, ToolsMenuItemAfterTheSeparatorWithCtrlT) {
     EXPECT_EQ(tendances->text(), U("&Tendances"));
     EXPECT_EQ(tendances->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     // No other command of the program takes the same keys.
-    for (QAction *a : Form1->findChildren<QAction *>())
-        if (a != tendances)
+    for (QAction *a : Form1->findChildren<QAction *>()) {
+        if (a != tendances) {
             EXPECT_NE(a->shortcut(), tendances->shortcut()) << a->objectName().toStdString();
+        }
+    }
     auto *parametres = Form1->findChild<QMenu *>(QStringLiteral("MenuParametres"));
     QAction *periode = Form1->findChild<QAction *>(QStringLiteral("PeriodeSurLeTriangle"));
     ASSERT_NE(periode, nullptr);
@@ -118,11 +120,13 @@ TEST_F(TendancesFenetreTest, LabelsGiveThePeriodsAveragesAndDaysLogged) {
                                     "l'objectif ; glucides 57 %, protides 17 %, lipides 26 %")))
         << phrase.toStdString();
     EXPECT_FALSE(FenetreTendances->Graphique->accessibleName().isEmpty());
-    for (QWidget *w : FenetreTendances->findChildren<QWidget *>())
+    for (QWidget *w : FenetreTendances->findChildren<QWidget *>()) {
         if ((qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w) ||
              qobject_cast<QDateEdit *>(w)) &&
-            w->parentWidget() == FenetreTendances)
+            w->parentWidget() == FenetreTendances) {
             EXPECT_FALSE(w->accessibleDescription().isEmpty()) << w->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(TendancesFenetreTest, ThePeriodChosenIsTheOneShown) {
