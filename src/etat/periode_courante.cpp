@@ -50,7 +50,9 @@ std::string Mots(const char *fr, const char *en) {
     return DepuisQStringApprox(SelonLangue(fr, en));
 }
 
-std::vector<TAjoutDiagramme> Marqueurs(const TBilanPeriode &bilan) {
+} // namespace
+
+std::vector<TAjoutDiagramme> MarqueursDuBilan(const TBilanPeriode &bilan) {
     std::vector<TAjoutDiagramme> marqueurs;
     if (bilan.joursNotes == 0)
         return marqueurs;
@@ -77,8 +79,6 @@ std::vector<TAjoutDiagramme> Marqueurs(const TBilanPeriode &bilan) {
                          Mots("Moyenne de la période", "The period's average")});
     return marqueurs;
 }
-
-} // namespace
 
 const TChoixPeriode &ChoixPeriode() {
     return Choix();
@@ -134,7 +134,7 @@ std::vector<TAjoutDiagramme> MarqueursPeriode() {
         // A journal that cannot be read is not asked again at every paint.
         g.cle = cle;
         const auto bilan = LitBilanPeriode(periode);
-        g.marqueurs = bilan ? Marqueurs(*bilan) : std::vector<TAjoutDiagramme>{};
+        g.marqueurs = bilan ? MarqueursDuBilan(*bilan) : std::vector<TAjoutDiagramme>{};
     }
     return g.marqueurs;
 }

@@ -36,6 +36,8 @@ bool &PeriodeSurLeDiagramme();
 // Empty without a day logged. Read from the journal again only once the journal was written, or
 // the period, the goals or the language changed.
 std::vector<TAjoutDiagramme> MarqueursPeriode();
+// The same markers for a period's figures, in the current language.
+std::vector<TAjoutDiagramme> MarqueursDuBilan(const TBilanPeriode &bilan);
 
 // The last 30 days again, nothing kept, the option off (a new run, tests).
 void ReinitialisePeriode();
