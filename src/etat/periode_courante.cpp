@@ -6,10 +6,8 @@
 #include "etat/langue.h"
 #include "etat/objectifs_courants.h"
 #include "etat/vos_aliments.h"
-#include "journal/dates.h"
 #include "journal/journal.h"
 #include "plateforme/texte_qt.h"
-#include "tendances/description_periode.h"
 
 namespace {
 
@@ -56,14 +54,11 @@ std::vector<TAjoutDiagramme> MarqueursDuBilan(const TBilanPeriode &bilan) {
     std::vector<TAjoutDiagramme> marqueurs;
     if (bilan.joursNotes == 0)
         return marqueurs;
-    const langues langue = Traducteur::LangueCourante();
     const std::size_t n = bilan.jours.size();
     const std::size_t suite = n > kJoursSuite ? n - kJoursSuite : 0;
-    std::string legendeJours = TitrePeriode(bilan.periode, langue);
-    std::string legendeSuite =
-        DepuisQStringApprox(SelonLangue("Les 7 derniers jours, jusqu'au %1",
-                                        "The last 7 days, to %1")
-                                .arg(VersQString(DateEnMots(bilan.periode.fin, langue, false))));
+    // Short lines: the legend shares the corner with the diagram's top label.
+    std::string legendeJours = Mots("Jours de la période", "The period's days");
+    std::string legendeSuite = Mots("Les 7 derniers jours", "The last 7 days");
     for (std::size_t i = 0; i < n; ++i) {
         const TJourPeriode &j = bilan.jours[i];
         if (!j.note)
