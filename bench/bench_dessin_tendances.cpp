@@ -30,7 +30,8 @@ const TBilanPeriode &BilanVide() {
 
 Dessin::TTextesTendances Textes() {
     Dessin::TTextesTendances t;
-    t.titre = "366 jours, du 1er janvier au 31 d\xE9" "cembre 2024";
+    t.titre = "366 jours, du 1er janvier au 31 d\xE9"
+              "cembre 2024";
     t.unite = "kcal";
     t.energie = "\xC9nergie (kcal)";
     t.cible = "Cible du jour";
@@ -40,8 +41,19 @@ Dessin::TTextesTendances Textes() {
     t.objectifs = "Objectifs (tirets)";
     t.fibres = "Fibres (g)";
     t.aucunJour = "Aucun jour not\xE9";
-    t.mois = {"janv.", "f\xE9vr.", "mars", "avr.", "mai", "juin",
-              "juil.", "ao\xFBt", "sept.", "oct.", "nov.", "d\xE9" "c."};
+    t.mois = {"janv.",
+              "f\xE9vr.",
+              "mars",
+              "avr.",
+              "mai",
+              "juin",
+              "juil.",
+              "ao\xFBt",
+              "sept.",
+              "oct.",
+              "nov.",
+              "d\xE9"
+              "c."};
     t.cibleFibres = 25;
     return t;
 }

@@ -148,9 +148,9 @@ void CreeCommandesEquilibre(TForm1 *fenetre, QMenu *outils) {
 }
 
 void CreeCommandesTendances(TForm1 *fenetre, QMenu *outils, QMenu *parametres) {
-    QAction *tendances = AjouteCommande(outils, "Tendances", {"&Tendances", "&Trends"},
-                                        {"Les jours d'une période contre les objectifs",
-                                         "A period's days against the goals"});
+    QAction *tendances = AjouteCommande(
+        outils, "Tendances", {"&Tendances", "&Trends"},
+        {"Les jours d'une période contre les objectifs", "A period's days against the goals"});
     tendances->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     Relie(tendances, fenetre, MontreFenetreTendances);
     QAction *triangle = AjouteCommande(

@@ -26,11 +26,12 @@ constexpr TCouleur kBleu = RGB(0, 0, 255);
 constexpr TCouleur kMarine = RGB(0, 0, 128);
 constexpr TCouleur kOrange = RGB(255, 128, 0);
 constexpr TCouleur kNoir = RGB(0, 0, 0);
-constexpr TCouleur kSarcelle = RGB(0, 128, 128);   // the period's days
-constexpr TCouleur kPourpre = RGB(160, 0, 120);    // the period's average
+constexpr TCouleur kSarcelle = RGB(0, 128, 128); // the period's days
+constexpr TCouleur kPourpre = RGB(160, 0, 120);  // the period's average
 
 // Draws the additions, then a legend of the day's meals and of the period's markers in the top
-// left corner when there are any. A food without grams (at most 0.1 g) is not drawn, as the usual markers.
+// left corner when there are any. A food without grams (at most 0.1 g) is not drawn, as the usual
+// markers.
 void DessineAjouts(Canevas &canevas, const Triangle &triangle,
                    const std::vector<TAjoutDiagramme> &ajouts);
 

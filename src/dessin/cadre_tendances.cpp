@@ -21,13 +21,13 @@ TEtendues Etendues(const TBilanPeriode &bilan, double cibleFibres) {
     TEtendues e;
     e.fibres = std::max(0.0, cibleFibres);
     for (const TJourPeriode &j : bilan.jours) {
-        e.parts = std::max({e.parts, j.objectifs.glucides, j.objectifs.protides,
-                            j.objectifs.lipides});
+        e.parts =
+            std::max({e.parts, j.objectifs.glucides, j.objectifs.protides, j.objectifs.lipides});
         if (!j.note)
             continue;
         e.energie = std::max({e.energie, j.totaux.cibleKcal, j.totaux.energieKcal});
-        e.parts = std::max({e.parts, j.totaux.partGlucides, j.totaux.partProtides,
-                            j.totaux.partLipides});
+        e.parts =
+            std::max({e.parts, j.totaux.partGlucides, j.totaux.partProtides, j.totaux.partLipides});
         if (const auto f = j.totaux.fibres.Total())
             e.fibres = std::max(e.fibres, *f);
     }
@@ -73,9 +73,8 @@ int GaucheJour(const TCadreTendances &cadre, std::size_t i) {
     if (cadre.jours == 0)
         return cadre.gauche;
     const double largeur = cadre.droite - cadre.gauche;
-    return cadre.gauche +
-           static_cast<int>(std::floor(static_cast<double>(i) * largeur /
-                                       static_cast<double>(cadre.jours)));
+    return cadre.gauche + static_cast<int>(std::floor(static_cast<double>(i) * largeur /
+                                                      static_cast<double>(cadre.jours)));
 }
 
 int DroiteJour(const TCadreTendances &cadre, std::size_t i) {
@@ -116,9 +115,9 @@ std::optional<std::size_t> JourSous(const TCadreTendances &cadre, TPoint p) {
     if (cadre.jours == 0 || p.x < cadre.gauche || p.x >= cadre.droite || p.y < cadre.hautEnergie ||
         p.y > cadre.basFibres)
         return std::nullopt;
-    auto i = static_cast<std::size_t>(static_cast<double>(p.x - cadre.gauche) *
-                                      static_cast<double>(cadre.jours) /
-                                      (cadre.droite - cadre.gauche));
+    auto i =
+        static_cast<std::size_t>(static_cast<double>(p.x - cadre.gauche) *
+                                 static_cast<double>(cadre.jours) / (cadre.droite - cadre.gauche));
     i = std::min(i, cadre.jours - 1);
     // The slots' edges are floored: the division may land one slot off.
     while (i > 0 && p.x < GaucheJour(cadre, i))

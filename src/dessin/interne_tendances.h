@@ -29,7 +29,7 @@ struct TPlaceLegende {
     std::vector<TArticleLegende> articles;
     int bas = 0; // the row below its last line
 };
-TPlaceLegende PlaceLegende(Canevas &canevas, const TTextesTendances &textes, int gauche,
-                           int droite, int haut);
+TPlaceLegende PlaceLegende(Canevas &canevas, const TTextesTendances &textes, int gauche, int droite,
+                           int haut);
 
 } // namespace Dessin

@@ -84,9 +84,8 @@ void DessineLegende(Canevas &c, const TPlaceLegende &legende, int ht) {
 }
 
 // An axis: its marks' grid lines and texts from 0 to `maximum` every `pas`, then its two lines.
-void DessineAxe(Canevas &c, const TCadreTendances &k, int haut, int bas, double maximum,
-                double pas, double echelle, const std::string &suite,
-                const TTextesTendances &textes, int ht) {
+void DessineAxe(Canevas &c, const TCadreTendances &k, int haut, int bas, double maximum, double pas,
+                double echelle, const std::string &suite, const TTextesTendances &textes, int ht) {
     for (double v = 0; v <= maximum * echelle + 1e-9; v += pas) {
         const double part = maximum > 0 ? v / (maximum * echelle) : 0;
         const int y = bas - static_cast<int>(std::lround(part * (bas - haut)));
@@ -156,8 +155,8 @@ void DessineParts(Canevas &c, const TCadreTendances &k, const TBilanPeriode &bil
     }
 }
 
-void DessineFibres(Canevas &c, const TCadreTendances &k, const TBilanPeriode &bilan,
-                   double cible, int ht) {
+void DessineFibres(Canevas &c, const TCadreTendances &k, const TBilanPeriode &bilan, double cible,
+                   int ht) {
     if (cible > 0) {
         c.CouleurCrayon(kCouleurFibres);
         Tirets(c, k.gauche + 1, k.droite, YFibres(k, cible));
@@ -221,8 +220,8 @@ void DessineDates(Canevas &c, const TCadreTendances &k, const TBilanPeriode &bil
 
 } // namespace
 
-TPlaceLegende PlaceLegende(Canevas &canevas, const TTextesTendances &textes, int gauche,
-                           int droite, int haut) {
+TPlaceLegende PlaceLegende(Canevas &canevas, const TTextesTendances &textes, int gauche, int droite,
+                           int haut) {
     const int ht = HauteurTexte(canevas);
     TPlaceLegende legende;
     legende.articles = {
@@ -272,10 +271,10 @@ TCadreTendances DessineTendances(Canevas &canevas, const TBilanPeriode &bilan,
     DessineDates(c, k, bilan, textes, ht);
     if (bilan.joursNotes == 0) {
         const TPoint etendue = c.EtendueTexte(textes.aucunJour);
-        Ecrit(c,
-              {(k.gauche + k.droite - etendue.x) / 2,
-               (k.hautEnergie + k.basEnergie - etendue.y) / 2},
-              textes.aucunJour);
+        Ecrit(
+            c,
+            {(k.gauche + k.droite - etendue.x) / 2, (k.hautEnergie + k.basEnergie - etendue.y) / 2},
+            textes.aucunJour);
     }
     c.PinceauPlein(true);
     return k;

@@ -24,17 +24,17 @@ constexpr TCouleur kCouleurGrilleTendances = RGB(225, 225, 225);
 
 // What the chart writes, Windows-1252, in the interface language and unit.
 struct TTextesTendances {
-    std::string titre;         // the period in words
-    std::string unite;         // "kcal" or "kJ"
-    double unitesParKcal = 1;  // energies are given in kcal and shown in `unite`
-    std::string energie;       // the legend's words: the bars,
-    std::string cible;         // the target ticks,
-    std::string glucides;      // the three lines,
+    std::string titre;        // the period in words
+    std::string unite;        // "kcal" or "kJ"
+    double unitesParKcal = 1; // energies are given in kcal and shown in `unite`
+    std::string energie;      // the legend's words: the bars,
+    std::string cible;        // the target ticks,
+    std::string glucides;     // the three lines,
     std::string protides;
     std::string lipides;
-    std::string objectifs;     // the dashed goals,
-    std::string fibres;        // the fibre points
-    std::string aucunJour;     // said over an empty chart
+    std::string objectifs;            // the dashed goals,
+    std::string fibres;               // the fibre points
+    std::string aucunJour;            // said over an empty chart
     std::array<std::string, 12> mois; // short month names for the dates
     bool moisDAbord = false;          // "Jan 4" rather than "4 janv."
     std::string milliers = "\xA0";    // parts a number's thousands

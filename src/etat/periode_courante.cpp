@@ -40,8 +40,7 @@ TMarqueursGardes &Gardes() {
 
 TAliment AlimentDe(const TTotaux &t) {
     return TAliment({}, static_cast<float>(t.glucides), static_cast<float>(t.protides),
-                    static_cast<float>(t.lipides), static_cast<float>(t.grammes),
-                    tous_les_groupes);
+                    static_cast<float>(t.lipides), static_cast<float>(t.grammes), tous_les_groupes);
 }
 
 std::string Mots(const char *fr, const char *en) {
@@ -65,9 +64,9 @@ std::vector<TAjoutDiagramme> MarqueursDuBilan(const TBilanPeriode &bilan) {
             continue;
         const bool derniers = i >= suite;
         std::string &legende = derniers ? legendeSuite : legendeJours;
-        marqueurs.push_back({derniers ? TAjoutDiagramme::SuiteDePeriode
-                                      : TAjoutDiagramme::JourDePeriode,
-                             AlimentDe(j.totaux), std::move(legende)});
+        marqueurs.push_back(
+            {derniers ? TAjoutDiagramme::SuiteDePeriode : TAjoutDiagramme::JourDePeriode,
+             AlimentDe(j.totaux), std::move(legende)});
         legende.clear();
     }
     marqueurs.push_back({TAjoutDiagramme::MoyennePeriode, AlimentDe(bilan.moyenne),
@@ -121,9 +120,9 @@ bool &PeriodeSurLeDiagramme() {
 std::vector<TAjoutDiagramme> MarqueursPeriode() {
     const TPeriode periode = PeriodeChoisie();
     const TPartsEnergie parts = PartsCibles();
-    const TCleMarqueurs cle{GenerationVosAliments(), periode.debut,     periode.fin,
-                            Traducteur::LangueCourante(), parts.glucides, parts.protides,
-                            parts.lipides};
+    const TCleMarqueurs cle{
+        GenerationVosAliments(), periode.debut,  periode.fin,  Traducteur::LangueCourante(),
+        parts.glucides,          parts.protides, parts.lipides};
     TMarqueursGardes &g = Gardes();
     if (g.cle != cle) {
         // A journal that cannot be read is not asked again at every paint.

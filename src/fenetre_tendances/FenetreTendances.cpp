@@ -152,9 +152,8 @@ TFenetreTendances::TFenetreTendances(QWidget *parent) : QWidget(parent, Qt::Wind
         if (Bilan().plusLoin)
             MontreJour(*Bilan().plusLoin);
     });
-    connect(ExporteTendances, &QPushButton::clicked, this, [this] {
-        DemandeExportationTendances(this, Bilan(), Graphique->Textes());
-    });
+    connect(ExporteTendances, &QPushButton::clicked, this,
+            [this] { DemandeExportationTendances(this, Bilan(), Graphique->Textes()); });
     connect(ImprimeTendances, &QPushButton::clicked, this,
             [this] { ::ImprimeTendances(this, Bilan(), Graphique->Textes()); });
     connect(FermeTendances, &QPushButton::clicked, this, &QWidget::close);
@@ -254,8 +253,8 @@ void TFenetreTendances::Rafraichit() {
     remplit = true;
     const TPeriode periode = PeriodeChoisie();
     generationLue = GenerationVosAliments();
-    TBilanPeriode bilan = LitBilanPeriode(periode).value_or(
-        BilanPeriode(periode, TPeriodeJournal{}, PartsCibles()));
+    TBilanPeriode bilan =
+        LitBilanPeriode(periode).value_or(BilanPeriode(periode, TPeriodeJournal{}, PartsCibles()));
     const langues langue = Traducteur::LangueCourante();
 
     setWindowTitle(SelonLangue("Tendances — %1", "Trends — %1")
@@ -289,8 +288,8 @@ void TFenetreTendances::Rafraichit() {
     MoyenneFibres->setText(TexteMoyenneFibres(bilan));
     JoursNotes->setText(TexteJoursNotes(bilan));
     MontrePoids(periode);
-    etiquetteProche->setText(SelonLangue("Le plus &proche des objectifs :",
-                                         "&Closest to the goals:"));
+    etiquetteProche->setText(
+        SelonLangue("Le plus &proche des objectifs :", "&Closest to the goals:"));
     etiquetteLoin->setText(SelonLangue("Le plus &loin :", "&Furthest:"));
     const auto jour = [&bilan](QPushButton *b, const std::optional<std::size_t> &i) {
         b->setEnabled(i.has_value());
@@ -302,8 +301,8 @@ void TFenetreTendances::Rafraichit() {
     ImprimeTendances->setText(SelonLangue("&Imprimer…", "Pr&int…"));
     FermeTendances->setText(SelonLangue("Fermer", "Close"));
 
-    const QString description = VersQString(DescriptionPeriode(
-        bilan, langue, TAliment::UniteEnergie(), SeparateurDecimalLocal()));
+    const QString description = VersQString(
+        DescriptionPeriode(bilan, langue, TAliment::UniteEnergie(), SeparateurDecimalLocal()));
     Graphique->Montre(std::move(bilan), TextesGraphique(periode));
     AppliqueAccessibles(this, AccessiblesTendances(description));
     remplit = false;

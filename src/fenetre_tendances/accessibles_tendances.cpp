@@ -4,8 +4,8 @@
 #include "etat/accessibles.h"
 
 std::vector<TAccessible> AccessiblesTendances(const QString &description) {
-    TAccessible graphique = Accessible("GraphiqueTendances", "Graphique des tendances",
-                                       "Trends chart", "", "");
+    TAccessible graphique =
+        Accessible("GraphiqueTendances", "Graphique des tendances", "Trends chart", "", "");
     graphique.description = description;
     return {
         AvecEtiquette(Accessible("ChoixPeriode", "Période", "Period",

@@ -79,9 +79,8 @@ void DemandeExportationTendances(QWidget *parent, const TBilanPeriode &bilan,
                                  const Dessin::TTextesTendances &textes) {
     TDialogueFichier dialogue(TDialogueFichier::Enregistrer, parent);
     dialogue.DefaultExt = QStringLiteral("pdf");
-    dialogue.Filter = SelonLangue(
-        "Document PDF|*.pdf|Image PNG|*.png|Tableau CSV|*.csv",
-        "PDF document|*.pdf|PNG picture|*.png|CSV table|*.csv");
+    dialogue.Filter = SelonLangue("Document PDF|*.pdf|Image PNG|*.png|Tableau CSV|*.csv",
+                                  "PDF document|*.pdf|PNG picture|*.png|CSV table|*.csv");
     if (ExecuteDialogueAjout(dialogue, SelonLangue("Tendances.pdf", "Trends.pdf")))
         ExporteTendances(dialogue.FileName, bilan, textes);
 }

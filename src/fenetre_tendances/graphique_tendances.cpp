@@ -24,8 +24,8 @@ void TGraphiqueTendances::Montre(TBilanPeriode b, Dessin::TTextesTendances t) {
 
 std::optional<std::size_t> TGraphiqueTendances::JourSousPoint(QPointF point) const {
     const qreal ratio = devicePixelRatioF();
-    return Dessin::JourSous(cadre, {static_cast<int>(point.x() * ratio),
-                                    static_cast<int>(point.y() * ratio)});
+    return Dessin::JourSous(
+        cadre, {static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio)});
 }
 
 void TGraphiqueTendances::mousePressEvent(QMouseEvent *event) {

@@ -38,8 +38,8 @@ Dessin::TTextesTendances TextesGraphique(const TPeriode &periode) {
     t.titre = TitrePeriode(periode, langue);
     t.unite = TAliment::UniteEnergie();
     t.unitesParKcal = UnitesParKcal();
-    t.energie = DepuisQStringApprox(
-        SelonLangue("Énergie (%1)", "Energy (%1)").arg(VersQString(t.unite)));
+    t.energie =
+        DepuisQStringApprox(SelonLangue("Énergie (%1)", "Energy (%1)").arg(VersQString(t.unite)));
     t.cible = Mots("Cible du jour", "Day's target");
     t.glucides = Mots("Glucides %", "Carbohydrate %");
     t.protides = Mots("Protides %", "Protein %");
@@ -47,7 +47,7 @@ Dessin::TTextesTendances TextesGraphique(const TPeriode &periode) {
     t.objectifs = Mots("Objectifs (tirets)", "Goals (dashed)");
     t.fibres = Mots("Fibres (g)", "Fibre (g)");
     t.aucunJour = Mots("Aucun jour noté sur la période", "No day logged in the period");
-    static const char *const kCourtsFr[] = {"janv.", "févr.", "mars", "avr.",  "mai",  "juin",
+    static const char *const kCourtsFr[] = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
                                             "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
     static const char *const kCourtsEn[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -65,8 +65,9 @@ QString TexteMoyenneEnergie(const TBilanPeriode &b) {
     if (b.joursNotes == 0)
         return SelonLangue("Énergie : aucun jour noté", "Energy: no day logged");
     const double ecart = b.ecartEnergie;
-    const QString signe = ecart >= 0.05 ? QStringLiteral("+") : ecart <= -0.05 ? QStringLiteral("−")
-                                                                               : QString();
+    const QString signe = ecart >= 0.05    ? QStringLiteral("+")
+                          : ecart <= -0.05 ? QStringLiteral("−")
+                                           : QString();
     return SelonLangue("Énergie : %1 par jour en moyenne, objectif %2 (%3)",
                        "Energy: %1 a day on average, goal %2 (%3)")
         .arg(Energie(b.moyenne.energieKcal), Energie(b.moyenne.cibleKcal),

@@ -27,8 +27,7 @@ bool ImprimeTableauPdf(QWidget *parent, const QTextDocument &document, const QSt
 // A picture on one landscape page, as large as the page allows, its proportions kept: through the
 // print dialog (or the PDF file a test imposed), or straight to a PDF file. A failure shows
 // `echec` as ImprimeDocument does. True when printed or written.
-bool ImprimeImage(QWidget *parent, const QImage &image, const QString &titre,
-                  const QString &echec);
+bool ImprimeImage(QWidget *parent, const QImage &image, const QString &titre, const QString &echec);
 bool ImprimeImagePdf(QWidget *parent, const QImage &image, const QString &titre,
                      const QString &fichier, const QString &echec);
 

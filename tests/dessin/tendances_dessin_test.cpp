@@ -40,8 +40,19 @@ TTextesTendances Textes() {
     t.objectifs = "Objectifs";
     t.fibres = "Fibres";
     t.aucunJour = "Aucun jour";
-    t.mois = {"janv.", "f\xE9vr.", "mars", "avr.", "mai", "juin",
-              "juil.", "ao\xFBt", "sept.", "oct.", "nov.", "d\xE9" "c."};
+    t.mois = {"janv.",
+              "f\xE9vr.",
+              "mars",
+              "avr.",
+              "mai",
+              "juin",
+              "juil.",
+              "ao\xFBt",
+              "sept.",
+              "oct.",
+              "nov.",
+              "d\xE9"
+              "c."};
     t.cibleFibres = 25;
     return t;
 }
@@ -91,7 +102,7 @@ TEST_F(TendancesDessinTest, BarsFromEachDaysEnergyTargetsAcrossTheirSlotsNothing
         EXPECT_EQ(Pixel(image, DroiteBarre(k, i) - 1, k.basEnergie - 1), kCouleurEnergie);
         EXPECT_NE(Pixel(image, x, haut - 1), kCouleurEnergie);
         EXPECT_NE(Pixel(image, x - 1, k.basEnergie - 1), kCouleurEnergie); // the gap
-        EXPECT_EQ(Pixel(image, x, k.basEnergie), kNoir);                  // the base line
+        EXPECT_EQ(Pixel(image, x, k.basEnergie), kNoir);                   // the base line
         // The target across the whole slot, over the bar.
         const int cible = YEnergie(k, j.totaux.cibleKcal);
         for (int c = GaucheJour(k, i); c < DroiteJour(k, i); ++c)
@@ -108,19 +119,19 @@ TEST_F(TendancesDessinTest, SharesAndFibreAtEachDayGoalsDashed) {
     const TCouleur couleurs[] = {kCouleurGlucides, kCouleurProtides, kCouleurLipides};
     for (std::size_t i = 0; i < 10; ++i) {
         const TJourPeriode &j = bilan.jours[i];
-        const double parts[] = {j.totaux.partGlucides, j.totaux.partProtides,
-                                j.totaux.partLipides};
+        if (!j.note)
+            continue;
+        const double parts[] = {j.totaux.partGlucides, j.totaux.partProtides, j.totaux.partLipides};
         for (int n = 0; n < 3; ++n) {
             const int y = YPart(k, parts[n]);
-            const int trouves = Compte(image, couleurs[n], CentreJour(k, i) - 1, y - 1,
-                                       CentreJour(k, i) + 2, y + 2);
-            if (j.note)
-                EXPECT_GE(trouves, 5) << j.date << " " << n;
+            EXPECT_GE(Compte(image, couleurs[n], CentreJour(k, i) - 1, y - 1, CentreJour(k, i) + 2,
+                             y + 2),
+                      5)
+                << j.date << " " << n;
         }
-        if (j.note)
-            EXPECT_EQ(Pixel(image, CentreJour(k, i), YFibres(k, *j.totaux.fibres.Total())),
-                      kCouleurFibres)
-                << j.date;
+        EXPECT_EQ(Pixel(image, CentreJour(k, i), YFibres(k, *j.totaux.fibres.Total())),
+                  kCouleurFibres)
+            << j.date;
     }
     // Each goal a dashed line over the whole period: half its row, in dashes.
     const double buts[] = {50, 15, 35};
@@ -171,8 +182,9 @@ TEST_P(TendancesTaillesTest, SlotsTileThePlotAndPointsFindTheirDay) {
     EXPECT_EQ(GaucheJour(k, 0), k.gauche);
     EXPECT_EQ(DroiteJour(k, k.jours - 1), k.droite);
     for (std::size_t i = 0; i < k.jours; ++i) {
-        if (i + 1 < k.jours)
+        if (i + 1 < k.jours) {
             EXPECT_EQ(DroiteJour(k, i), GaucheJour(k, i + 1));
+        }
         EXPECT_LE(GaucheJour(k, i), GaucheBarre(k, i));
         EXPECT_LT(GaucheBarre(k, i), DroiteBarre(k, i));
         EXPECT_LE(DroiteBarre(k, i), DroiteJour(k, i));

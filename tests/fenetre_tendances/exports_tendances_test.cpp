@@ -1,7 +1,7 @@
 // The Trends written out and the period on the triangle, through the real windows over the 30
-// generated days: the CSV's rows, the PNG's chart, the PDF's bars where the days put them once
-// rendered by pdftoppm; the average's ring where the triangle puts the period's shares, and the
-// option off leaving the diagram as it was to the byte.
+// generated days: the CSV's rows, the print, the PNG's chart, the PDF's bars where the days put
+// them once rendered by pdftoppm; the average's ring where the triangle puts the period's shares,
+// and the option off leaving the diagram as it was to the byte.
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
@@ -22,6 +22,7 @@
 #include "fenetre_tendances/jours_generes.h"
 #include "model/nutriments.h"
 #include "plateforme/boite_dessin.h"
+#include "plateforme/imprimante.h"
 #include "support/fenetres_fixture.h"
 
 namespace {
@@ -94,8 +95,8 @@ protected:
     void Exporte(const QString &nom) {
         Form1->findChild<QAction *>(QStringLiteral("Tendances"))->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FenetreTendances));
-        const QStringList questions = Questions(
-            [] { FenetreTendances->ExporteTendances->click(); }, {{QMessageBox::NoButton, QString(), Chemin(nom)}});
+        const QStringList questions = Questions([] { FenetreTendances->ExporteTendances->click(); },
+                                                {{QMessageBox::NoButton, QString(), Chemin(nom)}});
         ASSERT_EQ(questions.size(), 1);
         ASSERT_TRUE(QFile::exists(Chemin(nom))) << nom.toStdString();
     }
@@ -111,13 +112,27 @@ TEST_F(ExportsTendancesTest, CsvHoldsARowPerDay) {
     Exporte(QStringLiteral("tendances.csv"));
     QFile f(Chemin(QStringLiteral("tendances.csv")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList lignes = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"),
-                                                                     Qt::SkipEmptyParts);
+    const QStringList lignes =
+        QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lignes.size(), 1 + generes::kJours);
     EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("2027-01-02;2030;1800;")));
     EXPECT_TRUE(lignes[2].startsWith(QStringLiteral("2027-01-03;2170;1800;")));
-    EXPECT_TRUE(lignes[3].startsWith(QStringLiteral("2027-01-04;;1800;"))) << lignes[3].toStdString();
+    EXPECT_TRUE(lignes[3].startsWith(QStringLiteral("2027-01-04;;1800;")))
+        << lignes[3].toStdString();
     EXPECT_TRUE(lignes.back().startsWith(QStringLiteral("2027-01-31;")));
+}
+
+TEST_F(ExportsTendancesTest, PrintedAsThePdfsPage) {
+    const QString pdf = Chemin(QStringLiteral("imprime.pdf"));
+    ImprimeVersPdf(pdf);
+    Form1->findChild<QAction *>(QStringLiteral("Tendances"))->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FenetreTendances));
+    FenetreTendances->ImprimeTendances->click();
+    ImprimeVersPdf(QString());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    EXPECT_GT(f.size(), 10000); // the chart's picture in it
 }
 
 TEST_F(ExportsTendancesTest, PngIsTheChart) {
@@ -198,8 +213,8 @@ TEST_F(ExportsTendancesTest, ThePeriodOnTheTriangleAndOffAsBefore) {
     option->setChecked(true);
     const QImage avec = Triangle();
     // The period's average: 1200 of 2100 kcal from carbohydrate, 540 from fat.
-    const TPoint attendu = Dessin::PointDuDiagramme(avec.width(), avec.height(),
-                                                    float(1200.0 / 21), float(540.0 / 21));
+    const TPoint attendu = Dessin::PointDuDiagramme(avec.width(), avec.height(), float(1200.0 / 21),
+                                                    float(540.0 / 21));
     int nombre = 0;
     const TPoint anneau = CentreDe(avec, Dessin::kPourpre, attendu, &nombre);
     ASSERT_GT(nombre, 20);

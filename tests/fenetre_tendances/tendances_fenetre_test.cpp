@@ -181,9 +181,7 @@ TEST_F(TendancesFenetreTest, AClickOnADaysBarOpensItInTheDayWindow) {
 TEST_F(TendancesFenetreTest, ShownAgainOnLanguageUnitAndJournalChanges) {
     Ouvre();
     Form1->Anglais->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([] {
-        return Texte("JoursNotes") == U("Days logged: 24 of 30");
-    }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Texte("JoursNotes") == U("Days logged: 24 of 30"); }));
     EXPECT_TRUE(FenetreTendances->Graphique->accessibleDescription().startsWith(
         U("30 days, from 2 to 31 January")));
     Form1->EnergieEnExecute(Form1); // kJ: 2100 kcal are 8778 kJ
