@@ -16,6 +16,7 @@
 #include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/objectifs_journal.h"
+#include "etat/periode_courante.h"
 #include "etat/rafraichissement.h"
 #include "etat/vos_aliments.h"
 #include "fenetre_equilibre/dialogue_equilibre.h"
@@ -24,6 +25,7 @@
 #include "fenetre_objectifs/dialogue_objectifs.h"
 #include "fenetre_repas/FenetreRepas.h"
 #include "fenetre_repas/commandes_repas.h"
+#include "fenetre_tendances/FenetreTendances.h"
 #include "plateforme/apres_peinture.h"
 #include "plateforme/locale.h"
 #include "plateforme/messages.h"
@@ -159,6 +161,34 @@ void CreeCommandesEquilibre(TForm1 *fenetre, QMenu *outils) {
           fenetre, DemandeEquilibreRepas);
 }
 
+void CreeCommandesTendances(TForm1 *fenetre, QMenu *outils, QMenu *parametres) {
+    QAction *tendances = AjouteCommande(
+        outils, "Tendances", {"&Tendances", "&Trends"},
+        {"Les jours d'une période contre les objectifs", "A period's days against the goals"});
+    tendances->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Relie(tendances, fenetre, MontreFenetreTendances);
+    QAction *triangle = AjouteCommande(
+        parametres, "PeriodeSurLeTriangle",
+        {"Afficher la p&ériode sur le triangle", "Show the &period on the triangle"},
+        {"Chaque jour de la période des tendances, les 7 derniers reliés, et leur moyenne",
+         "Each day of the trends' period, the last 7 joined, and their average"});
+    triangle->setCheckable(true);
+    QObject::connect(triangle, &QAction::toggled, fenetre, [fenetre](bool montre) {
+        PeriodeSurLeDiagramme() = montre;
+        fenetre->RafraichitEtape2Execute(fenetre);
+    });
+    LiensFenetres().periodeChangee = [fenetre] {
+        if (PeriodeSurLeDiagramme())
+            fenetre->RafraichitEtape2Execute(fenetre);
+    };
+    // A day of the trends opened in the Day window, at its date.
+    LiensFenetres().montreJour = [fenetre](const std::string &date) {
+        MontreFenetreJournee(fenetre);
+        if (FenetreJournee)
+            FenetreJournee->MontreDate(date);
+    };
+}
+
 } // namespace
 
 void CreeCommandesAjoutees(TForm1 *fenetre) {
@@ -171,5 +201,6 @@ void CreeCommandesAjoutees(TForm1 *fenetre) {
     CreeCommandesObjectifs(fenetre, parametres);
     CreeCommandesEquilibre(fenetre, outils);
     CreeCommandesJournee(fenetre, outils, parametres);
+    CreeCommandesTendances(fenetre, outils, parametres);
     CreeRaccourcis(fenetre);
 }

@@ -26,4 +26,5 @@ void CreeRaccourcis(TForm1 *fenetre) {
     // Their keys given where they are made.
     PartoutAvec(fenetre->FileOpen1, QKeySequence());
     PartoutAvec(fenetre->findChild<QAction *>(QStringLiteral("Journee")), QKeySequence());
+    PartoutAvec(fenetre->findChild<QAction *>(QStringLiteral("Tendances")), QKeySequence());
 }

@@ -2,6 +2,7 @@
 #include "dessin/diagramme.h"
 
 #include <QImage>
+#include <algorithm>
 
 #include "langues/traducteur.h"
 #include "plateforme/canevas_image.h"
@@ -13,7 +14,26 @@ TPoint PointAliment(const TAliment &aliment, const Triangle &triangle) {
     return triangle.Point(VersFloat(aliment.PourcentageGlucides()),
                           VersFloat(aliment.PourcentageLipides()));
 }
+
+// The triangle laid out on the diagram's canvas, its corners labelled.
+Triangle TriangleDuDiagramme(Canevas &canevas, std::string glucides, std::string lipides,
+                             std::string protides) {
+    const float u = static_cast<float>(UniteDessin(canevas));
+    const TPoint cote{VersPixel(46.0 * u), 0};
+    const TPoint centre{VersPixel(30.0 * u), VersPixel(32.0 * u)};
+    return Triangle(canevas, cote, centre, std::move(glucides), std::move(lipides),
+                    std::move(protides));
+}
 } // namespace
+
+TPoint PointDuDiagramme(int largeur, int hauteur, float g, float l) {
+    const int partie = LargeurDuDiagramme(largeur, hauteur);
+    QImage ligne(std::max(1, partie), 1, QImage::Format_RGB32);
+    CanevasImage canevas(ligne);
+    TPoint p = TriangleDuDiagramme(canevas, {}, {}, {}).Point(g, l);
+    p.x += (largeur - partie) / 2;
+    return p;
+}
 
 void EffaceFond(Canevas &canevas) {
     canevas.CouleurPinceau(kArgent);
@@ -73,13 +93,11 @@ void DessineDiagramme(QImage &image, const QFont &police, const EtatDiagramme &e
                         largeur, image.height(), image.bytesPerLine(), QImage::Format_RGB32);
     }
     CanevasImage canevas(largeur != image.width() ? partie : image, police);
-    const float u = static_cast<float>(UniteDessin(canevas));
     const Traducteur traducteur;
     EffaceFond(canevas);
-    const TPoint cote{VersPixel(46.0 * u), 0};
-    const TPoint centre{VersPixel(30.0 * u), VersPixel(32.0 * u)};
-    Triangle triangle(canevas, cote, centre, traducteur.Traduit("Glucides"),
-                      traducteur.Traduit("Lipides"), traducteur.Traduit("Protides"));
+    Triangle triangle =
+        TriangleDuDiagramme(canevas, traducteur.Traduit("Glucides"), traducteur.Traduit("Lipides"),
+                            traducteur.Traduit("Protides"));
     triangle.DessineGrille({1, 1}, kGris);
     triangle.DessineGrille({0, 0}, kBlanc);
     // The day's other meals show even while this one is empty.

@@ -35,6 +35,9 @@ bool EstDessine(const TAliment &aliment);
 
 // Paints the whole diagram into `image` (the paint box's), its texts in `police`.
 void DessineDiagramme(QImage &image, const QFont &police, const EtatDiagramme &etat);
+// The pixel of `image`'s size where DessineDiagramme puts a composition of g % carbohydrate and
+// l % fat.
+TPoint PointDuDiagramme(int largeur, int hauteur, float g, float l);
 void EffaceFond(Canevas &canevas);
 void DessineAliment(Canevas &canevas, std::int8_t sorte, const TAliment &aliment,
                     const Triangle &triangle);

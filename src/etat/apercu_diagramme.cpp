@@ -2,6 +2,7 @@
 #include "etat/apercu_diagramme.h"
 
 #include "etat/journee_courante.h"
+#include "etat/periode_courante.h"
 
 std::optional<TAliment> &ApercuDiagramme() {
     static std::optional<TAliment> apercu;
@@ -15,8 +16,13 @@ bool &JourneeSurLeDiagramme() {
 
 std::vector<TAjoutDiagramme> AjoutsDuDiagramme() {
     std::vector<TAjoutDiagramme> ajouts;
-    if (JourneeSurLeDiagramme())
-        ajouts = MarqueursJournee();
+    // The period under the day, the day's meals and total over it.
+    if (PeriodeSurLeDiagramme())
+        ajouts = MarqueursPeriode();
+    if (JourneeSurLeDiagramme()) {
+        const std::vector<TAjoutDiagramme> journee = MarqueursJournee();
+        ajouts.insert(ajouts.end(), journee.begin(), journee.end());
+    }
     if (ApercuDiagramme())
         ajouts.push_back({TAjoutDiagramme::Apercu, *ApercuDiagramme(), {}});
     return ajouts;

@@ -1,5 +1,6 @@
 // What the diagram draws besides its own markers: the preview of a proposal being considered, and
-// the day's meals when the user asks for them. Empty, the diagram is exactly the usual one.
+// the day's meals and a period's days when the user asks for them. Empty, the diagram is exactly
+// the usual one.
 #pragma once
 
 #include <optional>

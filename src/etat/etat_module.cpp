@@ -7,6 +7,7 @@
 #include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
 #include "etat/objectifs_courants.h"
+#include "etat/periode_courante.h"
 #include "etat/portions_courantes.h"
 #include "etat/repas_courant.h"
 #include "etat/vos_aliments.h"
@@ -39,6 +40,7 @@ void ReinitialiseEtatModule() {
     FibresJourCible() = kFibresJourParDefaut;
     ApercuDiagramme().reset();
     JourneeSurLeDiagramme() = false;
+    ReinitialisePeriode();
     OublieAnnulationsRepas();
     ReinitialiseVosAliments();
 }

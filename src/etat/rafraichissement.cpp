@@ -110,6 +110,16 @@ void DemandeEquilibreRepas(QWidget *parent) {
         LiensFenetres().equilibreRepas(parent);
 }
 
+void DemandeJour(const std::string &date) {
+    if (LiensFenetres().montreJour)
+        LiensFenetres().montreJour(date);
+}
+
+void SignalePeriodeChangee() {
+    if (LiensFenetres().periodeChangee)
+        LiensFenetres().periodeChangee();
+}
+
 bool EnModeChoix() {
     return !LiensFenetres().modeChoix || LiensFenetres().modeChoix();
 }

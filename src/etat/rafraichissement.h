@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "langues/traducteur.h"
 #include "model/tableau.h"
@@ -50,6 +51,10 @@ struct TLiensFenetres {
     std::function<bool()> modeChoix;
     // The balance dialog for the current meal, over `parent`.
     std::function<void(QWidget *parent)> equilibreRepas;
+    // The Day window shown at `date` (ISO "YYYY-MM-DD").
+    std::function<void(const std::string &date)> montreJour;
+    // The period the Trends show changed: the diagram draws it again when it shows it.
+    std::function<void()> periodeChangee;
 };
 TLiensFenetres &LiensFenetres();
 
@@ -59,5 +64,7 @@ void SignaleRepasChange(QObject *Sender);
 void SignaleTableEditee(QObject *Sender, TTableau_aliments *table);
 void SignaleRapportFerme(QObject *Sender);
 void DemandeEquilibreRepas(QWidget *parent);
+void DemandeJour(const std::string &date);
+void SignalePeriodeChangee();
 // True while the link is not set: without a main window, no step is under way.
 bool EnModeChoix();

@@ -1,10 +1,11 @@
-// Printing a text document, through the print dialog or straight to a PDF file.
+// Printing a text document or a picture, through the print dialog or straight to a PDF file.
 #include "plateforme/imprimante.h"
 #include "plateforme/messages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -123,6 +124,54 @@ bool ImprimeTableauPdf(QWidget *parent, const QTextDocument &document, const QSt
     document.print(&imprimante);
     if (imprimante.printerState() != QPrinter::Error &&
         imprimante.printerState() != QPrinter::Aborted && QFileInfo(fichier).size() > 0)
+        return true;
+    SignaleEchec(parent, imprimante, echec);
+    return false;
+}
+
+namespace {
+bool ImprimePage(QPrinter &imprimante, const QImage &image) {
+    QPainter peintre;
+    if (!peintre.begin(&imprimante))
+        return false;
+    const QRect page(QPoint(0, 0), imprimante.pageRect(QPrinter::DevicePixel).size().toSize());
+    const QSize taille = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    peintre.drawImage(QRect(page.topLeft(), taille), image);
+    return peintre.end() && imprimante.printerState() != QPrinter::Error &&
+           imprimante.printerState() != QPrinter::Aborted;
+}
+} // namespace
+
+bool ImprimeImagePdf(QWidget *parent, const QImage &image, const QString &titre,
+                     const QString &fichier, const QString &echec) {
+    QPrinter imprimante(QPrinter::HighResolution);
+    PrepareImprimante(imprimante, titre);
+    imprimante.setPageOrientation(QPageLayout::Landscape);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(fichier);
+    if (ImprimePage(imprimante, image) && QFileInfo(fichier).size() > 0)
+        return true;
+    SignaleEchec(parent, imprimante, echec);
+    return false;
+}
+
+bool ImprimeImage(QWidget *parent, const QImage &image, const QString &titre,
+                  const QString &echec) {
+    if (!FichierPdfImpose().isEmpty())
+        return ImprimeImagePdf(parent, image, titre, FichierPdfImpose(), echec);
+    QPrinter imprimante(QPrinter::HighResolution);
+    PrepareImprimante(imprimante, titre);
+    imprimante.setPageOrientation(QPageLayout::Landscape);
+    {
+        QPrintDialog dialogue(&imprimante, parent);
+        dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        if (dialogue.exec() != QDialog::Accepted)
+            return false;
+    }
+    if (ImprimePage(imprimante, image))
         return true;
     SignaleEchec(parent, imprimante, echec);
     return false;
