@@ -3,6 +3,7 @@
 
 #include "etat/annulation_repas.h"
 #include "etat/apercu_diagramme.h"
+#include "etat/corps_courant.h"
 #include "etat/fibres_courantes.h"
 #include "etat/journal_courant.h"
 #include "etat/journee_courante.h"
@@ -43,4 +44,5 @@ void ReinitialiseEtatModule() {
     ReinitialisePeriode();
     OublieAnnulationsRepas();
     ReinitialiseVosAliments();
+    OublieCorps();
 }

@@ -21,24 +21,13 @@
 #include "etat/langue.h"
 #include "etat/objectifs_courants.h"
 #include "etat/objectifs_journal.h"
+#include "fenetre_objectifs/champ_nombre.h"
+#include "fenetre_objectifs/corps_objectifs.h"
 #include "plateforme/controles.h"
 #include "plateforme/locale.h"
 #include "plateforme/texte_qt.h"
 
 namespace {
-
-QDoubleSpinBox *Nombre(QWidget *parent, const char *nom, double maximum, int decimales,
-                       const QString &suffixe) {
-    auto *champ = new QDoubleSpinBox(parent);
-    champ->setObjectName(QString::fromLatin1(nom));
-    // The locale's decimal separator, as every number the program reads.
-    champ->setLocale(LocaleDesNombres());
-    champ->setRange(0, maximum);
-    champ->setDecimals(decimales);
-    champ->setSuffix(suffixe);
-    champ->setKeyboardTracking(true);
-    return champ;
-}
 
 class TDialogueObjectifs : public QDialog {
 public:
@@ -48,8 +37,8 @@ public:
         const QString unite = VersQString(TAliment::UniteEnergie());
 
         energie =
-            Nombre(this, "EnergieJour", 100000 * UnitesParKcal(), 0, QLatin1Char(' ') + unite);
-        fibres = Nombre(this, "FibresJour", kFibresJourMax, 0, QStringLiteral(" g"));
+            ChampNombre(this, "EnergieJour", 100000 * UnitesParKcal(), 0, QLatin1Char(' ') + unite);
+        fibres = ChampNombre(this, "FibresJour", kFibresJourMax, 0, QStringLiteral(" g"));
         fibres->setToolTip(SelonLangue("En dessous, la journée dit « peu de fibres »",
                                        "Under it, the day says \u201clittle fibre\u201d"));
 
@@ -65,9 +54,9 @@ public:
         for (const TPreReglage &r : PreReglages())
             reglages->addItem(SelonLangue(r.francais, r.anglais));
         reglages->addItem(SelonLangue("Personnalisé", "Custom"));
-        glucides = Nombre(mode, "PartGlucides", 100, 1, QString());
-        protides = Nombre(mode, "PartProtides", 100, 1, QString());
-        lipides = Nombre(mode, "PartLipides", 100, 1, QString());
+        glucides = ChampNombre(mode, "PartGlucides", 100, 1, QString());
+        protides = ChampNombre(mode, "PartProtides", 100, 1, QString());
+        lipides = ChampNombre(mode, "PartLipides", 100, 1, QString());
         somme = new QLabel(mode);
         somme->setObjectName(QStringLiteral("SommeParts"));
 
@@ -81,6 +70,9 @@ public:
         formeMode->addRow(SelonLangue("Protides", "Protein"), protides);
         formeMode->addRow(SelonLangue("Lipides", "Fat"), lipides);
         formeMode->addRow(somme);
+
+        // "Use this energy" fills the field only: Appliquer applies it with the rest.
+        corps = new TBoiteCorps(this, [this](double valeur) { energie->setValue(valeur); });
 
         auto *boutons = new QDialogButtonBox(this);
         appliquer =
@@ -102,6 +94,7 @@ public:
         auto *disposition = new QVBoxLayout(this);
         disposition->addLayout(forme);
         disposition->addWidget(mode);
+        disposition->addWidget(corps);
         disposition->addWidget(boutons);
 
         // The goals as they were given: grams stay grams. Today's in the journal when it has
@@ -244,6 +237,7 @@ private:
             champ->setSuffix(suffixe);
         }
         energie->setEnabled(!EnGrammes());
+        corps->PermetUtiliser(!EnGrammes());
     }
 
     void ChangeMode(bool parts) {
@@ -334,6 +328,8 @@ private:
         if (EnGrammes())
             objectifs.grammes =
                 TGrammesJournal{glucides->value(), protides->value(), lipides->value()};
+        // First, so that the windows the goals refresh show the weight noted.
+        corps->Garde();
         AppliqueObjectifs(std::move(objectifs), *reference);
         return true;
     }
@@ -343,6 +339,7 @@ private:
     QComboBox *reglages;
     QLabel *somme;
     QPushButton *appliquer;
+    TBoiteCorps *corps;
     std::optional<TMontre> montre;
 };
 

@@ -1,5 +1,6 @@
 // The journal of days: reading a day, the changes the Day and meal windows make (each one
-// transaction, each giving what takes it back), copies to a date, dated goals, and "your foods".
+// transaction, each giving what takes it back), copies to a date, dated goals, "your foods", the
+// weight log and the user's body.
 #pragma once
 
 #include <functional>
@@ -87,6 +88,12 @@ public:
     TChangement FixePoids(const std::string &date, float kg);
     TChangement RetirePoids(const std::string &date);
     std::vector<TPoidsJournal> Poids(const std::string &debut, const std::string &fin);
+    // The latest weight at or before `date`; none when the log has none.
+    std::optional<TPoidsJournal> DernierPoids(const std::string &date);
+
+    // The user's body, one for the journal: set in place of the one there; none before the first.
+    void FixeCorps(const TCorpsJournal &corps);
+    std::optional<TCorpsJournal> Corps();
     // Every date from `debut` to `fin` (included, at most kJoursPeriodeMax days), read in one
     // transaction by a few queries, however many days.
     TPeriodeJournal Periode(const std::string &debut, const std::string &fin);

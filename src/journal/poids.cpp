@@ -63,3 +63,17 @@ std::vector<TPoidsJournal> TJournal::Poids(const std::string &debut, const std::
     });
     return poids;
 }
+
+std::optional<TPoidsJournal> TJournal::DernierPoids(const std::string &date) {
+    VerifieDate(date);
+    std::optional<TPoidsJournal> poids;
+    Lit([&] {
+        auto &r = base->Requete("SELECT date, kg FROM poids WHERE date <= ?1 ORDER BY date DESC "
+                                "LIMIT 1")
+                      .Lie(1, date);
+        if (r.Pas())
+            poids = TPoidsJournal{r.Texte(0), static_cast<float>(r.Reel(1))};
+        r.Recommence();
+    });
+    return poids;
+}

@@ -52,6 +52,15 @@ ALTER TABLE objectifs ADD COLUMN grammes_glucides REAL;
 ALTER TABLE objectifs ADD COLUMN grammes_protides REAL;
 ALTER TABLE objectifs ADD COLUMN grammes_lipides REAL;
 )sql",
+    // The user's body: a single row, id 1.
+    R"sql(
+CREATE TABLE corps(
+  id INTEGER PRIMARY KEY CHECK(id = 1),
+  sexe TEXT CHECK(sexe IN ('F', 'H')),
+  age_ans REAL CHECK(age_ans > 0),
+  taille_cm REAL CHECK(taille_cm > 0),
+  facteur_activite REAL NOT NULL CHECK(facteur_activite > 0));
+)sql",
 };
 static_assert(std::size(kEtapes) == kVersionJournal);
 

@@ -40,6 +40,13 @@
 //             + grammes_glucides REAL,   -- the grams a day typed, when en_grammes;
 //             + grammes_protides REAL,   -- NULL otherwise (and in goals kept before)
 //             + grammes_lipides REAL
+// Version 4 adds the user's body, which the goals dialog proposes the day's energy from (the
+// weight is the log's):
+//   corps(id INTEGER PRIMARY KEY CHECK(id = 1),  -- one row, or none before it is first given
+//         sexe TEXT,                  -- 'F' or 'H'; NULL: not said
+//         age_ans REAL,               -- years, > 0; NULL: not given
+//         taille_cm REAL,             -- height, cm, > 0; NULL: not given
+//         facteur_activite REAL NOT NULL) -- the day's energy over the resting one, > 0
 //
 // A new version adds one step to MigreJournal (its SQL, run in one transaction with the new
 // user_version); a file of a later version than the program's is left alone, never rewritten.
@@ -50,7 +57,7 @@
 class TBaseSqlite;
 
 inline constexpr std::int64_t kIdentiteJournal = 0x4E474A4C; // "NGJL"
-inline constexpr std::int64_t kVersionJournal = 3;
+inline constexpr std::int64_t kVersionJournal = 4;
 
 // Sets the connection's pragmas (foreign keys, WAL, full sync) and brings the schema to
 // kVersionJournal (`cible`, an earlier one, only to make the file of an older program in a

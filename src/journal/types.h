@@ -89,6 +89,17 @@ struct TPoidsJournal {
     bool operator==(const TPoidsJournal &) const = default;
 };
 
+// The user's body as last given, what the day's energy is proposed from (the weight is the
+// log's): each part none when not given.
+struct TCorpsJournal {
+    enum Sexe { NonDit, Femme, Homme };
+    Sexe sexe = NonDit;
+    std::optional<double> ageAns;
+    std::optional<double> cm;
+    double facteurActivite = 1.2; // the day's energy over the resting one
+    bool operator==(const TCorpsJournal &) const = default;
+};
+
 // Every date of a period, each day as TJournal::Jour gives it, and the goals holding over them:
 // the latest of a date at or before the first day, then those of later dates, in date order.
 struct TPeriodeJournal {
@@ -168,7 +179,7 @@ class TEchecJournal : public std::runtime_error {
 public:
     enum Cause {
         Base,   // SQLite failed: its message; `code` its extended result code
-        Valeur, // a date, name, share, grams or weight the journal does not take
+        Valeur, // a date, name, share, grams, weight or body the journal does not take
         Absent, // the meal, entry or day is no longer there (another copy removed it)
     };
     TEchecJournal(Cause c, const std::string &message, int code = 0)

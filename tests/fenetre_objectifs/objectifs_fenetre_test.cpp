@@ -174,7 +174,8 @@ TEST_F(ObjectifsTest, BothLanguagesEntriesFollowTheGoals) {
     EXPECT_NEAR(EquilibreAffiche.PourcentageProtides(), 25, 0.01);
 }
 
-// Rétablir only fills the fields: reached by Tab from Lipides, Enter on it keeps the dialog open
+// Rétablir only fills the fields: reached by Tab from the last field (the body's activity, when
+// the body proposes nothing), Enter on it keeps the dialog open
 // and what was typed elsewhere; Appliquer, the default button, then writes it.
 TEST_F(ObjectifsTest, RestoreOnlyFillsTheFields) {
     Form1->EnergieEnExecute(Form1); // kcal
@@ -190,8 +191,9 @@ TEST_F(ObjectifsTest, RestoreOnlyFillsTheFields) {
         QTest::keyClicks(energie, QStringLiteral("1800"));
         auto *lipides = Dans<QDoubleSpinBox>(d, "PartLipides");
         EXPECT_DOUBLE_EQ(lipides->value(), 35);
-        lipides->setFocus();
-        QTest::keyClick(lipides, Qt::Key_Tab);
+        auto *activite = Dans<QComboBox>(d, "CorpsActivite");
+        activite->setFocus();
+        QTest::keyClick(activite, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), retablir);
         QTest::keyClick(retablir, Qt::Key_Return);
         EXPECT_TRUE(d->isVisible());
