@@ -21,8 +21,8 @@ constexpr int kTailleNom = 20;
 constexpr int kTailleContenu = kTailleEnregistrement - kTailleNom;
 
 // Bytes 20..39 of a record: the four floats, the group, then three zero bytes.
-void Encode(const TAliment_contenu &c, unsigned char (&octets)[kTailleContenu]) {
-    std::memset(octets, 0, sizeof octets);
+void Encode(const TAliment_contenu &c, unsigned char *octets) {
+    std::memset(octets, 0, kTailleContenu);
     std::memcpy(octets + 0, &c.glucides, 4);
     std::memcpy(octets + 4, &c.protides, 4);
     std::memcpy(octets + 8, &c.lipides, 4);
@@ -36,6 +36,14 @@ void Decode(const unsigned char *octets, TAliment_contenu &c) {
     std::memcpy(&c.lipides, octets + 8, 4);
     std::memcpy(&c.quantite, octets + 12, 4);
     std::memcpy(&c.groupe, octets + 16, 1);
+}
+
+// The C library's copy of a few bytes. The compiler's own, inlined when it knows the length is
+// at most a name's, tests the length bit by bit: over names of every length those tests are
+// mispredicted (a save of a million foods took a fifth longer).
+void CopieCourte(unsigned char *vers, const char *depuis, std::size_t nombre) {
+    asm("" : "+r"(nombre)); // the bound of the length hidden from the optimizer
+    std::memcpy(vers, depuis, nombre);
 }
 
 } // namespace
@@ -54,11 +62,16 @@ int TransfereAliment(PrimitiveTransfert primitive, TAliment &aliment, int handle
 }
 
 bool EcritTableau(const TTableau_aliments &tableau, int handle) {
-    TAliment aliment; // one object for every record, so its name keeps its storage
+    // Each record made in place, its name padded or cut as TransfereAliment does, then written
+    // as the same two transfers; no name copied into a food first, nothing decoded back.
     for (const auto &[nom, contenu] : tableau) {
-        aliment.Nom().assign(nom);
-        aliment.Contenu() = contenu;
-        if (TransfereAliment(FichierEcritTransfert, aliment, handle) != kTailleEnregistrement)
+        unsigned char enregistrement[kTailleEnregistrement];
+        std::memset(enregistrement, ' ', kTailleNom);
+        CopieCourte(enregistrement, nom.data(), std::min<std::size_t>(nom.size(), kTailleNom));
+        Encode(contenu, enregistrement + kTailleNom);
+        const int n1 = FichierEcrit(handle, enregistrement, kTailleNom);
+        const int n2 = FichierEcrit(handle, enregistrement + kTailleNom, kTailleContenu);
+        if (n1 + n2 != kTailleEnregistrement)
             return false;
     }
     return true;
