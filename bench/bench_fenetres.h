@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
@@ -68,6 +69,27 @@ inline TTableau_aliments TableGeneree(int nombre) {
     TTableau_aliments tableau;
     tableau.insert(t.begin(), t.end());
     return tableau;
+}
+
+// Turns the event loop until two turns in a row paint nothing: what an opening left to do (the
+// windows repainted as another one takes the keys) is not timed with the action after it.
+inline void Calme() {
+    class TPeintures : public QObject {
+    public:
+        int nombre = 0;
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::Paint)
+                ++nombre;
+            return false;
+        }
+    } peintures;
+    QCoreApplication::instance()->installEventFilter(&peintures);
+    for (int tour = 0, calmes = 0; tour < 100 && calmes < 2; ++tour) {
+        peintures.nombre = 0;
+        Traite();
+        calmes = peintures.nombre == 0 ? calmes + 1 : 0;
+    }
+    QCoreApplication::instance()->removeEventFilter(&peintures);
 }
 
 template <class F> double Mediane(int fois, F &&f) {

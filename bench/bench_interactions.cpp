@@ -360,7 +360,9 @@ void BM_FenetreRepasChangeDUnite(benchmark::State &etat) {
     Demarre();
     RepasDeToutLeTableau();
     MontreFenetreRepas(Form1);
-    Traite();
+    // The windows repainted as the meal window takes the keys: part of its opening, not of the
+    // switch.
+    Calme();
     Mesure(etat, d, Rien, [] {
         TAliment::UniteEnergie() = TAliment::UniteEnergie() == kUniteKJ ? kUniteKcal : kUniteKJ;
         FenetreRepas->Rafraichit();

@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 
@@ -74,12 +75,47 @@ QIcon IconeProgramme() {
     return QIcon(new TMoteurIconeProgramme);
 }
 
-void PrepareBureau() {
-    QApplication::setWindowIcon(IconeProgramme());
+namespace {
+
+void PrepareBureauSansIcone() {
     QGuiApplication::setDesktopFileName(QStringLiteral("nutrigon"));
     static TGardePlacement *garde = nullptr;
     if (!garde) {
         garde = new TGardePlacement(qApp);
         qApp->installEventFilter(garde);
     }
+}
+
+// Gives the program's icon to every window once a first window has been painted, then goes.
+class TIconeApresPeinture : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint && !demandee) {
+            demandee = true;
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(IconeProgramme());
+                qApp->removeEventFilter(this);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool demandee = false;
+};
+
+} // namespace
+
+void PrepareBureau() {
+    QApplication::setWindowIcon(IconeProgramme());
+    PrepareBureauSansIcone();
+}
+
+void PrepareBureauIconeApresPeinture() {
+    PrepareBureauSansIcone();
+    qApp->installEventFilter(new TIconeApresPeinture(qApp));
 }

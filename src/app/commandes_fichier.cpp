@@ -26,6 +26,7 @@
 #include "fenetre_repas/commandes_repas.h"
 #include "fichier/examen.h"
 #include "fichier/format.h"
+#include "langues/traducteur.h"
 #include "plateforme/application.h"
 #include "plateforme/dialogue_fichier.h"
 #include "plateforme/messages.h"
@@ -262,8 +263,12 @@ void TForm1::ChargeExecute(QObject *Sender) {
             return;
         }
         NoteEchecFichier(TEchecFichier::Systeme, 0);
+        // The balanced reference put in its place as the records come: InsereEquilibre below
+        // finds it there rather than move the entries after it.
+        const TAliment_nomme reference(Traducteur().Traduit(EquilibreReference.Nom()),
+                                       EquilibreReference.Contenu());
         const LectureTableau lecture =
-            positionne ? LitTableau(lus, handle, longueur) : LectureTableau{};
+            positionne ? LitTableau(lus, handle, longueur, &reference) : LectureTableau{};
         empreinte = EmpreinteDuHandle(handle);
         FichierFerme(handle);
         if (!positionne || lecture.interrompue) {

@@ -39,7 +39,7 @@ int main(int argc, char **argv) {
         return arguments.quoi == TArguments::Erreur ? 2 : 0;
     }
     RetientFichierDemande(arguments.fichier);
-    PrepareBureau();
+    PrepareBureauIconeApresPeinture();
     int code = 0;
     try {
         CreeFenetres();

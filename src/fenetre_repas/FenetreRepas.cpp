@@ -25,6 +25,7 @@
 #include "plateforme/locale.h"
 #include "plateforme/modele_lignes.h"
 #include "plateforme/texte_qt.h"
+#include "plateforme/vue_lignes.h"
 #include "repas/etat_repas.h"
 
 TFenetreRepas *FenetreRepas = nullptr;
@@ -56,7 +57,7 @@ TFenetreRepas::TFenetreRepas(QWidget *parent) : QWidget(parent, Qt::Window) {
     BoutonAjoute->setObjectName(QStringLiteral("BoutonAjoute"));
     BoutonAjoute->setAutoDefault(false);
 
-    TableRepas = new QTableView(this);
+    TableRepas = new TVueLignes(this);
     TableRepas->setObjectName(QStringLiteral("TableRepas"));
     ModeleRepas = new TModeleLignes(kColonnes, TableRepas);
     for (int c = 1; c < kColonnes; ++c)
@@ -169,16 +170,23 @@ void TFenetreRepas::Rafraichit() {
     const auto lignes = LignesTable(TableauRepas, TotalGroupe(TableauRepas, tous_les_groupes),
                                     DepuisQStringApprox(SelonLangue("Total", "Total")),
                                     SeparateurDecimalLocal(), PortionsDe, FibresDe);
+    // A cell showing its text already keeps it: a switch of unit changes one column of the rows.
+    const std::vector<TLigneAffichee> &montrees = ModeleRepas->Lignes();
     std::vector<TLigneAffichee> affichees;
     affichees.reserve(lignes.size());
-    for (const TLigneTable &l : lignes)
-        affichees.push_back(
-            {{VersQString(l.libelle), VersQString(l.grammes), VersQString(l.energie),
-              VersQString(l.glucides), VersQString(l.protides), VersQString(l.lipides),
-              VersQString(l.fibres)},
-             l.total,
-             l.total ? 0u : 1u << kColonneGrammes,
-             l.total ? QVariant() : QVariant(QByteArray::fromStdString(l.nom))});
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const TLigneTable &l = lignes[i];
+        const std::string *textes[kColonnes] = {&l.libelle,  &l.grammes,  &l.energie, &l.glucides,
+                                                &l.protides, &l.lipides, &l.fibres};
+        QStringList cellules;
+        cellules.reserve(kColonnes);
+        for (int c = 0; c < kColonnes; ++c)
+            cellules << (i < montrees.size() && c < montrees[i].cellules.size()
+                             ? VersQString(*textes[c], montrees[i].cellules[c])
+                             : VersQString(*textes[c]));
+        affichees.push_back({std::move(cellules), l.total, l.total ? 0u : 1u << kColonneGrammes,
+                             l.total ? QVariant() : QVariant(QByteArray::fromStdString(l.nom))});
+    }
     const int ligneCourante = LigneCourante();
     const int colonneCourante = TableRepas->currentIndex().column();
     ModeleRepas->FixeLignes(std::move(affichees));

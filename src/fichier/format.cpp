@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,8 @@ constexpr int kTailleNom = 20;
 constexpr int kTailleContenu = kTailleEnregistrement - kTailleNom;
 
 // Bytes 20..39 of a record: the four floats, the group, then three zero bytes.
-void Encode(const TAliment_contenu &c, unsigned char (&octets)[kTailleContenu]) {
-    std::memset(octets, 0, sizeof octets);
+void Encode(const TAliment_contenu &c, unsigned char *octets) {
+    std::memset(octets, 0, kTailleContenu);
     std::memcpy(octets + 0, &c.glucides, 4);
     std::memcpy(octets + 4, &c.protides, 4);
     std::memcpy(octets + 8, &c.lipides, 4);
@@ -36,6 +37,14 @@ void Decode(const unsigned char *octets, TAliment_contenu &c) {
     std::memcpy(&c.lipides, octets + 8, 4);
     std::memcpy(&c.quantite, octets + 12, 4);
     std::memcpy(&c.groupe, octets + 16, 1);
+}
+
+// The C library's copy of a few bytes. The compiler's own, inlined when it knows the length is
+// at most a name's, tests the length bit by bit: over names of every length those tests are
+// mispredicted (a save of a million foods took a fifth longer).
+void CopieCourte(unsigned char *vers, const char *depuis, std::size_t nombre) {
+    asm("" : "+r"(nombre)); // the bound of the length hidden from the optimizer
+    std::memcpy(vers, depuis, nombre);
 }
 
 } // namespace
@@ -54,17 +63,23 @@ int TransfereAliment(PrimitiveTransfert primitive, TAliment &aliment, int handle
 }
 
 bool EcritTableau(const TTableau_aliments &tableau, int handle) {
-    TAliment aliment; // one object for every record, so its name keeps its storage
+    // Each record made in place, its name padded or cut as TransfereAliment does, then written
+    // as the same two transfers; no name copied into a food first, nothing decoded back.
     for (const auto &[nom, contenu] : tableau) {
-        aliment.Nom().assign(nom);
-        aliment.Contenu() = contenu;
-        if (TransfereAliment(FichierEcritTransfert, aliment, handle) != kTailleEnregistrement)
+        unsigned char enregistrement[kTailleEnregistrement];
+        std::memset(enregistrement, ' ', kTailleNom);
+        CopieCourte(enregistrement, nom.data(), std::min<std::size_t>(nom.size(), kTailleNom));
+        Encode(contenu, enregistrement + kTailleNom);
+        const int n1 = FichierEcrit(handle, enregistrement, kTailleNom);
+        const int n2 = FichierEcrit(handle, enregistrement + kTailleNom, kTailleContenu);
+        if (n1 + n2 != kTailleEnregistrement)
             return false;
     }
     return true;
 }
 
-LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t longueur) {
+LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t longueur,
+                          const TAliment_nomme *aussi) {
     // Whole records a read at a time, straight into the table: the buffer is never larger than
     // what `longueur` announces, nor than kRecordsParLecture records.
     constexpr std::int64_t kRecordsParLecture = 1 << 15;
@@ -81,11 +96,32 @@ LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t l
         tableau.reserve(avant + static_cast<std::size_t>(possibles + kPlace));
     // Whether each name read comes after the one before (the last of the table's included), as
     // a file written by this program has them: then nothing is to be put in order afterwards.
-    std::string precedent = avant > 0 ? std::prev(tableau.end())->first : std::string();
+    // The one before is the table's last entry, compared in place.
     bool enOrdre = true;
+    // `aussi` goes in just before the first name after its own, as the records come: added once
+    // they are all read, it would move every entry after it. Not when a record has its name (the
+    // record's is kept), nor into a table that had entries.
+    bool aPlacer = aussi != nullptr && avant == 0;
+    std::optional<std::size_t> placeAussi;
+    const auto placeAussiAvant = [&](std::string_view nom) {
+        const int ordre = nom.compare(aussi->first);
+        if (ordre < 0)
+            return;
+        aPlacer = false;
+        if (ordre > 0) {
+            placeAussi = tableau.size();
+            tableau.AjouteALaSuite(aussi->first, aussi->second);
+        }
+    };
     const auto range = [&] {
-        if (!enOrdre)
+        if (!enOrdre) {
+            // A later record may have its name: left to the caller, as into a table out of order.
+            if (placeAussi)
+                tableau.erase(tableau.begin() + static_cast<std::ptrdiff_t>(*placeAussi));
             tableau.RangeAjouts(avant);
+        } else if (aPlacer) {
+            tableau.AjouteALaSuite(aussi->first, aussi->second); // after every name
+        }
         lecture.examinee = avant == 0 && enOrdre;
         if (!lecture.examinee)
             lecture.examen = TExamenTableau();
@@ -107,11 +143,11 @@ LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t l
             TAliment_contenu contenu;
             Decode(e + kTailleNom, contenu);
             ExamineAliment(lecture.examen, nom, contenu);
-            if (enOrdre) {
-                enOrdre = (avant == 0 && lecture.enregistrements + i == 0) ||
-                          std::string_view(precedent) < nom;
-                precedent.assign(nom);
-            }
+            if (enOrdre)
+                enOrdre =
+                    tableau.empty() || std::string_view(std::prev(tableau.end())->first) < nom;
+            if (aPlacer && enOrdre)
+                placeAussiAvant(nom);
             tableau.AjouteALaSuite(nom, contenu);
         }
         total += std::int64_t{entiers} * kTailleEnregistrement;
@@ -132,6 +168,6 @@ LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t l
         lecture.fragment = lus > 0;
         lecture.interrompue = lus < attendus;
     }
-    lecture.examen.tropCourt = tableau.empty() && lecture.fragment;
+    lecture.examen.tropCourt = avant == 0 && lecture.enregistrements == 0 && lecture.fragment;
     return lecture;
 }

@@ -33,8 +33,9 @@ struct LectureTableau {
     int enregistrements = 0;  // whole records read (duplicates included)
     bool fragment = false;    // the file ended in a piece shorter than a record (not kept)
     bool interrompue = false; // the file gave fewer bytes than its length announced
-    // What ExamineTableau would find in the table, counted as the records came, when the table
-    // was empty and they came in key order (then it holds just them); otherwise not counted.
+    // What ExamineTableau would find in the records, counted as they came, when the table was
+    // empty and they came in key order (then it holds just them, and `aussi`); otherwise not
+    // counted.
     bool examinee = false;
     TExamenTableau examen;
 };
@@ -42,4 +43,8 @@ struct LectureTableau {
 // Reads the whole records of a file of `longueur` bytes into the table (not cleared first);
 // trailing spaces of names are removed and the first record of a name wins. Stops at the first
 // short read. Allocates only for the records actually read, whatever `longueur` says.
-LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t longueur);
+// `aussi` (the balanced reference), when given and the table was empty, is put in its place as
+// the records come, unless a record has its name, when they come in key order; it is not
+// examined. Otherwise it is not added: the caller adds it afterwards, as before.
+LectureTableau LitTableau(TTableau_aliments &tableau, int handle, std::int64_t longueur,
+                          const TAliment_nomme *aussi = nullptr);

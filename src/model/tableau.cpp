@@ -2,7 +2,9 @@
 #include "model/tableau.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "langues/traducteur.h"
 
@@ -31,8 +33,19 @@ TTableau_aliments::TTableau_aliments(std::initializer_list<value_type> liste) {
 
 std::vector<TAliment_nomme> &TTableau_aliments::Rangees() const {
     if (enOrdre != entrees.size()) {
-        std::inplace_merge(entrees.begin(), entrees.begin() + static_cast<std::ptrdiff_t>(enOrdre),
-                           entrees.end(), NomAvant);
+        // The run is short: kept aside, then merged in from the end, so that only the entries
+        // after its first place move, once each (std::inplace_merge would first move half the
+        // table into a buffer of its own). An equal name stays after the ordered one, as there.
+        std::vector<value_type> suite(
+            std::make_move_iterator(entrees.begin() + static_cast<std::ptrdiff_t>(enOrdre)),
+            std::make_move_iterator(entrees.end()));
+        std::size_t rangees = enOrdre, restantes = suite.size(), place = entrees.size();
+        while (restantes > 0) {
+            if (rangees > 0 && NomAvant(suite[restantes - 1], entrees[rangees - 1]))
+                entrees[--place] = std::move(entrees[--rangees]);
+            else
+                entrees[--place] = std::move(suite[--restantes]);
+        }
         enOrdre = entrees.size();
     }
     return entrees;

@@ -96,7 +96,9 @@ public:
     // the first of a name, wins): AjouteALaSuite appends without looking, RangeAjouts then puts
     // the entries from `debut` on in their places, at once when they came in key order.
     void AjouteALaSuite(std::string_view nom, const TAliment_contenu &contenu) {
-        Rangees().emplace_back(std::string(nom), contenu);
+        if (enOrdre != entrees.size())
+            Rangees();
+        entrees.emplace_back(std::string(nom), contenu);
         enOrdre = entrees.size();
     }
     void RangeAjouts(size_type debut);

@@ -35,6 +35,19 @@ QString VersQString(std::string_view cp1252) {
     return sortie;
 }
 
+QString VersQString(std::string_view cp1252, const QString &montre) {
+    if (montre.size() != static_cast<qsizetype>(cp1252.size()))
+        return VersQString(cp1252);
+    for (qsizetype i = 0; i < montre.size(); ++i) {
+        const auto octet = static_cast<unsigned char>(cp1252[static_cast<std::size_t>(i)]);
+        const auto u = static_cast<char16_t>(
+            octet >= 0x80 && octet <= 0x9F ? UnicodeDeCp1252(octet) : char32_t{octet});
+        if (montre[i].unicode() != u)
+            return VersQString(cp1252);
+    }
+    return montre;
+}
+
 std::optional<std::string> DepuisQString(const QString &texte) {
     std::string sortie;
     sortie.reserve(static_cast<std::size_t>(texte.size()));

@@ -8,6 +8,9 @@
 #include <string_view>
 
 QString VersQString(std::string_view cp1252);
+// The same text, as `montre` itself (shared, nothing converted) when that is already it: a
+// table made again mostly shows the texts it showed.
+QString VersQString(std::string_view cp1252, const QString &montre);
 // Nothing when a character cannot be held in Windows-1252.
 std::optional<std::string> DepuisQString(const QString &texte);
 // Every character that Windows-1252 cannot hold becomes '?'.

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -20,57 +22,88 @@ bool EstBlanc(char c) {
 }
 
 // |valeur| in decimal, first taken to 15 significant digits (what a double holds faithfully),
-// then rounded half away from zero to `decimales` decimals. Integer part without leading zeros
-// ("" for zero), fraction of exactly `decimales` digits.
-void Decimales(double valeur, int decimales, std::string &entiers, std::string &fraction) {
-    // The same correctly rounded 15 digits as printf's "%.14e", several times faster: the
-    // report writes four numbers a line, for tables of up to 100,000 foods.
+// then rounded half away from zero to `decimales` decimals, into `gardes`: the integer part
+// without leading zeros (none for zero), then exactly `decimales` digits of fraction. Returns
+// the count of integer digits. One buffer and no copies: the meal table formats five numbers a
+// row, for meals of thousands of foods.
+std::size_t Decimales(double valeur, int decimales, std::string &gardes) {
+    // Most values are rounded in one multiplication: |valeur| x 10^decimales + 1/2, floored.
+    // The 15 digits differ from |valeur| by at most half a unit of their last digit, under
+    // 10^-14 of it; with the multiplication's own error, a result that far from a whole number
+    // floors as they would. Nearer (a half exactly, 0.25 to one decimal) or beyond 10^12, the
+    // digits are written out.
+    static constexpr double kPuissances[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    const double absolue = std::fabs(valeur);
+    if (decimales >= 0 && decimales < static_cast<int>(std::size(kPuissances))) {
+        const double y = absolue * kPuissances[decimales];
+        const double t = y + 0.5;
+        const double arrondi = std::floor(t);
+        const double reste = t - arrondi;
+        const double marge = t * 4.5e-16 + y * 1e-14;
+        if (t < 1e12 && reste > marge && reste < 1 - marge) {
+            char tampon[24];
+            const auto fin =
+                std::to_chars(tampon, tampon + sizeof tampon, static_cast<std::uint64_t>(arrondi))
+                    .ptr;
+            const auto chiffres = static_cast<std::size_t>(fin - tampon);
+            const auto fraction = static_cast<std::size_t>(decimales);
+            // Zero has no integer digit, and every decimal its digit.
+            gardes.clear();
+            if (arrondi == 0) {
+                gardes.append(fraction, '0');
+                return 0;
+            }
+            if (chiffres < fraction)
+                gardes.append(fraction - chiffres, '0');
+            gardes.append(tampon, chiffres);
+            return chiffres > fraction ? chiffres - fraction : 0;
+        }
+    }
+    // The same correctly rounded 15 digits as printf's "%.14e", several times faster.
     char tampon[40];
-    const auto fin = std::to_chars(tampon, tampon + sizeof tampon - 1, std::fabs(valeur),
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon - 1, absolue,
                                    std::chars_format::scientific, 14)
                          .ptr;
     *fin = '\0';
-    std::string chiffres;
+    char chiffres[16];
+    int nombre = 0;
     const char *c = tampon;
-    for (; *c != 'e'; ++c) {
-        if (EstChiffre(*c)) {
-            chiffres += *c;
-        }
-    }
+    for (; *c != 'e'; ++c)
+        if (EstChiffre(*c) && nombre < 16)
+            chiffres[nombre++] = *c;
     const int exposant = std::atoi(c + 1);
 
     // chiffres = d0 d1 ... d14 with the value d0.d1...d14 x 10^exposant.
     // Digit i stands for 10^(exposant - i); keep those down to 10^-decimales.
     const int garde = exposant + 1 + decimales; // count of digits kept from d0
-    std::string gardes;                         // kept digits, most significant first
+    gardes.clear();                             // kept digits, most significant first
     bool arrondiHaut = false;
     if (garde <= 0) {
         arrondiHaut = garde == 0 && chiffres[0] >= '5';
     } else {
-        for (int i = 0; i < garde; ++i) {
-            gardes += i < static_cast<int>(chiffres.size()) ? chiffres[i] : '0';
-        }
-        arrondiHaut = garde < static_cast<int>(chiffres.size()) && chiffres[garde] >= '5';
+        for (int i = 0; i < garde; ++i)
+            gardes += i < nombre ? chiffres[i] : '0';
+        arrondiHaut = garde < nombre && chiffres[garde] >= '5';
     }
     if (arrondiHaut) {
         int i = static_cast<int>(gardes.size()) - 1;
-        for (; i >= 0 && gardes[i] == '9'; --i) {
+        for (; i >= 0 && gardes[i] == '9'; --i)
             gardes[i] = '0';
-        }
-        if (i >= 0) {
+        if (i >= 0)
             ++gardes[i];
-        } else {
+        else
             gardes.insert(gardes.begin(), '1');
-        }
     }
     // gardes is the value times 10^decimales; pad so that every decimal has its digit.
-    if (static_cast<int>(gardes.size()) < decimales) {
-        gardes.insert(0, decimales - gardes.size(), '0');
-    }
-    entiers = gardes.substr(0, gardes.size() - decimales);
-    fraction = gardes.substr(gardes.size() - decimales);
-    const auto premier = entiers.find_first_not_of('0');
-    entiers = premier == std::string::npos ? std::string() : entiers.substr(premier);
+    const auto fraction = static_cast<std::size_t>(decimales);
+    if (gardes.size() < fraction)
+        gardes.insert(0, fraction - gardes.size(), '0');
+    const std::size_t entiers = gardes.size() - fraction;
+    std::size_t zeros = 0;
+    while (zeros < entiers && gardes[zeros] == '0')
+        ++zeros;
+    gardes.erase(0, zeros);
+    return entiers - zeros;
 }
 
 } // namespace
@@ -111,20 +144,24 @@ std::string FormatMotif(double valeur, std::string_view motif, char separateur) 
         }
     }
 
-    std::string entiers;
-    std::string fraction;
-    Decimales(valeur, decimales, entiers, fraction);
-    const bool nul = entiers.empty() && fraction.find_first_not_of('0') == std::string::npos;
-
-    if (static_cast<int>(entiers.size()) < minimumEntier) {
-        entiers.insert(0, minimumEntier - entiers.size(), '0');
+    std::string chiffres;
+    std::size_t nombreEntiers = Decimales(valeur, decimales, chiffres);
+    const bool nul = nombreEntiers == 0 &&
+                     chiffres.find_first_not_of('0') == std::string::npos;
+    if (static_cast<int>(nombreEntiers) < minimumEntier) {
+        chiffres.insert(0, minimumEntier - nombreEntiers, '0');
+        nombreEntiers = static_cast<std::size_t>(minimumEntier);
     }
+    const std::string_view entiers(chiffres.data(), nombreEntiers);
+    const std::string_view fraction(chiffres.data() + nombreEntiers,
+                                    chiffres.size() - nombreEntiers);
     int decimalesMontrees = decimales;
     while (decimalesMontrees > minimumDecimal && fraction[decimalesMontrees - 1] == '0') {
         --decimalesMontrees;
     }
 
     std::string resultat;
+    resultat.reserve(motif.size() + entiers.size() + 1);
     if (valeur < 0 && !nul) {
         resultat += '-';
     }

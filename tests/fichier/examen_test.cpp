@@ -169,4 +169,31 @@ TEST(ExamenTableau, TheReadsOwnCountIsTheTablesExamination) {
     }
 }
 
+// A control character is found at any place of a name of any length, and nothing else is one:
+// the bytes about the limits (0x1F and 0x20, 0x7E to 0x80), alone or side by side.
+TEST(ExamenTableau, AControlCharacterAnywhereInANameOfAnyLength) {
+    const TAliment_contenu c(1, 1, 1, 100, crudites);
+    const struct {
+        unsigned char octet;
+        bool controle;
+    } octets[] = {{0x00, true},  {0x01, true},  {0x1F, true},  {0x20, false}, {0x21, false},
+                  {0x7E, false}, {0x7F, true},  {0x80, false}, {0x9F, false}, {0xFF, false}};
+    for (std::size_t longueur = 1; longueur <= 20; ++longueur)
+        for (std::size_t place = 0; place < longueur; ++place)
+            for (const auto &o : octets)
+                for (const char fond : {'a', ' ', '\x7E', '\x80', '\x20'}) {
+                    std::string nom(longueur, fond);
+                    nom[place] = static_cast<char>(o.octet);
+                    TExamenTableau examen;
+                    ExamineAliment(examen, nom, c);
+                    ASSERT_EQ(examen.controles, o.controle ? 1 : 0)
+                        << "byte " << int{o.octet} << " at " << place << " of " << longueur
+                        << " among " << int{static_cast<unsigned char>(fond)};
+                }
+    // Every byte of the limits side by side, none a control character.
+    TExamenTableau examen;
+    ExamineAliment(examen, "\x20\x7E\x80\x20\x7E\x80\x20\x7E\x80\x21\x20", c);
+    EXPECT_EQ(examen.controles, 0);
+}
+
 } // namespace

@@ -280,6 +280,79 @@ TEST_F(FormatTest, TableauNonVideAvantLecture) {
     AttendMemesBits(t.at("Lait"), kPomme);
 }
 
+// The balanced reference given to the read ends where adding it afterwards would put it, with
+// the same values: in its place, before, after or among the names, or not at all when a record
+// has its name, whatever the order of the file, its fragment, or a table that had entries. The
+// read's own count of the records is unchanged. Put in place by the read when the names come in
+// order (nothing left to move afterwards).
+TEST_F(FormatTest, ReferenceMiseEnPlaceCommeApresLaLecture) {
+    const Valeurs autre{0x3F800000u, 0x40000000u, 0x40400000u, 0x40800000u, 2};
+    const TAliment_nomme reference("Equilibre", Contenu(autre));
+    struct Cas {
+        std::vector<std::string> noms; // the file's records, in its order
+        bool fragment = false;         // and a piece of a record after them
+        bool tableNonVide = false;
+        bool placeeParLaLecture = false;
+    };
+    const Cas cas[] = {
+        {{"Abricot", "Pain", "Riz"}, false, false, true},
+        {{"Fromage", "Pain"}, false, false, true},
+        {{"Abricot", "Banane"}, false, false, true},
+        {{"Abricot", "Equilibre", "Pain"}, false, false, false},
+        {{}, false, false, true},
+        {{}, true, false, true},
+        {{"Abricot", "Pain"}, true, false, true},
+        {{"Riz", "Pain", "Abricot"}, false, false, false},
+        {{"Abricot", "Pain", "Equilibre"}, false, false, false},
+        {{"Abricot", "Pain", "Pain"}, false, false, false},
+        {{"Abricot", "Pain"}, false, true, false},
+    };
+    for (const Cas &c : cas) {
+        std::string trace;
+        for (const std::string &n : c.noms)
+            trace += n + " ";
+        SCOPED_TRACE(trace + (c.fragment ? "+fragment" : "") + (c.tableNonVide ? "+table" : ""));
+        Octets o;
+        for (const std::string &n : c.noms) {
+            const Octets e = Enregistrement(Complete(n), kPomme);
+            o.insert(o.end(), e.begin(), e.end());
+        }
+        if (c.fragment)
+            o.insert(o.end(), 10, 'x');
+        EcritOctets(o);
+        const auto lit = [&](const TAliment_nomme *aussi) {
+            TTableau_aliments t;
+            if (c.tableNonVide)
+                t.emplace("Zeste", Contenu(kPomme));
+            const int h = FichierOuvre(chemin);
+            const std::int64_t longueur = FichierPositionne(h, 0, kDepuisFin);
+            FichierPositionne(h, 0, kDepuisDebut);
+            const LectureTableau r = LitTableau(t, h, longueur, aussi);
+            FichierFerme(h);
+            return std::make_pair(std::move(t), r);
+        };
+        auto [avec, lectureAvec] = lit(&reference);
+        auto [sans, lectureSans] = lit(nullptr);
+        EXPECT_EQ(avec.contains(reference.first) &&
+                      MemesBits(avec.at(reference.first), reference.second),
+                  c.placeeParLaLecture);
+        // Then as the program adds it.
+        avec.emplace(reference);
+        sans.emplace(reference);
+        ASSERT_EQ(avec.size(), sans.size());
+        for (auto a = avec.begin(), b = sans.begin(); a != avec.end(); ++a, ++b) {
+            EXPECT_EQ(a->first, b->first);
+            EXPECT_TRUE(MemesBits(a->second, b->second)) << a->first;
+        }
+        EXPECT_EQ(lectureAvec.enregistrements, lectureSans.enregistrements);
+        EXPECT_EQ(lectureAvec.fragment, lectureSans.fragment);
+        EXPECT_EQ(lectureAvec.examinee, lectureSans.examinee);
+        EXPECT_EQ(lectureAvec.examen.aliments, lectureSans.examen.aliments);
+        EXPECT_EQ(lectureAvec.examen.tropCourt, lectureSans.examen.tropCourt);
+        EXPECT_EQ(lectureAvec.examen.tropCourt, c.noms.empty() && c.fragment && !c.tableNonVide);
+    }
+}
+
 TEST_F(FormatTest, FichierVideEtTableauVide) {
     Sauve({});
     EXPECT_TRUE(fs::exists(chemin));

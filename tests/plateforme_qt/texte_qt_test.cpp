@@ -22,4 +22,31 @@ TEST(VersQString, EveryByteGivesItsCharacter) {
     EXPECT_TRUE(VersQString(std::string()).isEmpty());
 }
 
+// A text already shown is given back shared, whatever its bytes; any other converts, a shown
+// U+0080 differing from the byte 0x80 (the euro sign).
+TEST(VersQString, TheTextShownIsKeptSharedAndAnyOtherConverted) {
+    const std::string octets = "\x9C"
+                               "uf \x80 12,5";
+    const QString montre = VersQString(octets);
+    const QString garde = VersQString(octets, montre);
+    EXPECT_EQ(garde, montre);
+    EXPECT_EQ(garde.constData(), montre.constData());
+    const struct {
+        std::string octets;
+        QString montre;
+    } autres[] = {
+        {"12,5", QStringLiteral("12,6")},
+        {"12,5", QStringLiteral("12,50")},
+        {"\x80", QString(QChar(0x80))},
+        {"\x80", QString()},
+        {std::string(), QStringLiteral("0")},
+    };
+    for (const auto &cas : autres) {
+        const QString texte = VersQString(cas.octets, cas.montre);
+        EXPECT_EQ(texte, VersQString(cas.octets)) << cas.octets;
+        EXPECT_NE(texte, cas.montre) << cas.octets;
+    }
+    EXPECT_TRUE(VersQString(std::string(), QString()).isEmpty());
+}
+
 } // namespace
