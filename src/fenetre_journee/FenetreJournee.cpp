@@ -34,6 +34,7 @@
 #include "plateforme/locale.h"
 #include "plateforme/modele_lignes.h"
 #include "plateforme/texte_qt.h"
+#include "plateforme/vue_lignes.h"
 #include "systeme/nombres.h"
 
 TFenetreJournee *FenetreJournee = nullptr;
@@ -72,7 +73,7 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
     EnergieJour = new QDoubleSpinBox(this);
     EnergieJour->setObjectName(QStringLiteral("EnergieJour"));
     EnergieJour->setDecimals(0);
-    TableJournee = new QTableView(this);
+    TableJournee = new TVueLignes(this);
     TableJournee->setObjectName(QStringLiteral("TableJournee"));
     ModeleJournee = new TModeleLignes(kColonnes, TableJournee);
     for (int c = 0; c < kColonnes; ++c)
