@@ -291,12 +291,16 @@ void TFenetreTendances::Rafraichit() {
     etiquetteProche->setText(
         SelonLangue("Le plus &proche des objectifs :", "&Closest to the goals:"));
     etiquetteLoin->setText(SelonLangue("Le plus &loin :", "&Furthest:"));
-    const auto jour = [&bilan](QPushButton *b, const std::optional<std::size_t> &i) {
+    // A screen reader hears which day with what it is: the label beside is not read with it.
+    const auto jour = [&bilan](QPushButton *b, const std::optional<std::size_t> &i,
+                               const QString &quoi) {
         b->setEnabled(i.has_value());
         b->setText(i ? TexteJourPeriode(bilan, *i) : SelonLangue("aucun", "none"));
+        b->setAccessibleName(quoi + QLatin1Char(' ') + b->text());
     };
-    jour(JourPlusProche, bilan.plusProche);
-    jour(JourPlusLoin, bilan.plusLoin);
+    jour(JourPlusProche, bilan.plusProche,
+         SelonLangue("Le plus proche des objectifs :", "Closest to the goals:"));
+    jour(JourPlusLoin, bilan.plusLoin, SelonLangue("Le plus loin :", "Furthest:"));
     ExporteTendances->setText(SelonLangue("E&xporter…", "E&xport…"));
     ImprimeTendances->setText(SelonLangue("&Imprimer…", "Pr&int…"));
     FermeTendances->setText(SelonLangue("Fermer", "Close"));

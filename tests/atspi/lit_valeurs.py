@@ -107,20 +107,29 @@ def nomme(racine, roles, nom, debut=False):
 
 CONTROLES = ("push button", "text", "table", "spin button", "combo box", "spin box")
 for commande, titre, table in (("Meal", "Meal", "Foods of the meal"),
-                               ("Day", "Day", "Meals of the day")):
+                               ("Day", "Day", "Meals of the day"),
+                               ("Trends", "Trends", None)):
     item = attend(lambda: nomme(app, MENU, commande))
     verifie(item is not None, "the menu's %r command is there" % commande)
     if item is None:
         continue
     agit(item)
     # A window that is a plain widget comes as a "filler" (as the report does).
-    # The Day window's title goes on with the date it shows.
-    fenetre = attend(lambda: nomme(app, ("frame", "window", "filler"), titre, titre == "Day"))
+    # The Day and Trends windows' titles go on with the date or the period they show.
+    fenetre = attend(lambda: nomme(app, ("frame", "window", "filler"), titre, titre != "Meal"))
     verifie(fenetre is not None, "the %s window is on the bus" % titre)
     if fenetre is None:
         continue
-    verifie(attend(lambda: nomme(fenetre, ("table",), table)) is not None,
-            "the %s window's table is named %r" % (titre, table))
+    if table is not None:
+        verifie(attend(lambda: nomme(fenetre, ("table",), table)) is not None,
+                "the %s window's table is named %r" % (titre, table))
+    else:
+        # The chart is read as the period in words.
+        graphique = attend(lambda: nomme(fenetre, ("image", "filler", "panel", "canvas",
+                                                   "drawing area", "unknown"), "Trends chart"))
+        verifie(graphique is not None and bool(graphique.description),
+                "the Trends chart is described in words: %r"
+                % (graphique.description if graphique else None))
     controles = [n for n in noeuds(fenetre) if n.getRoleName() in CONTROLES]
     verifie(len(controles) >= 4, "the %s window shows its controls: %d" % (titre, len(controles)))
     for n in controles:
