@@ -128,6 +128,8 @@ std::optional<TChoixCopie> DemandeCopie(QWidget *parent, const QString &repas,
     disposition->addWidget(etiquette);
     disposition->addWidget(calendrier);
     disposition->addWidget(Boutons(&dialogue, SelonLangue("&Copier", "&Copy")));
+    // Enter on a day of the calendar copies there, as the OK button.
+    QObject::connect(calendrier, &QCalendarWidget::activated, &dialogue, &QDialog::accept);
     calendrier->setFocus();
     if (dialogue.exec() != QDialog::Accepted)
         return std::nullopt;
