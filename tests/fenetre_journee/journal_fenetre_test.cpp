@@ -433,3 +433,28 @@ TEST_F(JournalFenetreTest, ADayFileOnTheCommandLineIsPutAtItsDate) {
 }
 
 } // namespace
+
+namespace {
+
+// Copy to… by the keyboard alone: its mnemonic, a day further in the calendar, Enter.
+TEST_F(JournalFenetreTest, CopyToByTheKeyboardAlone) {
+    PetitDejeunerEtDejeuner();
+    FenetreJournee->Choisit(0);
+    ASSERT_TRUE(RendActive(FenetreJournee));
+    SurProchainDialogue([](QWidget *d) {
+        EXPECT_EQ(d->objectName(), QStringLiteral("CopieVers"));
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_TRUE(d->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_Right); // the day after the one proposed
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(FenetreJournee->windowHandle(), Qt::Key_P, Qt::AltModifier);
+    // A button's mnemonic clicks it once its press has shown.
+    EXPECT_TRUE(QTest::qWaitFor([] { return DateJourneeCourante() == "2027-01-06"; }));
+    ArreteAttentes();
+    EXPECT_EQ(Aliments(Lu("2027-01-06").repas.at(0)),
+              (std::vector<std::pair<std::string, float>>{{"Beurre", 10}, {"Pain", 60}}));
+}
+
+} // namespace
