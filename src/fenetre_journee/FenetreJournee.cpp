@@ -68,7 +68,8 @@ QString PasUnNombre() {
 TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Journee"));
     setFont(PoliceDesFenetres());
-    resize(900, 300);
+    // Room for the date row, the week's aim and a day of four meals and its total.
+    resize(900, 390);
 
     EnergieJour = new QDoubleSpinBox(this);
     EnergieJour->setObjectName(QStringLiteral("EnergieJour"));
