@@ -62,11 +62,9 @@ void BM_DateAuHasard(benchmark::State &etat) {
 }
 BENCHMARK(BM_DateAuHasard)->UseManualTime()->Iterations(200);
 
-// Grams typed for a food of the current meal: written at once, every window following.
-void BM_GrammesEcrits(benchmark::State &etat) {
-    Programme p;
-    Montre(DateDecalee(kPremier, 1000));
-    FenetreJournee->Choisit(1);
+// Grams typed for the current meal's first food, one more each time: written at once, every
+// window following.
+void MesureGrammesTapes(benchmark::State &etat) {
     const std::string nom = TableauRepas.begin()->first;
     float grammes = 100;
     Mesure(etat, [&] {
@@ -76,7 +74,33 @@ void BM_GrammesEcrits(benchmark::State &etat) {
         banc::Traite();
     });
 }
+
+void BM_GrammesEcrits(benchmark::State &etat) {
+    Programme p;
+    Montre(DateDecalee(kPremier, 1000));
+    FenetreJournee->Choisit(1);
+    MesureGrammesTapes(etat);
+}
 BENCHMARK(BM_GrammesEcrits)->UseManualTime()->Iterations(200);
+
+// A meal of 10,000 foods on a day of the journal: grams typed for one of them, written at once;
+// its foods are matched by name and by id in one pass.
+void BM_GrammesGrandRepas(benchmark::State &etat) {
+    Programme p;
+    Montre("2030-01-01");
+    {
+        std::vector<std::pair<std::string, float>> grammes;
+        for (const auto &[nom, contenu] : TableauDisponibles)
+            grammes.emplace_back(nom, 50.0f);
+        FixeGrammesEnBloc(grammes, true);
+        SignaleRepasChange(nullptr);
+        banc::Traite();
+    }
+    if (TableauRepas.size() < 10000)
+        std::abort();
+    MesureGrammesTapes(etat);
+}
+BENCHMARK(BM_GrammesGrandRepas)->UseManualTime()->Iterations(20);
 
 // The floor: the same refresh of the windows, nothing read from nor written to the journal.
 void BM_PlancherRafraichissement(benchmark::State &etat) {

@@ -74,8 +74,8 @@ public:
     // as last read) to `voulu` (the day as the window has it now). Meals and foods are matched by
     // id, 0 for those added; only what differs is written, so that another copy's changes to the
     // same day's other meals and foods stay. Those another copy removed are left removed. The ids
-    // of the rows added are written into `voulu`; gives the day as it is now in the file.
-    TJourJournal Accorde(const TJourJournal &avant, TJourJournal &voulu);
+    // of the rows added are written into `voulu`. Only the ids of the day's rows are read.
+    void Accorde(const TJourJournal &avant, TJourJournal &voulu);
     // The day put in place of the day at its date, whatever that held (a day file imported): new
     // ids for its meals and foods.
     TChangement RemplaceJour(const TJourJournal &jour);

@@ -2,6 +2,8 @@
 #include "journee/journee_journal.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 TJournee JourneeDuJournal(const TJourJournal &jour, const TJournee &defaut) {
     TJournee j;
@@ -49,19 +51,25 @@ TJourJournal JourDeLaJournee(const TJournee &journee, const std::vector<std::int
         const auto ancien = std::find_if(lu.repas.begin(), lu.repas.end(), [&](const auto &m) {
             return repas.id != 0 && m.id == repas.id;
         });
-        std::vector<bool> pris(ancien != lu.repas.end() ? ancien->entrees.size() : 0);
+        // The entries of that meal by name (a meal names a food once), each taken once: a meal
+        // of thousands of foods is matched in one pass, not one search a food.
+        std::unordered_map<std::string_view, std::int64_t> parNom;
+        if (ancien != lu.repas.end()) {
+            parNom.reserve(ancien->entrees.size());
+            for (const TEntreeJournal &e : ancien->entrees)
+                parNom.emplace(e.nom, e.id);
+        }
+        repas.entrees.reserve(r.aliments.size());
         for (const TLigneRepas &l : r.aliments) {
             if (!l.pour100g) {
                 ++perdus;
                 continue;
             }
             TEntreeJournal e{0, l.nom, l.grammes, *l.pour100g};
-            for (std::size_t k = 0; k < pris.size(); ++k)
-                if (!pris[k] && ancien->entrees[k].nom == l.nom) {
-                    pris[k] = true;
-                    e.id = ancien->entrees[k].id;
-                    break;
-                }
+            if (const auto trouve = parNom.find(l.nom); trouve != parNom.end()) {
+                e.id = trouve->second;
+                parNom.erase(trouve);
+            }
             repas.entrees.push_back(std::move(e));
         }
         jour.repas.push_back(std::move(repas));

@@ -18,6 +18,11 @@ struct AccordTest : ::testing::Test {
     TDossierTemporaire dossier;
     std::unique_ptr<TJournal> journal = JournalOuvert(dossier / "journal.sqlite");
 
+    // Writes the window's day, then reads the file's as another copy would see it.
+    TJourJournal Accorde(const TJourJournal &avant, TJourJournal &voulu) {
+        journal->Accorde(avant, voulu);
+        return journal->Jour(voulu.date);
+    }
     // A day never written, as the Day window shapes it: two empty meals.
     TJourJournal Neuf() {
         TJourJournal j = journal->Jour("2025-06-02");
@@ -31,7 +36,7 @@ TEST_F(AccordTest, ADayNeverWrittenIsWrittenWithItsMealsAndFoods) {
     TJourJournal voulu = Neuf();
     voulu.energieCible = 1800;
     voulu.repas[0].entrees = {Entree("Pain", 60, kPain), Entree("Beurre", 10, kBeurre)};
-    const TJourJournal apres = journal->Accorde(avant, voulu);
+    const TJourJournal apres = Accorde(avant, voulu);
     EXPECT_TRUE(apres.existe);
     EXPECT_EQ(apres.energieCible, 1800);
     // The ids written back are the file's.
@@ -44,7 +49,7 @@ TEST_F(AccordTest, ADayNeverWrittenIsWrittenWithItsMealsAndFoods) {
 TEST_F(AccordTest, EachKindOfChangeIsWrittenAndNothingElse) {
     TJourJournal voulu = Neuf();
     voulu.repas[0].entrees = {Entree("Pain", 60, kPain), Entree("Beurre", 10, kBeurre)};
-    TJourJournal avant = journal->Accorde(journal->Jour("2025-06-02"), voulu);
+    TJourJournal avant = Accorde(journal->Jour("2025-06-02"), voulu);
 
     struct Cas {
         const char *quoi;
@@ -70,7 +75,7 @@ TEST_F(AccordTest, EachKindOfChangeIsWrittenAndNothingElse) {
         SCOPED_TRACE(c.quoi);
         TJourJournal v = avant;
         c.change(v);
-        const TJourJournal apres = journal->Accorde(avant, v);
+        const TJourJournal apres = Accorde(avant, v);
         EXPECT_EQ(apres.repas, v.repas);
         EXPECT_EQ(apres.energieCible, v.energieCible);
         EXPECT_EQ(journal->Jour("2025-06-02"), apres);
@@ -81,7 +86,7 @@ TEST_F(AccordTest, EachKindOfChangeIsWrittenAndNothingElse) {
 TEST_F(AccordTest, AnotherCopysChangesToTheSameDayStay) {
     TJourJournal voulu = Neuf();
     voulu.repas[0].entrees = {Entree("Pain", 60, kPain)};
-    const TJourJournal lu = journal->Accorde(journal->Jour("2025-06-02"), voulu);
+    const TJourJournal lu = Accorde(journal->Jour("2025-06-02"), voulu);
 
     // Another copy, on the same file, adds butter to breakfast, an apple at dinner, a snack.
     auto autre = JournalOuvert(dossier / "journal.sqlite");
@@ -93,7 +98,7 @@ TEST_F(AccordTest, AnotherCopysChangesToTheSameDayStay) {
     TJourJournal v = lu;
     v.repas[0].entrees[0].grammes = 90;
     v.repas[1].part = 60;
-    const TJourJournal apres = journal->Accorde(lu, v);
+    const TJourJournal apres = Accorde(lu, v);
     ASSERT_EQ(apres.repas.size(), 3u);
     ASSERT_EQ(apres.repas[0].entrees.size(), 2u);
     EXPECT_EQ(apres.repas[0].entrees[0].grammes, 90);
@@ -107,7 +112,7 @@ TEST_F(AccordTest, AnotherCopysChangesToTheSameDayStay) {
 TEST_F(AccordTest, WhatAnotherCopyRemovedStaysRemoved) {
     TJourJournal voulu = Neuf();
     voulu.repas[0].entrees = {Entree("Pain", 60, kPain)};
-    const TJourJournal lu = journal->Accorde(journal->Jour("2025-06-02"), voulu);
+    const TJourJournal lu = Accorde(journal->Jour("2025-06-02"), voulu);
     auto autre = JournalOuvert(dossier / "journal.sqlite");
     autre->RetireEntree(lu.repas[0].entrees[0].id);
     autre->RetireRepas(lu.repas[1].id);
@@ -116,7 +121,7 @@ TEST_F(AccordTest, WhatAnotherCopyRemovedStaysRemoved) {
     v.repas[0].entrees[0].grammes = 70; // the removed bread
     v.repas[1].part = 50;               // the removed dinner
     v.repas[0].part = 40;
-    const TJourJournal apres = journal->Accorde(lu, v);
+    const TJourJournal apres = Accorde(lu, v);
     ASSERT_EQ(apres.repas.size(), 1u);
     EXPECT_TRUE(apres.repas[0].entrees.empty());
     EXPECT_EQ(apres.repas[0].part, 40);
@@ -125,7 +130,7 @@ TEST_F(AccordTest, WhatAnotherCopyRemovedStaysRemoved) {
 TEST_F(AccordTest, ARefusedValueWritesNothing) {
     TJourJournal voulu = Neuf();
     voulu.repas[0].entrees = {Entree("Pain", 60, kPain)};
-    const TJourJournal lu = journal->Accorde(journal->Jour("2025-06-02"), voulu);
+    const TJourJournal lu = Accorde(journal->Jour("2025-06-02"), voulu);
     TJourJournal v = lu;
     v.repas[0].entrees[0].grammes = 75;
     v.repas[1].part = 140;
@@ -136,7 +141,7 @@ TEST_F(AccordTest, ARefusedValueWritesNothing) {
 TEST_F(AccordTest, ADayImportedReplacesTheDayAndIsTakenBack) {
     TJourJournal voulu = Neuf();
     voulu.repas[0].entrees = {Entree("Pain", 60, kPain)};
-    const TJourJournal lu = journal->Accorde(journal->Jour("2025-06-02"), voulu);
+    const TJourJournal lu = Accorde(journal->Jour("2025-06-02"), voulu);
 
     TJourJournal importe;
     importe.date = "2025-06-02";
