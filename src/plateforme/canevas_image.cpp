@@ -179,21 +179,27 @@ void CanevasImage::Ellipse(int x1, int y1, int x2, int y2) {
     };
     const int haut = std::max(y1, 0);
     const int bas = std::min(y2, image.height());
+    // The row's pixels written in place, the colours made once: a meal of thousands of foods
+    // draws as many markers at each change.
+    const QRgb bordure = VersQRgb(crayon), dedans = VersQRgb(pinceau);
+    // Each row's extent computed once, kept for the rows beside it.
+    Etendue dessus = etendue(haut - 1), ligne = etendue(haut);
     for (int y = haut; y < bas; ++y) {
-        const Etendue ligne = etendue(y);
-        const Etendue dessus = etendue(y - 1);
         const Etendue dessous = etendue(y + 1);
         const std::int64_t debut = std::max<std::int64_t>(ligne.gauche, 0);
         const std::int64_t fin = std::min<std::int64_t>(ligne.droite, image.width() - 1);
+        QRgb *pixels = debut <= fin ? reinterpret_cast<QRgb *>(image.scanLine(y)) : nullptr;
         for (std::int64_t x = debut; x <= fin; ++x) {
             const bool bord = x == ligne.gauche || x == ligne.droite || !dessus.Contient(x) ||
                               !dessous.Contient(x);
             if (bord) {
-                Pixel(static_cast<int>(x), y, crayon);
+                pixels[x] = bordure;
             } else if (plein) {
-                Pixel(static_cast<int>(x), y, pinceau);
+                pixels[x] = dedans;
             }
         }
+        dessus = ligne;
+        ligne = dessous;
     }
 }
 

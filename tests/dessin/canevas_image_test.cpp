@@ -302,3 +302,34 @@ TEST_F(CanevasImageTest, TexteHorsDeLImage) {
 }
 
 } // namespace
+
+namespace {
+
+// An ellipse cut by the image's edges is the same ellipse, seen through the image: drawn on a
+// canvas large enough to hold it whole and cropped, it gives the same pixels, filled or not,
+// the markers of the diagram at every place (every row written in place at its own extent).
+TEST(CanevasImageCoupe, AnEllipseCutByTheEdgesIsTheWholeOneCropped) {
+    const struct {
+        int x1, y1, x2, y2;
+    } boites[] = {{-7, -5, 9, 11},  {90, 70, 110, 95}, {-20, 30, 130, 50}, {40, -30, 52, 200},
+                  {95, -4, 104, 6}, {3, 3, 4, 20},     {10, 10, 11, 11},   {0, 0, 100, 80},
+                  {-1, 78, 6, 84},  {50, 40, 57, 45}};
+    for (const bool plein : {true, false})
+        for (const auto &b : boites) {
+            SCOPED_TRACE(testing::Message() << b.x1 << ',' << b.y1 << ',' << b.x2 << ',' << b.y2
+                                            << (plein ? " filled" : " outline"));
+            QImage petite(100, 80, QImage::Format_RGB32), grande(400, 380, QImage::Format_RGB32);
+            for (QImage *i : {&petite, &grande})
+                i->fill(0xFF000000u | kFond);
+            for (auto [image, decalage] : {std::pair{&petite, 0}, std::pair{&grande, 150}}) {
+                CanevasImage c(*image);
+                c.CouleurCrayon(kCrayon);
+                c.CouleurPinceau(kPinceau);
+                c.PinceauPlein(plein);
+                c.Ellipse(b.x1 + decalage, b.y1 + decalage, b.x2 + decalage, b.y2 + decalage);
+            }
+            EXPECT_EQ(petite, grande.copy(150, 150, 100, 80));
+        }
+}
+
+} // namespace
