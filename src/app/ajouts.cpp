@@ -142,11 +142,14 @@ void CreeCommandesJournee(TForm1 *fenetre, QMenu *outils, QMenu *parametres) {
         return JournalOuvert() ? JournalCourant()->VosAlimentsDuRepas(Aujourdhui(), nomRepas)
                                : std::vector<TAlimentFrequent>{};
     });
-    // The journal (and its daily backup) once the first frame is on the screen.
-    ApresPremierePeinture(fenetre, [] {
-        JournalCourant();
-        SignaleVosAlimentsChanges();
-    });
+    // The journal (and its daily backup) once the main window's first frame is on the screen.
+    ApresPremierePeinture(
+        fenetre,
+        [] {
+            JournalCourant();
+            SignaleVosAlimentsChanges();
+        },
+        fenetre);
 }
 
 void CreeCommandesEquilibre(TForm1 *fenetre, QMenu *outils) {

@@ -6,10 +6,10 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 #include <map>
 
+#include "plateforme/apres_peinture.h"
 #include "plateforme/placement.h"
 
 namespace {
@@ -86,28 +86,6 @@ void PrepareBureauSansIcone() {
     }
 }
 
-// Gives the program's icon to every window once a first window has been painted, then goes.
-class TIconeApresPeinture : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint && !demandee) {
-            demandee = true;
-            QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(IconeProgramme());
-                qApp->removeEventFilter(this);
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool demandee = false;
-};
-
 } // namespace
 
 void PrepareBureau() {
@@ -117,5 +95,6 @@ void PrepareBureau() {
 
 void PrepareBureauIconeApresPeinture() {
     PrepareBureauSansIcone();
-    qApp->installEventFilter(new TIconeApresPeinture(qApp));
+    // Eight sizes decoded for X11: once a first window is on the screen.
+    ApresPremierePeinture(qApp, [] { QApplication::setWindowIcon(IconeProgramme()); });
 }

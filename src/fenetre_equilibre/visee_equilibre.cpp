@@ -13,8 +13,11 @@ enum Choix { ResteDuJour, Semaine, RepasSeul };
 
 TChoixVisee TChoixVisee::Cree(QWidget *parent, bool repasSeul) {
     TChoixVisee c;
-    if (!ViseeDuRepasCourant(false))
+    // The other meals do not change while the dialog is open: each aim is read once.
+    c.reste = ViseeDuRepasCourant(false);
+    if (!c.reste)
         return c;
+    c.semaine = ViseeDuRepasCourant(true);
     c.choix = new QComboBox(parent);
     c.choix->setObjectName(QStringLiteral("VisePour"));
     c.choix->addItem(SelonLangue("le reste de la journée", "the rest of the day"));
@@ -38,7 +41,7 @@ TChoixVisee TChoixVisee::Cree(QWidget *parent, bool repasSeul) {
 std::optional<TViseeRepas> TChoixVisee::Visee() const {
     if (!choix || choix->currentIndex() == RepasSeul)
         return std::nullopt;
-    return ViseeDuRepasCourant(choix->currentIndex() == Semaine);
+    return choix->currentIndex() == Semaine ? semaine : reste;
 }
 
 TCibleEquilibre TChoixVisee::Cible(double energieKcal) const {

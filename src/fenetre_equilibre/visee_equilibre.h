@@ -11,8 +11,9 @@ class QLabel;
 class QWidget;
 
 struct TChoixVisee {
-    QComboBox *choix = nullptr;     // "VisePour"; null: the meal alone, as without a day
-    QLabel *explication = nullptr;  // "ExplicationVisee"
+    QComboBox *choix = nullptr;                // "VisePour"; null: the meal alone, as without a day
+    QLabel *explication = nullptr;             // "ExplicationVisee"
+    std::optional<TViseeRepas> reste, semaine; // the two aims, when there is a rest of the day
     // Made in `parent` only when there is a rest of the day to aim at; the rest of the day chosen,
     // or the meal alone when `repasSeul`.
     static TChoixVisee Cree(QWidget *parent, bool repasSeul);

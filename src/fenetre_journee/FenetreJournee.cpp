@@ -226,28 +226,14 @@ TFenetreJournee::TFenetreJournee(QWidget *parent) : QWidget(parent, Qt::Window) 
     // Every change of the meal and every refresh shows in the day.
     // One change of the meal reaches the window several times (the refresh, the repaint): the
     // rows are made again once, when the change is over.
-    InscritSuiviDuRepas(this, [this] { RafraichitPlusTard(); });
+    InscritSuiviDuRepas(this, [this] { plusTard.Demande(); });
     InscritRafraichisseur(TOrdreRafraichissement::Ajouts, this,
-                          [this](QObject *) { RafraichitPlusTard(); });
+                          [this](QObject *) { plusTard.Demande(); });
 }
 
 TFenetreJournee::~TFenetreJournee() {
     if (FenetreJournee == this)
         FenetreJournee = nullptr;
-}
-
-void TFenetreJournee::RafraichitPlusTard() {
-    if (!isVisible() || rafraichissementDemande)
-        return;
-    rafraichissementDemande = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            rafraichissementDemande = false;
-            if (isVisible())
-                Rafraichit();
-        },
-        Qt::QueuedConnection);
 }
 
 void TFenetreJournee::showEvent(QShowEvent *event) {
@@ -259,7 +245,7 @@ bool TFenetreJournee::event(QEvent *event) {
     // Back to the window: another copy may have changed the day meanwhile.
     if (event->type() == QEvent::WindowActivate && RelitJourneeDuJournal()) {
         SignaleRepasChange(this);
-        RafraichitPlusTard();
+        plusTard.Demande();
     }
     return QWidget::event(event);
 }

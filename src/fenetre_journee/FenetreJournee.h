@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "plateforme/rafraichissement_differe.h"
+
 class QDateEdit;
 class QDoubleSpinBox;
 class QToolButton;
@@ -22,13 +24,13 @@ public:
     QDateEdit *DateJour = nullptr; // its calendar marks the days holding foods
     QToolButton *JourSuivant = nullptr;
     QPushButton *AujourdhuiJour = nullptr;
-    QPushButton *CopieVersJour = nullptr; // the meal or the day to another date
+    QPushButton *CopieVersJour = nullptr;  // the meal or the day to another date
     QDoubleSpinBox *EnergieJour = nullptr; // the day's target, in the unit shown
-    QLabel *ViseeJour = nullptr; // today's aim for the week, in words (with the journal)
+    QLabel *ViseeJour = nullptr;           // today's aim for the week, in words (with the journal)
     QDoubleSpinBox *PoidsJour = nullptr; // the date's weight, kg ("—" for none; with the journal)
-    QTableView *TableJournee = nullptr;    // one row a meal, the day's total last
+    QTableView *TableJournee = nullptr;  // one row a meal, the day's total last
     TModeleLignes *ModeleJournee = nullptr; // its rows
-    QLabel *MessageJournee = nullptr;      // shares that do not make 100 %, a refused name
+    QLabel *MessageJournee = nullptr;       // shares that do not make 100 %, a refused name
     QPushButton *AjouteRepasJour = nullptr;
     QPushButton *RetireRepasJour = nullptr;
     QPushButton *ChoisitRepasJour = nullptr; // the selected meal becomes the current one
@@ -54,8 +56,7 @@ private:
     // The meal of the table's current row (-1 for none).
     int LigneCourante() const;
     // Rafraichit once the event under way is over, however many times it is asked meanwhile.
-    void RafraichitPlusTard();
-    bool rafraichissementDemande = false;
+    TRafraichissementDiffere plusTard{this, [this] { Rafraichit(); }};
     bool remplit = false; // the texts being written: their changes are not the user's
     QString refus;        // why the last edit was refused, until the next one
     QLabel *etiquetteEnergie = nullptr;

@@ -159,10 +159,10 @@ TFenetreTendances::TFenetreTendances(QWidget *parent) : QWidget(parent, Qt::Wind
     connect(FermeTendances, &QPushButton::clicked, this, &QWidget::close);
     // A language or unit changed; a meal changed, which the journal then holds.
     InscritRafraichisseur(TOrdreRafraichissement::Ajouts, this,
-                          [this](QObject *) { RafraichitPlusTard(); });
+                          [this](QObject *) { plusTard.Demande(); });
     InscritSuiviDuRepas(this, [this] {
         if (GenerationVosAliments() != generationLue)
-            RafraichitPlusTard();
+            plusTard.Demande();
     });
 }
 
@@ -175,20 +175,6 @@ const TBilanPeriode &TFenetreTendances::Bilan() const {
     return Graphique->Bilan();
 }
 
-void TFenetreTendances::RafraichitPlusTard() {
-    if (!isVisible() || rafraichissementDemande)
-        return;
-    rafraichissementDemande = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            rafraichissementDemande = false;
-            if (isVisible())
-                Rafraichit();
-        },
-        Qt::QueuedConnection);
-}
-
 void TFenetreTendances::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     Rafraichit();
@@ -197,7 +183,7 @@ void TFenetreTendances::showEvent(QShowEvent *event) {
 bool TFenetreTendances::event(QEvent *event) {
     // Back to the window: another copy may have written days meanwhile.
     if (event->type() == QEvent::WindowActivate)
-        RafraichitPlusTard();
+        plusTard.Demande();
     return QWidget::event(event);
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "plateforme/rafraichissement_differe.h"
 #include "tendances/bilan_periode.h"
 
 class QComboBox;
@@ -44,12 +45,12 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void RafraichitPlusTard();
     void ChoisitDuree(int index);
     void ChoisitDates();
     void MontreJour(std::size_t jour);
     void MontrePoids(const TPeriode &periode);
-    bool rafraichissementDemande = false;
+    // Rafraichit once the event under way is over, however many times it is asked meanwhile.
+    TRafraichissementDiffere plusTard{this, [this] { Rafraichit(); }};
     bool remplit = false; // the controls being set: their changes are not the user's
     std::uint64_t generationLue = 0;
     QLabel *etiquettePeriode = nullptr;

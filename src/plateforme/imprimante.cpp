@@ -140,6 +140,16 @@ bool ImprimePage(QPrinter &imprimante, const QImage &image) {
     return peintre.end() && imprimante.printerState() != QPrinter::Error &&
            imprimante.printerState() != QPrinter::Aborted;
 }
+// The print dialog over `parent`, printing to a file allowed, a page range only when `pages`;
+// false for Cancel.
+bool DemandeImprimante(QWidget *parent, QPrinter &imprimante, bool pages) {
+    QPrintDialog dialogue(&imprimante, parent);
+    dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialogue.setOption(QAbstractPrintDialog::PrintPageRange, pages);
+    dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialogue.exec() == QDialog::Accepted;
+}
 } // namespace
 
 bool ImprimeImagePdf(QWidget *parent, const QImage &image, const QString &titre,
@@ -162,15 +172,8 @@ bool ImprimeImage(QWidget *parent, const QImage &image, const QString &titre,
     QPrinter imprimante(QPrinter::HighResolution);
     PrepareImprimante(imprimante, titre);
     imprimante.setPageOrientation(QPageLayout::Landscape);
-    {
-        QPrintDialog dialogue(&imprimante, parent);
-        dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
-        dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        if (dialogue.exec() != QDialog::Accepted)
-            return false;
-    }
+    if (!DemandeImprimante(parent, imprimante, false))
+        return false;
     if (ImprimePage(imprimante, image))
         return true;
     SignaleEchec(parent, imprimante, echec);
@@ -183,15 +186,8 @@ bool ImprimeDocument(QWidget *parent, const QTextDocument &document, const QStri
         return ImprimeDocumentPdf(parent, document, titre, FichierPdfImpose(), echec);
     QPrinter imprimante(QPrinter::HighResolution);
     PrepareImprimante(imprimante, titre);
-    {
-        QPrintDialog dialogue(&imprimante, parent);
-        dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
-        dialogue.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        if (dialogue.exec() != QDialog::Accepted)
-            return false;
-    }
+    if (!DemandeImprimante(parent, imprimante, true))
+        return false;
     if (Imprime(imprimante, document))
         return true;
     SignaleEchec(parent, imprimante, echec);

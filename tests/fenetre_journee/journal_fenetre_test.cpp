@@ -351,9 +351,10 @@ TEST_F(JournalFenetreTest, AJournalThatCannotBeReadIsSaidAndKeptAside) {
         EXPECT_TRUE(message.contains(chemin)) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.raison))) << message.toStdString();
         EXPECT_EQ(JourneeAuJournal(), c.auJournal);
-        if (c.auJournal)
+        if (c.auJournal) {
             EXPECT_TRUE(
                 QFile::exists(chemin + QStringLiteral(".damaged-") + QString::fromLatin1(kLundi)));
+        }
         // The day is worked either way.
         ASSERT_TRUE(FixeGrammesAnnulable("Pain", 50, true));
         EXPECT_FLOAT_EQ(Grammes("Pain"), 50);

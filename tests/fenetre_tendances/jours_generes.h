@@ -41,7 +41,13 @@ inline std::vector<TJourGenere> Notes() {
 }
 
 inline void Ecrit(TJournal &journal) {
-    journal.FixeObjectifs({"2027-01-01", 2000, 50, 20, 30, false});
+    TObjectifsJournal objectifs;
+    objectifs.depuis = "2027-01-01";
+    objectifs.energieKcal = 2000;
+    objectifs.glucides = 50;
+    objectifs.protides = 20;
+    objectifs.lipides = 30;
+    journal.FixeObjectifs(objectifs);
     for (const TJourGenere &j : Notes())
         journal.RemplaceJour(j.b ? JourDe(j.date, 1800, 350, 80, 50, 30.0f)
                                  : JourDe(j.date, 1800, 250, 100, 70, 20.0f));
